@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+// The cycle's one-second timer. It is either off or repeating; the cycle runs
+// exactly when it is not off.
+//
+// Ticks are scheduled from a monotonic clock, each one period after the
+// previous tick was due, so a 60-minute period lasts 60 minutes and does not
+// drift by the time each tick takes. A tick that ran long (an announcement
+// waiting on its message window) is followed by a full period after it ended.
+// Qt runs timers inside nested event loops, so a tick is never re-entered:
+// while its handler runs, the timer does not fire.
+class CycleTimer : public QObject {
+    Q_OBJECT
+public:
+    explicit CycleTimer(QObject* parent = nullptr);
+
+    int Period() const { return m_periodMs; }
+    void SetPeriod(int ms) { m_periodMs = ms; }
+
+    bool IsOff() const { return m_off; }
+    // Off: no more ticks until SetRepeating.
+    void SwitchOff();
+    // Repeating: the first tick comes one full period from now.
+    void SetRepeating();
+    // The tick's last step: schedule the next tick.
+    void RestartCountdown();
+
+signals:
+    void Action();
+
+private:
+    void Fire();
+    void Arm(qint64 dueNs);
+
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    int m_periodMs = 1000;
+    bool m_off = true;
+    bool m_firing = false;
+    qint64 m_dueNs = 0;      // when the armed tick is due
+    qint64 m_baseNs = 0;     // what the next tick is counted from
+    qint64 m_fireStartNs = 0;
+};

@@ -1,0 +1,42 @@
+#include "app/resources.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+QString ResourcesFolder()
+{
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    for (const char* candidate : {"/../Resources", "/../share/orvanti-dozel"}) {
+        const QString path = QDir::cleanPath(exeDir + QLatin1String(candidate));
+        if (QFileInfo(path).isDir())
+            return path;
+    }
+    return QString();
+}
+
+namespace Pictures {
+
+namespace {
+QImage Load(const char* file)
+{
+    static QHash<QByteArray, QImage> cache;
+    QImage& picture = cache[QByteArray(file)];
+    if (picture.isNull()) {
+        const QString folder = ResourcesFolder();
+        if (!folder.isEmpty())
+            picture.load(folder + QLatin1Char('/') + QLatin1String(file));
+    }
+    return picture;
+}
+} // namespace
+
+QImage Notify48() { return Load("10.png"); }
+QImage QM48() { return Load("30.png"); }
+QImage App48() { return Load("App 48.png"); }
+QImage NSIconS() { return Load("NSIconS.png"); }
+QImage NSIconB() { return Load("NSIconB.png"); }
+QImage NSIconW() { return Load("NSIconW.png"); }
+
+} // namespace Pictures

@@ -1,0 +1,87 @@
+#include "app/app.h"
+#include "app/cycletimer.h"
+#include "app/globals.h"
+#include "app/resources.h"
+#include "settings/mainwindow.h"
+#include "statusbar/statusitem.h"
+
+#include <QPainter>
+
+namespace Globals {
+
+QString MinsToHM(int minutes)
+{
+    if (qint64(minutes) * 60 <= 0)
+        return QStringLiteral("?");
+    const int hours = minutes / 60;
+    const int rest = minutes % 60;
+    QString text;
+    if (hours > 0)
+        text += QString::number(hours) + QStringLiteral("h ");
+    if (rest > 0)
+        text += QString::number(rest) + QLatin1Char('m');
+    return text;
+}
+
+QString MenuTitle(bool running, int mode, int counter, int target)
+{
+    if (!running)
+        return QStringLiteral("Paused");
+    const QString prefix = mode == ModeWork ? QStringLiteral("Work ") : QStringLiteral("Break ");
+    const int secondsLeft = target - counter;
+    if (secondsLeft <= 59)
+        return prefix + QString::number(secondsLeft) + QLatin1Char('s');
+    const int minutesLeft = (secondsLeft + 59) / 60;
+    return prefix + MinsToHM(minutesLeft);
+}
+
+QImage IconFor(bool running, int mode)
+{
+    const QImage picture = !running          ? Pictures::NSIconS()
+                           : mode == ModeWork ? Pictures::NSIconW()
+                                              : Pictures::NSIconB();
+    // The picture clipped to a disc 16 pixels across, transparent around it.
+    QImage mask(16, 16, QImage::Format_RGB32);
+    mask.fill(Qt::white);
+    {
+        QPainter painter(&mask);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(0, 0, 16, 16);
+    }
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    if (!picture.isNull()) {
+        QPainter painter(&icon);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(0, 0, 16, 16), picture);
+    }
+    for (int y = 0; y < 16; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(icon.scanLine(y));
+        for (int x = 0; x < 16; ++x) {
+            if (qRed(mask.pixel(x, y)) > 127)
+                line[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    return icon;
+}
+
+void SetIcon()
+{
+    App* app = App::Instance();
+    if (!app || !app->statusitem)
+        return;
+    const bool running = !MainWindow::Instance()->TheTimer()->IsOff();
+    app->statusitem->SetImage(IconFor(running, Mode));
+}
+
+} // namespace Globals
+
+void App::MakeMenuTitle()
+{
+    if (!statusitem)
+        return;
+    const bool running = !MainWindow::Instance()->TheTimer()->IsOff();
+    statusitem->SetTitle(Globals::MenuTitle(running, Globals::Mode, Globals::Counter, Globals::Target));
+    Globals::SetIcon();
+}

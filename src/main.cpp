@@ -1,0 +1,90 @@
+#include "app/app.h"
+#include "app/globals.h"
+#include "settings/mainwindow.h"
+#include "statusbar/traystatusitem.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kNoDisplay =
+    "orvanti-dozel: no display is available; it needs a graphical desktop session.\n";
+
+// While the application object connects to the display, a failure there is
+// reported in one plain line and exits with status 1 instead of aborting.
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(kNoDisplay, stderr);
+        std::fflush(stderr);
+        _exit(1);
+    }
+    if (context.category && qstrncmp(context.category, "qt.qpa", 6) == 0)
+        return; // the fatal message above says it plainly
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+// SIGTERM and SIGINT take the same orderly quit as the menu's Quit: the
+// handler only writes a byte that the event loop reads.
+int g_signalPipe[2] = {-1, -1};
+
+void OnSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(g_signalPipe[1], &byte, 1);
+}
+
+void WatchQuitSignals(QObject* owner)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, owner, [] {
+        char byte;
+        [[maybe_unused]] const auto got = ::read(g_signalPipe[0], &byte, 1);
+        Globals::DoQuit();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const bool hasDisplay = qEnvironmentVariableIsSet("DISPLAY") ||
+                            qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+                            qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    if (!hasDisplay) {
+        std::fputs(kNoDisplay, stderr);
+        return 1;
+    }
+
+    QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
+    QApplication application(argc, argv);
+    qInstallMessageHandler(previous);
+    // The program lives in the tray; closing its windows does not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    App app(std::make_unique<TrayStatusItem>());
+    WatchQuitSignals(&app);
+    // Every way of quitting ends here: the preferences window is closed (and
+    // stores the settings when it was loaded) before the program goes.
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, [] {
+        App::SetQuitting();
+        MainWindow::CloseAtQuit();
+    });
+    QTimer::singleShot(0, &app, &App::Event_Open);
+    return QApplication::exec();
+}

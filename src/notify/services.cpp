@@ -1,0 +1,29 @@
+#include "notify/services.h"
+
+#include "app/globals.h"
+#include "notify/desktopservices.h"
+
+namespace {
+NotificationServices* g_installed = nullptr;
+} // namespace
+
+NotificationServices& Notifications()
+{
+    if (g_installed)
+        return *g_installed;
+    static DesktopNotificationServices real;
+    return real;
+}
+
+void SetNotificationServices(NotificationServices* services)
+{
+    g_installed = services;
+}
+
+bool Globals::AskUser(const QString& question)
+{
+    Globals::Yes = false;
+    if (Notifications().AskUser(question))
+        Globals::Yes = true;
+    return Globals::Yes;
+}

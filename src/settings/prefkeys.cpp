@@ -1,0 +1,95 @@
+#include "settings/prefkeys.h"
+
+#include "settings/prefs.h"
+
+#include <array>
+#include <cstring>
+
+namespace PrefKeys {
+
+namespace {
+
+using F = PrefForm;
+
+// clang-format off
+constexpr std::array<PrefKey, 25> kKeys{{
+    {"FirstTime",         F::Flag,   "True"},
+    {"ShowPrefsOnStart",  F::Flag,   "True"},
+    {"AddToLogInItems",   F::Flag,   "False"},
+    {"WorkMins",          F::Number, "60",  1, 600, 60},
+    {"BreakMins",         F::Number, "15",  1, 600, 15},
+    {"PostponeMins",      F::Number, "5",   1, 60,  5},
+    {"PlayBreakSound",    F::Flag,   "True"},
+    {"BreakCustom",       F::Text,   ""},
+    {"BreakSpeak",        F::Flag,   "True"},
+    {"BreakSound",        F::Sound,  "Tink"},
+    {"BreakVolume",       F::Number, "50",  0, 100, 50},
+    {"BreakMsg",          F::Flag,   "True"},
+    {"BreakMsgHasColour", F::Flag,   "False"},
+    {"BreakMsgColour",    F::Colour, "#81EEFF"},
+    {"PlayWorkSound",     F::Flag,   "True"},
+    {"WorkCustom",        F::Text,   ""},
+    {"WorkSpeak",         F::Flag,   "True"},
+    {"WorkSound",         F::Sound,  "Tink"},
+    {"WorkVolume",        F::Number, "50",  0, 100, 50},
+    {"WorkMsg",           F::Flag,   "True"},
+    {"WorkMsgHasColour",  F::Flag,   "False"},
+    {"WorkMsgColour",     F::Colour, "#32C23C"},
+    {"Idle",              F::Flag,   "False"},
+    {"IdleMins",          F::Number, "10",  1, 60,  10},
+    {"IdleOption",        F::Index,  "0"},
+}};
+// clang-format on
+
+} // namespace
+
+std::span<const PrefKey> All()
+{
+    return kKeys;
+}
+
+const PrefKey& Find(const char* name)
+{
+    for (const PrefKey& key : kKeys) {
+        if (std::strcmp(key.name, name) == 0)
+            return key;
+    }
+    Q_UNREACHABLE();
+}
+
+void WriteFirstRunDefaults()
+{
+    for (const PrefKey& key : kKeys)
+        PutPref(QLatin1String(key.name), QLatin1String(key.firstRunDefault));
+}
+
+bool IsSet(const QString& text)
+{
+    return text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
+
+QString FlagText(bool set)
+{
+    return set ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+int ToNumber(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+bool Flag(const char* name)
+{
+    return IsSet(GetPref(QLatin1String(name)));
+}
+
+int Number(const char* name)
+{
+    const PrefKey& key = Find(name);
+    const int value = ToNumber(GetPref(QLatin1String(name)));
+    return (value < key.minimum || value > key.maximum) ? key.fallback : value;
+}
+
+} // namespace PrefKeys

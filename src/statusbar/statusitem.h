@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class QMenu;
+
+// The program's item in the panel's status area: a title, a small icon and a
+// menu. The tray is only a view: it shows what it is given and holds no
+// cycle state.
+class StatusItem {
+public:
+    virtual ~StatusItem() = default;
+
+    // Puts the item into the status area. False when the desktop has none.
+    virtual bool CreateMenu() = 0;
+    // Which mouse events open the menu (2 left button down, 4 left button up).
+    virtual void SendActionOn(int eventMask) = 0;
+    virtual void SetTitle(const QString& title) = 0;
+    virtual QString Title() const = 0;
+    virtual void SetImage(const QImage& image) = 0;
+    virtual void SetHighlightMode(bool on) = 0;
+    virtual void SetMenu(QMenu* menu) = 0;
+};

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "notify/services.h"
+#include "statusbar/statusitem.h"
+
+#include <QImage>
+#include <QStringList>
+#include <deque>
+
+namespace TestSupport {
+
+// This test program's private settings folder ($XDG_CONFIG_HOME).
+QString ConfigHome();
+// The settings file's path (whether or not it exists).
+QString SettingsFile();
+// Removes the settings folder and everything in it.
+void ResetSettings();
+// Writes the settings file with exactly these bytes.
+void WriteSettings(const QByteArray& bytes);
+QByteArray ReadSettings();
+
+} // namespace TestSupport
+
+// A status item that only remembers what it was told.
+class FakeStatusItem : public StatusItem {
+public:
+    bool available = true;
+    bool created = false;
+    int eventMask = 0;
+    bool highlight = false;
+    QMenu* menu = nullptr;
+    QString title;
+    QStringList titles; // every title set, in order
+    QImage image;
+
+    bool CreateMenu() override { return created = available; }
+    void SendActionOn(int mask) override { eventMask = mask; }
+    void SetTitle(const QString& t) override
+    {
+        title = t;
+        titles.append(t);
+    }
+    QString Title() const override { return title; }
+    void SetImage(const QImage& i) override { image = i; }
+    void SetHighlightMode(bool on) override { highlight = on; }
+    void SetMenu(QMenu* m) override { menu = m; }
+};
+
+// Notification services that record each call as a line of text, in order,
+// and answer questions from a queue (no when it is empty).
+class RecordingNotifications : public NotificationServices {
+public:
+    RecordingNotifications() { SetNotificationServices(this); }
+    ~RecordingNotifications() override { SetNotificationServices(nullptr); }
+
+    QStringList calls;
+    std::deque<bool> answers;
+
+    void MsgUser(const QString& text, bool autoDismiss) override
+    {
+        calls << QStringLiteral("MsgUser(%1,%2)").arg(text).arg(autoDismiss);
+    }
+    void NotifyUser(const QString& text, bool autoDismiss) override
+    {
+        calls << QStringLiteral("NotifyUser(%1,%2)").arg(text).arg(autoDismiss);
+    }
+    void NotifyBox(const QString& text) override
+    {
+        calls << QStringLiteral("NotifyBox(%1)").arg(text);
+    }
+    bool AskUser(const QString& question) override
+    {
+        calls << QStringLiteral("AskUser(%1)").arg(question);
+        if (answers.empty())
+            return false;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void PlaySound(const QString& name, int volume) override
+    {
+        calls << QStringLiteral("PlaySound(%1,%2)").arg(name).arg(volume);
+    }
+    void Speak(const QString& text) override { calls << QStringLiteral("Speak(%1)").arg(text); }
+    void BringToFront() override { calls << QStringLiteral("BringToFront"); }
+    void Delay(double seconds) override { calls << QStringLiteral("Delay(%1)").arg(seconds); }
+};
