@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QPainter;
+
+// A small bevelled box that shows one colour. A click opens the colour
+// picker; with Ctrl or Alt held (or EnableColorDrag on) the colour can be
+// dragged out of the box as text such as "#81EEFF", and text dropped onto the
+// well sets its colour.
+//
+// The well also owns the colour's text form, used by the settings for the
+// message colours: "#" and two upper-case hexadecimal digits each for red,
+// green and blue.
+class SmartColorWell : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QColor ColorSelected READ getColor WRITE setColor NOTIFY ColorChange)
+    Q_PROPERTY(int Margin READ margin WRITE setMargin)
+    Q_PROPERTY(bool EnableColorDrag READ enableColorDrag WRITE setEnableColorDrag)
+    Q_PROPERTY(bool AlsoDimColor READ alsoDimColor WRITE setAlsoDimColor)
+    Q_PROPERTY(QString PickerPromptText READ pickerPromptText WRITE setPickerPromptText)
+
+public:
+    explicit SmartColorWell(QWidget* parent = nullptr);
+
+    // The colour shown; black until something sets it.
+    QColor getColor() const { return m_color; }
+    // Shows the colour and emits ColorChange when it differs from the one shown.
+    void setColor(const QColor& color);
+    // The colour in its text form, for example "#81EEFF".
+    QString getColorAsHexString() const;
+    // Reads the text form (see HexToColor). The same text twice in a row is
+    // read once; any other change of colour lets it be read again.
+    void setColorFromHexString(const QString& text);
+    // Opens the colour picker on the colour shown. A confirmed choice is shown
+    // and emits ColorChange (even when it is the same colour); a cancelled one
+    // changes nothing.
+    void pickColor();
+
+    // Pixels from each edge of the well to the colour box. 0 lets the well
+    // choose when it first opens (2 below 20 pixels of height, else 5).
+    int margin() const { return m_margin; }
+    void setMargin(int margin);
+    // Dragging the colour out needs no Ctrl or Alt.
+    bool enableColorDrag() const { return m_enableColorDrag; }
+    void setEnableColorDrag(bool on) { m_enableColorDrag = on; }
+    // A dimmed well dims its colour box too.
+    bool alsoDimColor() const { return m_alsoDimColor; }
+    void setAlsoDimColor(bool on);
+    // The picker's title; "Pick a color:" once the well has opened.
+    QString pickerPromptText() const { return m_pickerPromptText; }
+    void setPickerPromptText(const QString& text) { m_pickerPromptText = text; }
+
+    // The text form of a colour: "#RRGGBB", upper case.
+    static QString ColorToHex(const QColor& color);
+    // Reads a colour's text form. The first "#" is removed wherever it
+    // stands; then hexadecimal digits are read from the start up to the
+    // first other character, at most six of them (more are ignored, so
+    // every component stays within 0..255). No digit at the start gives
+    // black; fewer than six digits read as a smaller number ("#FF" is blue
+    // 255).
+    static QColor HexToColor(const QString& text);
+    // Red, green and blue from red * 65536 + green * 256 + blue; values
+    // outside 0..0xFFFFFF are held to that range.
+    static QColor integer2Color(int value);
+
+    // The colour picker in use: it receives the colour to start from and the
+    // prompt, and answers whether the user confirmed, leaving the choice in
+    // the colour. Tests install their own; an empty function restores the
+    // desktop's colour dialog.
+    using ColorPicker = std::function<bool(QColor& color, const QString& prompt, QWidget* parent)>;
+    static void SetColorPicker(ColorPicker picker);
+
+    // What the user sees of a press, for the window that holds the well.
+    bool isPressedLook() const { return m_mouseDownAndWithin; }
+    bool isPickingColor() const { return m_pickingColor; }
+    bool hasDraggedColor() const { return m_draggedColorBox; }
+    // Whether the well has run its opening step (on its first showing).
+    bool isOpened() const { return m_opened; }
+    // Runs the opening step now if it has not run yet.
+    void open();
+    // The well's whole look as it would be painted now, before it is put
+    // over the window's background.
+    QImage picture() const;
+
+signals:
+    // While the well is painted, after its own drawing, so the holder can
+    // draw on top.
+    void Paint(QPainter* painter);
+    void Open();
+    void ColorChange(const QColor& color);
+    void MouseDown(int x, int y);
+    void MouseUp(int x, int y);
+
+protected:
+    // Starts dragging the colour's text out; rect is the 12 x 12 drag
+    // rectangle around the pointer in the window's coordinates.
+    virtual void startColorDrag(const QString& text, const QRect& rect);
+
+    bool withinColorBox(int x, int y) const;
+    bool withinControl(int x, int y) const;
+    bool isDimmed() const;
+    void draw();
+
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QColor m_color{Qt::black};
+    bool m_mouseDownAndWithin = false;
+    QString m_pickerPromptText;
+    int m_mouseDownX = 0;
+    int m_mouseDownY = 0;
+    int m_margin = 0;
+    bool m_mouseDownWithinColorBox = false;
+    bool m_draggedColorBox = false;
+    bool m_alsoDimColor = false;
+    bool m_enableColorDrag = false;
+    QString m_lastColorAsHexString;
+    bool m_pickingColor = false;
+    bool m_opened = false;
+    bool m_pressed = false;
+};
