@@ -1,70 +1,61 @@
 #include "notify/desktopservices.h"
 
+#include "app/globals.h"
+#include "notify/notifywindows.h"
+#include "notify/sound.h"
+#include "notify/speech.h"
+
 #include "statusbar/delay.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QWidget>
-
-// Plain windows until the program's own notification windows take over.
-namespace {
-bool ShowPlain(const QString& text, bool autoDismiss, bool question)
-{
-    QDialog dialog;
-    dialog.setWindowTitle(QStringLiteral("Orvanti Dozel"));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* label = new QLabel(&dialog);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setText(text);
-    layout->addWidget(label);
-    auto* buttons = new QDialogButtonBox(&dialog);
-    if (question) {
-        buttons->addButton(QStringLiteral("Yes"), QDialogButtonBox::AcceptRole);
-        buttons->addButton(QStringLiteral("No"), QDialogButtonBox::RejectRole);
-    } else {
-        buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    }
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    if (autoDismiss)
-        QTimer::singleShot(30000, &dialog, &QDialog::accept);
-    return dialog.exec() == QDialog::Accepted;
-}
-} // namespace
 
 void DesktopNotificationServices::MsgUser(const QString& text, bool autoDismiss)
 {
-    ShowPlain(text, autoDismiss, false);
+    MsgWindow* window = MsgWindow::Instance();
+    window->setMessage(text);
+    if (autoDismiss)
+        window->StartTimer();
+    window->showModally();
 }
 
 void DesktopNotificationServices::NotifyUser(const QString& text, bool autoDismiss)
 {
-    ShowPlain(text, autoDismiss, false);
+    NotifyWindow* window = NotifyWindow::Instance();
+    window->setMessage(text);
+    if (autoDismiss)
+        window->StartTimer();
+    window->showModally();
 }
 
 void DesktopNotificationServices::NotifyBox(const QString& text)
 {
-    ShowPlain(text, false, false);
+    NotifyBoxWindow* window = NotifyBoxWindow::Instance();
+    window->setMessage(text);
+    window->showModally();
 }
 
 bool DesktopNotificationServices::AskUser(const QString& question)
 {
-    return ShowPlain(question, false, true);
+    // The window's "Yes" sets Yes; any other way out leaves it false.
+    Globals::Yes = false;
+    AskWindow* window = AskWindow::Instance();
+    window->setMessage(question);
+    window->showModally();
+    return Globals::Yes;
 }
 
-void DesktopNotificationServices::PlaySound(const QString&, int)
+void DesktopNotificationServices::PlaySound(const QString& name, int volume)
 {
-    QApplication::beep();
+    Sound::Play(name, volume);
 }
 
-void DesktopNotificationServices::Speak(const QString&) {}
+void DesktopNotificationServices::Speak(const QString& text)
+{
+    if (SpeechQueue* speech = SpeechQueue::Instance())
+        speech->Say(text);
+}
 
 void DesktopNotificationServices::BringToFront()
 {
