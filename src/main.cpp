@@ -19,8 +19,7 @@ constexpr const char* kNoDisplay =
 
 // While the application object connects to the display, a failure there is
 // reported in one plain line and exits with status 1 instead of aborting.
-void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         std::fputs(kNoDisplay, stderr);
         std::fflush(stderr);
@@ -35,14 +34,12 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 // handler only writes a byte that the event loop reads.
 int g_signalPipe[2] = {-1, -1};
 
-void OnSignal(int)
-{
+void OnSignal(int) {
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(g_signalPipe[1], &byte, 1);
 }
 
-void WatchQuitSignals(QObject* owner)
-{
+void WatchQuitSignals(QObject* owner) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0)
         return;
     auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, owner);
@@ -61,8 +58,7 @@ void WatchQuitSignals(QObject* owner)
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     const bool hasDisplay = qEnvironmentVariableIsSet("DISPLAY") ||
                             qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
                             qEnvironmentVariableIsSet("QT_QPA_PLATFORM");

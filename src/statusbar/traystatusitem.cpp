@@ -10,18 +10,14 @@
 #include <QTimer>
 
 TrayStatusItem::TrayStatusItem(int waitForTrayMs, QObject* parent)
-    : QObject(parent), m_waitForTrayMs(waitForTrayMs)
-{
-}
+    : QObject(parent), m_waitForTrayMs(waitForTrayMs) {}
 
-TrayStatusItem::~TrayStatusItem()
-{
+TrayStatusItem::~TrayStatusItem() {
     if (m_tray)
         m_tray->hide();
 }
 
-bool TrayStatusItem::CreateMenu()
-{
+bool TrayStatusItem::CreateMenu() {
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         // Poll while keeping the event loop alive; the panel may still be
         // starting.
@@ -45,8 +41,14 @@ bool TrayStatusItem::CreateMenu()
                 if (reason == QSystemTrayIcon::Trigger && (m_eventMask & 6) && m_menu)
                     m_menu->popup(QCursor::pos());
             });
-    if (!m_image.isNull())
-        m_tray->setIcon(QIcon(QPixmap::fromImage(m_image)));
+    // An empty icon until the first SetImage: Qt will not show an item
+    // without one.
+    QImage image = m_image;
+    if (image.isNull()) {
+        image = QImage(16, 16, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+    }
+    m_tray->setIcon(QIcon(QPixmap::fromImage(image)));
     m_tray->setToolTip(m_title);
     if (m_menu)
         m_tray->setContextMenu(m_menu);
@@ -54,13 +56,11 @@ bool TrayStatusItem::CreateMenu()
     return true;
 }
 
-void TrayStatusItem::SendActionOn(int eventMask)
-{
+void TrayStatusItem::SendActionOn(int eventMask) {
     m_eventMask = eventMask;
 }
 
-void TrayStatusItem::SetTitle(const QString& title)
-{
+void TrayStatusItem::SetTitle(const QString& title) {
     // The title is refreshed every second; only a change reaches the desktop.
     if (title == m_title && m_tray)
         return;
@@ -69,8 +69,7 @@ void TrayStatusItem::SetTitle(const QString& title)
         m_tray->setToolTip(title);
 }
 
-void TrayStatusItem::SetImage(const QImage& image)
-{
+void TrayStatusItem::SetImage(const QImage& image) {
     if (image == m_image && m_tray)
         return;
     m_image = image;
@@ -78,13 +77,11 @@ void TrayStatusItem::SetImage(const QImage& image)
         m_tray->setIcon(QIcon(QPixmap::fromImage(image)));
 }
 
-void TrayStatusItem::SetHighlightMode(bool)
-{
+void TrayStatusItem::SetHighlightMode(bool) {
     // Panels highlight an item while its menu is open by themselves.
 }
 
-void TrayStatusItem::SetMenu(QMenu* menu)
-{
+void TrayStatusItem::SetMenu(QMenu* menu) {
     m_menu = menu;
     if (m_tray)
         m_tray->setContextMenu(menu);

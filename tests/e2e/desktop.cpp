@@ -1,0 +1,395 @@
+#include "desktop.h"
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <csignal>
+
+bool WaitUntil(const std::function<bool()>& cond, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (true) {
+        if (cond())
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(20); // polling interval, not a wait for an outcome
+    }
+}
+
+namespace {
+int g_connections = 0;
+
+void StopProcess(std::unique_ptr<QProcess>& process) {
+    if (!process || process->state() == QProcess::NotRunning)
+        return;
+    process->terminate();
+    if (!process->waitForFinished(5000)) {
+        process->kill();
+        process->waitForFinished(5000);
+    }
+}
+} // namespace
+
+PrivateDesktop::PrivateDesktop()
+    : m_env(QProcessEnvironment::systemEnvironment()),
+      m_connectionName(QStringLiteral("e2e-%1").arg(++g_connections)),
+      m_bus(QDBusConnection(QString())) {
+    const QString root = m_root.path();
+    QDir().mkpath(root + QStringLiteral("/config"));
+    QDir().mkpath(root + QStringLiteral("/runtime"));
+    QFile::setPermissions(root + QStringLiteral("/runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir().mkpath(root + QStringLiteral("/bin"));
+    QDir().mkpath(root + QStringLiteral("/home"));
+
+    // xdg-open that only writes down what it was asked to open.
+    const QString opener = root + QStringLiteral("/bin/xdg-open");
+    QFile script(opener);
+    if (script.open(QIODevice::WriteOnly)) {
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"" +
+                     (root + QStringLiteral("/opened.log")).toLocal8Bit() + "\"\nexit 0\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
+    m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/runtime"));
+    m_env.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
+    m_env.insert(QStringLiteral("PATH"), root + QStringLiteral("/bin:") + m_env.value("PATH"));
+    // Plain X11 desktop: no desktop-specific platform theme, no Wayland.
+    for (const char* name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME",
+                             "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "SESSION_MANAGER"})
+        m_env.remove(QLatin1String(name));
+}
+
+PrivateDesktop::~PrivateDesktop() {
+    if (m_program && m_program->state() != QProcess::NotRunning) {
+        m_program->kill();
+        m_program->waitForFinished(5000);
+    }
+    if (m_bus.isConnected())
+        QDBusConnection::disconnectFromBus(m_connectionName);
+    StopProcess(m_watcher);
+    StopProcess(m_dbus);
+    StopProcess(m_xvfb);
+}
+
+bool PrivateDesktop::StartProcess(QProcess* process, const QString& program,
+                                  const QStringList& args, QByteArray* firstLine, QString* error) {
+    process->setProcessEnvironment(m_env);
+    process->setReadChannel(QProcess::StandardOutput);
+    process->start(program, args);
+    if (!process->waitForStarted(10000)) {
+        *error = program + QStringLiteral(" did not start: ") + process->errorString();
+        return false;
+    }
+    QDeadlineTimer deadline(20000);
+    while (!process->canReadLine()) {
+        if (deadline.hasExpired() || process->state() == QProcess::NotRunning) {
+            *error = program + QStringLiteral(" printed nothing: ") +
+                     QString::fromLocal8Bit(process->readAllStandardError());
+            return false;
+        }
+        process->waitForReadyRead(200);
+    }
+    *firstLine = process->readLine().trimmed();
+    return true;
+}
+
+bool PrivateDesktop::Start(QString* error, bool withWatcher) {
+    QByteArray line;
+    m_xvfb = std::make_unique<QProcess>();
+    // -displayfd 1: Xvfb picks a free display and prints its number.
+    if (!StartProcess(m_xvfb.get(), QStringLiteral("Xvfb"),
+                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                       QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                       QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                      &line, error))
+        return false;
+    m_display = QLatin1Char(':') + QString::fromLatin1(line);
+    m_env.insert(QStringLiteral("DISPLAY"), m_display);
+
+    m_dbus = std::make_unique<QProcess>();
+    if (!StartProcess(m_dbus.get(), QStringLiteral("dbus-daemon"),
+                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                       QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")},
+                      &line, error))
+        return false;
+    m_busAddress = QString::fromLatin1(line);
+    m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_busAddress);
+
+    m_watcher = std::make_unique<QProcess>();
+    if (withWatcher &&
+        !StartProcess(m_watcher.get(), QStringLiteral(ORVANTI_BIN_DIR "/sni-watcher"), {}, &line,
+                      error))
+        return false;
+    if (withWatcher && line != "ready") {
+        *error = QStringLiteral("sni-watcher: ") + QString::fromLatin1(line);
+        return false;
+    }
+
+    m_bus = QDBusConnection::connectToBus(m_busAddress, m_connectionName);
+    if (!m_bus.isConnected()) {
+        *error = QStringLiteral("cannot connect to the private bus");
+        return false;
+    }
+    return true;
+}
+
+QString PrivateDesktop::ConfigHome() const {
+    return m_root.path() + QStringLiteral("/config");
+}
+
+QString PrivateDesktop::SettingsFile() const {
+    return ConfigHome() + QStringLiteral("/Orvanti/orvanti-dozel.prefs");
+}
+
+QString PrivateDesktop::AutostartFile() const {
+    return ConfigHome() + QStringLiteral("/autostart/orvanti-dozel.desktop");
+}
+
+void PrivateDesktop::WriteSettings(const QStringList& lines) const {
+    QDir().mkpath(ConfigHome() + QStringLiteral("/Orvanti"));
+    QFile file(SettingsFile());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    for (const QString& line : lines)
+        file.write(line.toUtf8() + '\n');
+}
+
+QByteArray PrivateDesktop::ReadSettings() const {
+    QFile file(SettingsFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool PrivateDesktop::Launch() {
+    m_items.clear();
+    m_program = std::make_unique<QProcess>();
+    m_program->setProcessEnvironment(m_env);
+    m_program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_program->start(QStringLiteral(ORVANTI_EXE), {});
+    return m_program->waitForStarted(10000);
+}
+
+qint64 PrivateDesktop::ProgramPid() const {
+    return m_program ? m_program->processId() : 0;
+}
+
+bool PrivateDesktop::WaitForExit(int timeoutMs) {
+    if (!m_program)
+        return true;
+    return WaitUntil([&] { return m_program->state() == QProcess::NotRunning; }, timeoutMs);
+}
+
+bool PrivateDesktop::Terminate(int timeoutMs) {
+    if (!m_program || m_program->state() == QProcess::NotRunning)
+        return true;
+    ::kill(pid_t(m_program->processId()), SIGTERM);
+    return WaitForExit(timeoutMs);
+}
+
+QString PrivateDesktop::Item() const {
+    // The watcher prints each registration; the newest one of this launch.
+    return m_items.isEmpty() ? QString() : m_items.last();
+}
+
+bool PrivateDesktop::WaitForItem(int timeoutMs) {
+    return WaitUntil(
+        [&] {
+            while (m_watcher->canReadLine()) {
+                const QByteArray line = m_watcher->readLine().trimmed();
+                if (line.startsWith("item "))
+                    m_items.append(QString::fromLatin1(line.mid(5)));
+            }
+            if (m_watcher->bytesAvailable() == 0)
+                m_watcher->waitForReadyRead(20);
+            return !m_items.isEmpty();
+        },
+        timeoutMs);
+}
+
+QVariant PrivateDesktop::ItemProperty(const QString& name) {
+    const QString item = Item();
+    const qsizetype slash = item.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return {};
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        item.left(slash), item.mid(slash), QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("Get"));
+    call << QStringLiteral("org.kde.StatusNotifierItem") << name;
+    const QDBusMessage reply = m_bus.call(call, QDBus::Block, 5000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    return reply.arguments().first().value<QDBusVariant>().variant();
+}
+
+QString PrivateDesktop::ToolTip() {
+    // (sa(iiay)ss): icon name, icon pixmaps, title, description.
+    const QVariant value = ItemProperty(QStringLiteral("ToolTip"));
+    if (!value.canConvert<QDBusArgument>())
+        return QString();
+    const QDBusArgument arg = value.value<QDBusArgument>();
+    QString iconName, title, description;
+    arg.beginStructure();
+    arg >> iconName;
+    arg.beginArray();
+    while (!arg.atEnd()) {
+        int w = 0, h = 0;
+        QByteArray bytes;
+        arg.beginStructure();
+        arg >> w >> h >> bytes;
+        arg.endStructure();
+    }
+    arg.endArray();
+    arg >> title >> description;
+    arg.endStructure();
+    return title;
+}
+
+bool PrivateDesktop::WaitForToolTip(const QString& title, int timeoutMs) {
+    return WaitUntil([&] { return ToolTip() == title; }, timeoutMs);
+}
+
+namespace {
+struct MenuEntry {
+    int id = 0;
+    QString label;
+    bool separator = false;
+};
+
+// GetLayout's reply: (u (ia{sv}av)); the top level's children are wanted.
+QList<MenuEntry> ParseLayout(const QDBusMessage& reply) {
+    QList<MenuEntry> entries;
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() < 2)
+        return entries;
+    const QDBusArgument root = reply.arguments().at(1).value<QDBusArgument>();
+    int rootId = 0;
+    QVariantMap rootProps;
+    root.beginStructure();
+    root >> rootId >> rootProps;
+    root.beginArray();
+    while (!root.atEnd()) {
+        QDBusVariant child;
+        root >> child;
+        const QDBusArgument node = child.variant().value<QDBusArgument>();
+        MenuEntry entry;
+        QVariantMap props;
+        node.beginStructure();
+        node >> entry.id >> props;
+        node.beginArray();
+        while (!node.atEnd()) {
+            QDBusVariant grandchild;
+            node >> grandchild;
+        }
+        node.endArray();
+        node.endStructure();
+        entry.separator =
+            props.value(QStringLiteral("type")).toString() == QLatin1String("separator");
+        entry.label = props.value(QStringLiteral("label")).toString();
+        if (props.contains(QStringLiteral("visible")) &&
+            !props.value(QStringLiteral("visible")).toBool())
+            continue;
+        entries.append(entry);
+    }
+    root.endArray();
+    root.endStructure();
+    return entries;
+}
+
+QList<MenuEntry> Layout(QDBusConnection& bus, const QString& item) {
+    const qsizetype slash = item.indexOf(QLatin1Char('/'));
+    QDBusMessage call = QDBusMessage::createMethodCall(item.left(slash), QStringLiteral("/MenuBar"),
+                                                       QStringLiteral("com.canonical.dbusmenu"),
+                                                       QStringLiteral("GetLayout"));
+    call << 0 << -1 << QStringList();
+    return ParseLayout(bus.call(call, QDBus::Block, 5000));
+}
+} // namespace
+
+QStringList PrivateDesktop::MenuLabels() {
+    QStringList labels;
+    for (const MenuEntry& entry : Layout(m_bus, Item()))
+        labels << (entry.separator ? QStringLiteral("-") : entry.label);
+    return labels;
+}
+
+bool PrivateDesktop::ChooseMenuEntry(const QString& label) {
+    const QString item = Item();
+    for (const MenuEntry& entry : Layout(m_bus, item)) {
+        if (entry.separator || entry.label != label)
+            continue;
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            item.left(item.indexOf(QLatin1Char('/'))), QStringLiteral("/MenuBar"),
+            QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("Event"));
+        call << entry.id << QStringLiteral("clicked")
+             << QVariant::fromValue(QDBusVariant(QVariant(0))) << 0u;
+        return m_bus.send(call);
+    }
+    return false;
+}
+
+QByteArray PrivateDesktop::Run(const QString& program, const QStringList& args, int timeoutMs) {
+    QProcess process;
+    process.setProcessEnvironment(m_env);
+    process.start(program, args);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+QStringList PrivateDesktop::WindowsTitled(const QString& title) {
+    const QString pattern = QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$');
+    const QByteArray out =
+        Run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--name"), pattern});
+    return QString::fromLatin1(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool PrivateDesktop::WaitForWindow(const QString& title, int timeoutMs) {
+    return WaitUntil([&] { return !WindowsTitled(title).isEmpty(); }, timeoutMs);
+}
+
+bool PrivateDesktop::WaitForNoWindow(const QString& title, int timeoutMs) {
+    return WaitUntil([&] { return WindowsTitled(title).isEmpty(); }, timeoutMs);
+}
+
+bool PrivateDesktop::PressKey(const QString& windowId, const QString& key) {
+    // There is no window manager: give the window the input focus directly,
+    // then type through XTEST as a keyboard would.
+    QProcess focus;
+    focus.setProcessEnvironment(m_env);
+    focus.start(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), windowId});
+    if (!focus.waitForFinished(10000) || focus.exitCode() != 0)
+        return false;
+    QProcess type;
+    type.setProcessEnvironment(m_env);
+    type.start(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+    return type.waitForFinished(10000) && type.exitCode() == 0;
+}
+
+bool PrivateDesktop::Screenshot(const QString& pngPath) {
+    QProcess process;
+    process.setProcessEnvironment(m_env);
+    process.start(QStringLiteral("import"),
+                  {QStringLiteral("-window"), QStringLiteral("root"), pngPath});
+    return process.waitForFinished(20000) && process.exitCode() == 0;
+}
+
+QStringList PrivateDesktop::OpenedUrls() const {
+    QFile log(m_root.path() + QStringLiteral("/opened.log"));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}

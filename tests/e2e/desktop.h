@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+// Polls cond until it holds or timeoutMs pass, keeping events flowing.
+bool WaitUntil(const std::function<bool()>& cond, int timeoutMs);
+
+// A private desktop for one test: Xvfb on a free display, a private D-Bus
+// session bus with a StatusNotifierWatcher, a settings folder of its own and a
+// recording xdg-open first on PATH. Extra variables (an audio server's, say)
+// can be added before the program is launched. Everything it starts, it stops.
+class PrivateDesktop {
+public:
+    PrivateDesktop();
+    ~PrivateDesktop();
+
+    // Starts Xvfb, the bus and (unless told not to: a desktop without a
+    // status area) the watcher. On failure, error says why.
+    bool Start(QString* error, bool withWatcher = true);
+
+    // The environment the program runs in.
+    QProcessEnvironment Environment() const { return m_env; }
+    void SetEnvironment(const QString& name, const QString& value) { m_env.insert(name, value); }
+
+    QString ConfigHome() const;
+    QString SettingsFile() const;
+    QString AutostartFile() const;
+    QString Display() const { return m_display; }
+    QString BusAddress() const { return m_busAddress; }
+    QDBusConnection& Bus() { return m_bus; }
+
+    // Writes the settings file with exactly these lines (each ended by "\n").
+    void WriteSettings(const QStringList& lines) const;
+    QByteArray ReadSettings() const;
+
+    // Starts the built program in the private desktop.
+    bool Launch();
+    QProcess& Program() { return *m_program; }
+    qint64 ProgramPid() const;
+    // Waits for the program to end; true when it did.
+    bool WaitForExit(int timeoutMs);
+    // Asks the program to quit with SIGTERM and waits for it.
+    bool Terminate(int timeoutMs);
+
+    // The program's tray item ("service/path"), once it registered.
+    QString Item() const;
+    bool WaitForItem(int timeoutMs);
+    // The title field of the item's ToolTip property.
+    QString ToolTip();
+    bool WaitForToolTip(const QString& title, int timeoutMs);
+    // The top level of the item's menu, in order; separators as "-".
+    QStringList MenuLabels();
+    // Chooses the menu entry with this label through the dbusmenu Event call.
+    bool ChooseMenuEntry(const QString& label);
+
+    // X windows whose title is exactly this text (mapped ones only).
+    QStringList WindowsTitled(const QString& title);
+    bool WaitForWindow(const QString& title, int timeoutMs);
+    bool WaitForNoWindow(const QString& title, int timeoutMs);
+    // Focuses the window and types the key (xdotool key names: Return, ...).
+    bool PressKey(const QString& windowId, const QString& key);
+    // Saves a screenshot of the whole screen.
+    bool Screenshot(const QString& pngPath);
+
+    // What the program asked the desktop to open, one entry per call.
+    QStringList OpenedUrls() const;
+
+    // Runs a helper command in the private desktop and returns its output.
+    QByteArray Run(const QString& program, const QStringList& args, int timeoutMs = 10000);
+
+private:
+    bool StartProcess(QProcess* process, const QString& program, const QStringList& args,
+                      QByteArray* firstLine, QString* error);
+    QVariant ItemProperty(const QString& name);
+
+    QTemporaryDir m_root;
+    QProcessEnvironment m_env;
+    std::unique_ptr<QProcess> m_xvfb;
+    std::unique_ptr<QProcess> m_dbus;
+    std::unique_ptr<QProcess> m_watcher;
+    std::unique_ptr<QProcess> m_program;
+    QString m_display;
+    QString m_busAddress;
+    QString m_connectionName;
+    QDBusConnection m_bus;
+    QStringList m_items;
+};

@@ -1,0 +1,141 @@
+// Start-up and quit of the built program on a private desktop.
+
+#include "desktop.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kWait = 20000;
+const QString kNotice = QStringLiteral("Orvanti Dozel");
+
+const QStringList kDefaultLines = {
+    "FirstTime=False",
+    "ShowPrefsOnStart=True",
+    "AddToLogInItems=False",
+    "WorkMins=60",
+    "BreakMins=15",
+    "PostponeMins=5",
+    "PlayBreakSound=True",
+    "BreakCustom=",
+    "BreakSpeak=True",
+    "BreakSound=Tink",
+    "BreakVolume=50",
+    "BreakMsg=True",
+    "BreakMsgHasColour=False",
+    "BreakMsgColour=#81EEFF",
+    "PlayWorkSound=True",
+    "WorkCustom=",
+    "WorkSpeak=True",
+    "WorkSound=Tink",
+    "WorkVolume=50",
+    "WorkMsg=True",
+    "WorkMsgHasColour=False",
+    "WorkMsgColour=#32C23C",
+    "Idle=False",
+    "IdleMins=10",
+    "IdleOption=0",
+};
+
+QByteArray Lines(const QStringList& lines) {
+    return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+}
+
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QString error;
+        ASSERT_TRUE(desktop.Start(&error)) << error.toStdString();
+    }
+    PrivateDesktop desktop;
+};
+
+TEST_F(Startup, FirstRunWritesDefaultsShowsNoticeThenStartsWork) {
+    ASSERT_TRUE(desktop.Launch());
+    ASSERT_TRUE(desktop.WaitForItem(kWait)) << "the tray item never registered";
+
+    // While the one-time notice is up, the item already shows its start title.
+    ASSERT_TRUE(desktop.WaitForWindow(kNotice, kWait)) << "no notice window";
+    EXPECT_EQ(desktop.ToolTip(), QStringLiteral("Dozel"));
+    EXPECT_EQ(desktop.ReadSettings(), Lines(kDefaultLines));
+
+    EXPECT_EQ(desktop.MenuLabels(),
+              QStringList({"Start/Pause", "Reset counter", "-", "Postpone 1 min", "Postpone 5 min",
+                           "Postpone custom", "-", "Toggle mode", "-", "Preferences", "Help",
+                           "Website", "About", "Quit Orvanti Dozel"}));
+
+    const QStringList notices = desktop.WindowsTitled(kNotice);
+    ASSERT_FALSE(notices.isEmpty());
+    ASSERT_TRUE(desktop.PressKey(notices.first(), QStringLiteral("Return")));
+    EXPECT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 1h "), kWait))
+        << "tool tip is " << desktop.ToolTip().toStdString();
+    EXPECT_TRUE(desktop.WaitForNoWindow(kNotice, kWait));
+
+    EXPECT_TRUE(desktop.Terminate(kWait));
+    EXPECT_EQ(desktop.Program().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(desktop.Program().exitCode(), 0);
+}
+
+TEST_F(Startup, SecondStartWritesNothingAndShowsNoNotice) {
+    QStringList lines = kDefaultLines;
+    lines.replace(1, QStringLiteral("ShowPrefsOnStart=False"));
+    lines.replace(3, QStringLiteral("WorkMins=90"));
+    desktop.WriteSettings(lines);
+    const QDateTime before = QFileInfo(desktop.SettingsFile()).lastModified();
+
+    ASSERT_TRUE(desktop.Launch());
+    ASSERT_TRUE(desktop.WaitForItem(kWait));
+    EXPECT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 1h 30m"), kWait))
+        << "tool tip is " << desktop.ToolTip().toStdString();
+    EXPECT_TRUE(desktop.WindowsTitled(kNotice).isEmpty());
+
+    // A quit without the preferences window ever loaded stores nothing either.
+    EXPECT_TRUE(desktop.Terminate(kWait));
+    EXPECT_EQ(desktop.ReadSettings(), Lines(lines));
+    EXPECT_EQ(QFileInfo(desktop.SettingsFile()).lastModified(), before);
+}
+
+TEST_F(Startup, QuitFromTheMenuEndsTheProgram) {
+    QStringList lines = kDefaultLines;
+    lines.replace(1, QStringLiteral("ShowPrefsOnStart=False"));
+    desktop.WriteSettings(lines);
+    ASSERT_TRUE(desktop.Launch());
+    ASSERT_TRUE(desktop.WaitForItem(kWait));
+    ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 1h "), kWait));
+    ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Quit Orvanti Dozel")));
+    ASSERT_TRUE(desktop.WaitForExit(kWait));
+    EXPECT_EQ(desktop.Program().exitCode(), 0);
+}
+
+TEST(StartupWithoutDesktop, NoDisplaySaysSoInOneLine) {
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(ORVANTI_EXE), {});
+    ASSERT_TRUE(program.waitForFinished(kWait));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("display"))) << err.toStdString();
+}
+
+TEST(StartupWithoutTray, ShowsTheNoticeThenQuits) {
+    PrivateDesktop desktop;
+    QString error;
+    ASSERT_TRUE(desktop.Start(&error, /*withWatcher=*/false)) << error.toStdString();
+    desktop.WriteSettings({QStringLiteral("FirstTime=False")});
+    ASSERT_TRUE(desktop.Launch());
+    // The program waits a while for a panel to appear before it gives up.
+    ASSERT_TRUE(desktop.WaitForWindow(kNotice, 30000));
+    const QStringList notices = desktop.WindowsTitled(kNotice);
+    ASSERT_TRUE(desktop.PressKey(notices.first(), QStringLiteral("Return")));
+    ASSERT_TRUE(desktop.WaitForExit(kWait));
+    EXPECT_EQ(desktop.Program().exitCode(), 1);
+}
+
+} // namespace
