@@ -1,0 +1,187 @@
+// The settings file: reading and storing keys, and surviving bad files.
+
+#include "settings/prefkeys.h"
+#include "settings/prefs.h"
+#include "support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <optional>
+
+using namespace TestSupport;
+
+namespace {
+
+class Prefs : public ::testing::Test {
+protected:
+    void SetUp() override { ResetSettings(); }
+    void TearDown() override { ResetSettings(); }
+};
+
+TEST_F(Prefs, WithoutAFileNothingIsStoredAndTheFirstPutCreatesOneLine) {
+    EXPECT_EQ(PrefFileName(), QString());
+    EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QString());
+    // Reading makes the folder, though it writes no file.
+    EXPECT_TRUE(QFileInfo(ConfigHome() + QStringLiteral("/Orvanti")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(SettingsFile()));
+
+    PutPref(QStringLiteral("WorkMins"), QStringLiteral("45"));
+    EXPECT_EQ(PrefFileName(), SettingsFile());
+    EXPECT_EQ(ReadSettings(), QByteArray("WorkMins=45\n"));
+}
+
+TEST_F(Prefs, FirstRunDefaultsAreTheTwentyFiveLinesInOrder) {
+    PrefKeys::WriteFirstRunDefaults();
+    EXPECT_EQ(ReadSettings(), QByteArray("FirstTime=True\nShowPrefsOnStart=True\n"
+                                         "AddToLogInItems=False\nWorkMins=60\nBreakMins=15\n"
+                                         "PostponeMins=5\nPlayBreakSound=True\nBreakCustom=\n"
+                                         "BreakSpeak=True\nBreakSound=Tink\nBreakVolume=50\n"
+                                         "BreakMsg=True\nBreakMsgHasColour=False\n"
+                                         "BreakMsgColour=#81EEFF\nPlayWorkSound=True\n"
+                                         "WorkCustom=\nWorkSpeak=True\nWorkSound=Tink\n"
+                                         "WorkVolume=50\nWorkMsg=True\nWorkMsgHasColour=False\n"
+                                         "WorkMsgColour=#32C23C\nIdle=False\nIdleMins=10\n"
+                                         "IdleOption=0\n"));
+}
+
+// A file as it stands, one key stored into it, and what the file and a read
+// of that key then give.
+struct PutCase {
+    const char* name;
+    QByteArray before;
+    QString key;
+    QString value;
+    QByteArray after;
+    const char* readBack = nullptr; // when it differs from value
+};
+
+class PutPrefCases : public Prefs, public ::testing::WithParamInterface<PutCase> {};
+
+TEST_P(PutPrefCases, StoresTheKeyAndKeepsEverythingElse) {
+    const PutCase& c = GetParam();
+    WriteSettings(c.before);
+    PutPref(c.key, c.value);
+    EXPECT_EQ(ReadSettings(), c.after);
+    EXPECT_EQ(GetPref(c.key), c.readBack ? QString::fromUtf8(c.readBack) : c.value);
+    // Nothing is left beside the file after the rewrite.
+    EXPECT_EQ(QDir(ConfigHome() + QStringLiteral("/Orvanti")).entryList(QDir::Files).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PutPrefCases,
+    ::testing::Values(
+        PutCase{"ExistingKeyKeepsItsPlace", "A=1\nWorkMins=60\nB=2\n", "WorkMins", "90",
+                "A=1\nWorkMins=90\nB=2\n"},
+        PutCase{"KeyKeepsTheCaseItHasInTheFile", "workmins=60\n", "WorkMins", "5", "workmins=5\n"},
+        PutCase{"NewKeyGoesAtTheEnd", "A=1\n", "WorkMins", "60", "A=1\nWorkMins=60\n"},
+        PutCase{"OnlyTheFirstMatchingLineChanges", "WorkMins=1\nWORKMINS=2\n", "WorkMins", "3",
+                "WorkMins=3\nWORKMINS=2\n"},
+        PutCase{"EmptyValueEndsWithEquals", "A=1\n", "WorkCustom", "", "A=1\nWorkCustom=\n"},
+        PutCase{"ValueWithEqualsSurvivesWhole", "", "WorkCustom", "a=b=c", "WorkCustom=a=b=c\n"},
+        PutCase{"LineWithoutEqualsIsKeptAndOthersStored", "junk line\nWorkMins=60\n", "WorkMins",
+                "30", "junk line\nWorkMins=30\n"},
+        PutCase{"CrLfLinesAreRead", "A=1\r\nWorkMins=60\r\n", "WorkMins", "20",
+                "A=1\nWorkMins=20\n"},
+        PutCase{"LastLineWithoutTerminator", "A=1\nB=2", "C", "3", "A=1\nB=2\nC=3\n"},
+        PutCase{"BinaryJunkAndInvalidUtf8AreKeptByteForByte",
+                QByteArray("\x00\xff\xfe=\x80\nWorkMins=60\n", 18), "WorkMins", "61",
+                QByteArray("\x00\xff\xfe=\x80\nWorkMins=61\n", 18)},
+        PutCase{"LineBreaksInAValueCannotSplitTheLine", "", "WorkCustom", "one\ntwo",
+                "WorkCustom=one two\n", "one two"},
+        PutCase{"EmptyFile", "", "A", "1", "A=1\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Reads of one key from a file as it stands.
+struct GetCase {
+    const char* name;
+    QByteArray file;
+    QString key;
+    QString expected;
+};
+
+class GetPrefCases : public Prefs, public ::testing::WithParamInterface<GetCase> {};
+
+TEST_P(GetPrefCases, ReadsTheFirstMatchingLine) {
+    const GetCase& c = GetParam();
+    WriteSettings(c.file);
+    EXPECT_EQ(GetPref(c.key), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GetPrefCases,
+    ::testing::Values(GetCase{"CaseInsensitiveKey", "WorkMins=60\n", "workmins", "60"},
+                      GetCase{"FirstLineWins", "A=1\na=2\n", "A", "1"},
+                      GetCase{"MissingKey", "A=1\n", "B", ""},
+                      GetCase{"KeyIsTheWholeTextBeforeEquals", "WorkMinsX=1\n", "WorkMins", ""},
+                      GetCase{"LineWithoutEqualsIsPassedOver", "WorkMins\nWorkMins=7\n", "WorkMins",
+                              "7"},
+                      GetCase{"ValueWithEquals", "WorkCustom=x = y\n", "WorkCustom", "x = y"},
+                      GetCase{"CrLf", "WorkMins=60\r\n", "WorkMins", "60"},
+                      GetCase{"Utf8Value", "WorkCustom=Pause \xc3\xa0 l'ombre\n", "WorkCustom",
+                              QString::fromUtf8("Pause \xc3\xa0 l'ombre")},
+                      GetCase{"VeryLongLineBeforeTheKey",
+                              QByteArray(2'000'000, 'x') + "\nWorkMins=9\n", "WorkMins", "9"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Prefs, AFolderInPlaceOfTheFileReadsEmptyAndIsNotReplaced) {
+    QDir().mkpath(SettingsFile());
+    EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QString());
+    PutPref(QStringLiteral("WorkMins"), QStringLiteral("60"));
+    EXPECT_TRUE(QFileInfo(SettingsFile()).isDir());
+    EXPECT_EQ(PrefKeys::Number("WorkMins"), 60); // the fallback
+}
+
+TEST_F(Prefs, AnUnreadableFileIsLeftAlone) {
+    WriteSettings("WorkMins=90\n");
+    QFile::setPermissions(SettingsFile(), QFileDevice::Permissions());
+    QFile probe(SettingsFile());
+    if (probe.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "running with rights that read any file";
+    EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QString());
+    PutPref(QStringLiteral("WorkMins"), QStringLiteral("30"));
+    QFile::setPermissions(SettingsFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(ReadSettings(), QByteArray("WorkMins=90\n"));
+}
+
+TEST(PrefFileNameTest, DebugAndExeEndingsShareTheFile) {
+    struct {
+        const char* exe;
+        const char* cleaned;
+    } cases[] = {
+        {"orvanti-dozel", "orvanti-dozel"},
+        {"orvanti-dozel.Debug", "orvanti-dozel"},
+        {"orvanti-dozel.exe", "orvanti-dozel"},
+        {"Orvanti Dozel.EXE", "Orvanti Dozel"},
+        {"a.exe.Debug", "a"},
+        {"a.Debug.exe", "a"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SupPrefs::CleanExecutableName(QLatin1String(c.exe)), QLatin1String(c.cleaned))
+            << c.exe;
+}
+
+TEST_F(Prefs, FlagsAndNumbersReadAsTheKeyTableSays) {
+    struct {
+        const char* text;
+        bool flag;
+        int workMins;
+        int postponeMins;
+    } cases[] = {
+        {"True", true, 60, 5}, {"TRUE", true, 60, 5},  {"true", true, 60, 5}, {"yes", false, 60, 5},
+        {"1", false, 1, 1},    {"", false, 60, 5},     {"abc", false, 60, 5}, {"0", false, 60, 5},
+        {"601", false, 60, 5}, {"600", false, 600, 5}, {"60", false, 60, 60}, {"61", false, 61, 5},
+        {"-5", false, 60, 5},
+    };
+    for (const auto& c : cases) {
+        const QString text = QLatin1String(c.text);
+        WriteSettings("Idle=" + text.toUtf8() + "\nWorkMins=" + text.toUtf8() +
+                      "\nPostponeMins=" + text.toUtf8() + "\n");
+        EXPECT_EQ(PrefKeys::Flag("Idle"), c.flag) << c.text;
+        EXPECT_EQ(PrefKeys::Number("WorkMins"), c.workMins) << c.text;
+        EXPECT_EQ(PrefKeys::Number("PostponeMins"), c.postponeMins) << c.text;
+    }
+}
+
+} // namespace
