@@ -6,6 +6,18 @@
 #include <QImage>
 #include <QStringList>
 #include <deque>
+#include <ostream>
+
+// Test failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& list, std::ostream* out) {
+    *out << "{ ";
+    for (const QString& text : list)
+        *out << '"' << text.toStdString() << "\" ";
+    *out << '}';
+}
 
 namespace TestSupport {
 
@@ -35,8 +47,7 @@ public:
 
     bool CreateMenu() override { return created = available; }
     void SendActionOn(int mask) override { eventMask = mask; }
-    void SetTitle(const QString& t) override
-    {
+    void SetTitle(const QString& t) override {
         title = t;
         titles.append(t);
     }
@@ -56,20 +67,20 @@ public:
     QStringList calls;
     std::deque<bool> answers;
 
-    void MsgUser(const QString& text, bool autoDismiss) override
-    {
-        calls << QStringLiteral("MsgUser(%1,%2)").arg(text).arg(autoDismiss);
+    static QString Bool(bool value) {
+        return value ? QStringLiteral("true") : QStringLiteral("false");
     }
-    void NotifyUser(const QString& text, bool autoDismiss) override
-    {
-        calls << QStringLiteral("NotifyUser(%1,%2)").arg(text).arg(autoDismiss);
+
+    void MsgUser(const QString& text, bool autoDismiss) override {
+        calls << QStringLiteral("MsgUser(%1,%2)").arg(text, Bool(autoDismiss));
     }
-    void NotifyBox(const QString& text) override
-    {
+    void NotifyUser(const QString& text, bool autoDismiss) override {
+        calls << QStringLiteral("NotifyUser(%1,%2)").arg(text, Bool(autoDismiss));
+    }
+    void NotifyBox(const QString& text) override {
         calls << QStringLiteral("NotifyBox(%1)").arg(text);
     }
-    bool AskUser(const QString& question) override
-    {
+    bool AskUser(const QString& question) override {
         calls << QStringLiteral("AskUser(%1)").arg(question);
         if (answers.empty())
             return false;
@@ -77,8 +88,7 @@ public:
         answers.pop_front();
         return answer;
     }
-    void PlaySound(const QString& name, int volume) override
-    {
+    void PlaySound(const QString& name, int volume) override {
         calls << QStringLiteral("PlaySound(%1,%2)").arg(name).arg(volume);
     }
     void Speak(const QString& text) override { calls << QStringLiteral("Speak(%1)").arg(text); }

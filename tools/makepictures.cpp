@@ -15,15 +15,13 @@
 
 namespace {
 
-QImage Canvas(int size)
-{
+QImage Canvas(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
 
-void Disc(QPainter& p, int size, QColor colour)
-{
+void Disc(QPainter& p, int size, QColor colour) {
     QRadialGradient shade(size * 0.35, size * 0.3, size * 0.75);
     shade.setColorAt(0, colour.lighter(140));
     shade.setColorAt(1, colour.darker(120));
@@ -33,8 +31,7 @@ void Disc(QPainter& p, int size, QColor colour)
 }
 
 // Work: green, with a clock's hands at ten past ten.
-QImage WorkIcon(int size)
-{
+QImage WorkIcon(int size) {
     QImage image = Canvas(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -47,8 +44,7 @@ QImage WorkIcon(int size)
 }
 
 // Break: blue, with a cup.
-QImage BreakIcon(int size)
-{
+QImage BreakIcon(int size) {
     QImage image = Canvas(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -70,8 +66,7 @@ QImage BreakIcon(int size)
 }
 
 // Paused: grey, with two bars.
-QImage PausedIcon(int size)
-{
+QImage PausedIcon(int size) {
     QImage image = Canvas(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -86,8 +81,7 @@ QImage PausedIcon(int size)
 
 // The program: a clock face, its upper half green for work, lower half blue
 // for the break.
-QImage AppIcon(int size)
-{
+QImage AppIcon(int size) {
     QImage image = Canvas(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -111,8 +105,7 @@ QImage AppIcon(int size)
 }
 
 // The notice: an "i" on a blue disc.
-QImage NoticePicture(int size)
-{
+QImage NoticePicture(int size) {
     QImage image = Canvas(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -125,8 +118,7 @@ QImage NoticePicture(int size)
 }
 
 // The question: a "?" on an orange disc.
-QImage QuestionPicture(int size)
-{
+QImage QuestionPicture(int size) {
     QImage image = Canvas(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -147,8 +139,7 @@ QImage QuestionPicture(int size)
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     if (argc != 2) {
         std::fputs("usage: makepictures <output folder>\n", stderr);
         return 2;
@@ -159,9 +150,9 @@ int main(int argc, char* argv[])
         const char* file;
         QImage image;
     } pictures[] = {
-        {"NSIconW.png", WorkIcon(32)},       {"NSIconB.png", BreakIcon(32)},
-        {"NSIconS.png", PausedIcon(32)},     {"App 48.png", AppIcon(48)},
-        {"10.png", NoticePicture(48)},       {"30.png", QuestionPicture(48)},
+        {"NSIconW.png", WorkIcon(32)},   {"NSIconB.png", BreakIcon(32)},
+        {"NSIconS.png", PausedIcon(32)}, {"App 48.png", AppIcon(48)},
+        {"10.png", NoticePicture(48)},   {"30.png", QuestionPicture(48)},
     };
     for (const auto& picture : pictures) {
         const QString path = out + QLatin1Char('/') + QLatin1String(picture.file);

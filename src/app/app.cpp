@@ -24,34 +24,28 @@ constexpr const char* kNoTrayNotice =
 } // namespace
 
 App::App(std::unique_ptr<StatusItem> item, QObject* parent)
-    : QObject(parent), m_statusItem(std::move(item))
-{
+    : QObject(parent), m_statusItem(std::move(item)) {
     g_app = this;
 }
 
-App::~App()
-{
+App::~App() {
     if (g_app == this)
         g_app = nullptr;
 }
 
-App* App::Instance()
-{
+App* App::Instance() {
     return g_app;
 }
 
-bool App::Quitting()
-{
+bool App::Quitting() {
     return g_quitting;
 }
 
-void App::SetQuitting()
-{
+void App::SetQuitting() {
     g_quitting = true;
 }
 
-void App::Event_Open()
-{
+void App::Event_Open() {
     using namespace Globals;
 
     // 1. First run: no settings file yet.
@@ -123,8 +117,7 @@ void App::Event_Open()
     }
 }
 
-void Globals::DoQuit()
-{
+void Globals::DoQuit() {
     App::SetQuitting();
     QCoreApplication::quit();
 }

@@ -9,8 +9,7 @@
 #include <QComboBox>
 #include <QSlider>
 
-void App::SetMode(bool toggle)
-{
+void App::SetMode(bool toggle) {
     using namespace Globals;
     CycleTimer* timer = MainWindow::Instance()->TheTimer();
     timer->SwitchOff();
@@ -25,8 +24,7 @@ void App::SetMode(bool toggle)
 
 namespace Globals {
 
-void TheTimerTick()
-{
+void TheTimerTick() {
     App* app = App::Instance();
     app->MakeMenuTitle();
     ++Counter;
@@ -38,8 +36,7 @@ void TheTimerTick()
     MainWindow::Instance()->TheTimer()->RestartCountdown();
 }
 
-void AnnouncePeriod()
-{
+void AnnouncePeriod() {
     const bool isBreak = Mode == ModeBreak;
     MainWindow* window = MainWindow::Instance();
 
@@ -66,20 +63,17 @@ void AnnouncePeriod()
     MsgUser(text, true);
 }
 
-void Stop()
-{
+void Stop() {
     MainWindow::Instance()->TheTimer()->SwitchOff();
     App::Instance()->MakeMenuTitle();
 }
 
-void Resume()
-{
+void Resume() {
     MainWindow::Instance()->TheTimer()->SetRepeating();
     App::Instance()->MakeMenuTitle();
 }
 
-void DoPostpone(int minutes)
-{
+void DoPostpone(int minutes) {
     if (MainWindow::Instance()->TheTimer()->IsOff()) {
         NotifyUser(QLatin1String(PostponePausedText), false);
         return;
@@ -92,8 +86,7 @@ void DoPostpone(int minutes)
     App::Instance()->MakeMenuTitle();
 }
 
-int IdleMinutesFrom(const QString& text)
-{
+int IdleMinutesFrom(const QString& text) {
     const int minutes = PrefKeys::ToNumber(text);
     return (minutes < 1 || minutes > 60) ? 10 : minutes;
 }

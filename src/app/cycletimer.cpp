@@ -6,22 +6,19 @@ namespace {
 constexpr qint64 kLongTickNs = 100'000'000;
 } // namespace
 
-CycleTimer::CycleTimer(QObject* parent) : QObject(parent)
-{
+CycleTimer::CycleTimer(QObject* parent) : QObject(parent) {
     m_clock.start();
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &CycleTimer::Fire);
 }
 
-void CycleTimer::SwitchOff()
-{
+void CycleTimer::SwitchOff() {
     m_off = true;
     m_timer.stop();
 }
 
-void CycleTimer::SetRepeating()
-{
+void CycleTimer::SetRepeating() {
     m_off = false;
     m_baseNs = m_clock.nsecsElapsed();
     // Inside a tick the countdown starts at the tick's end.
@@ -29,8 +26,7 @@ void CycleTimer::SetRepeating()
         Arm(m_baseNs + qint64(m_periodMs) * 1'000'000);
 }
 
-void CycleTimer::RestartCountdown()
-{
+void CycleTimer::RestartCountdown() {
     if (m_off)
         return;
     const qint64 now = m_clock.nsecsElapsed();
@@ -42,16 +38,14 @@ void CycleTimer::RestartCountdown()
     Arm(due);
 }
 
-void CycleTimer::Arm(qint64 dueNs)
-{
+void CycleTimer::Arm(qint64 dueNs) {
     m_dueNs = dueNs;
     const qint64 left = dueNs - m_clock.nsecsElapsed();
     // Round up, so the tick is never early; Fire() waits out any remainder.
     m_timer.start(int(qMax<qint64>(0, (left + 999'999) / 1'000'000)));
 }
 
-void CycleTimer::Fire()
-{
+void CycleTimer::Fire() {
     if (m_off || m_firing)
         return;
     const qint64 now = m_clock.nsecsElapsed();

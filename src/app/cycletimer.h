@@ -41,7 +41,7 @@ private:
     int m_periodMs = 1000;
     bool m_off = true;
     bool m_firing = false;
-    qint64 m_dueNs = 0;      // when the armed tick is due
-    qint64 m_baseNs = 0;     // what the next tick is counted from
+    qint64 m_dueNs = 0;  // when the armed tick is due
+    qint64 m_baseNs = 0; // what the next tick is counted from
     qint64 m_fireStartNs = 0;
 };

@@ -7,13 +7,11 @@
 
 #include <QString>
 
-MyNSMenuItem::MyNSMenuItem(const QString& title, QObject* parent) : QAction(title, parent)
-{
+MyNSMenuItem::MyNSMenuItem(const QString& title, QObject* parent) : QAction(title, parent) {
     connect(this, &QAction::triggered, this, &MyNSMenuItem::Event_Action);
 }
 
-void MyNSMenuItem::Event_Action()
-{
+void MyNSMenuItem::Event_Action() {
     const QString command = text();
     App* app = App::Instance();
     if (command == QLatin1String("Start/Pause")) {

@@ -14,9 +14,18 @@ public:
 
 // The status menu's rows from top to bottom; empty text is a separator.
 inline constexpr const char* kStatusMenuRows[] = {
-    "Start/Pause",    "Reset counter",  "",
-    "Postpone 1 min", "Postpone 5 min", "Postpone custom",
-    "",               "Toggle mode",    "",
-    "Preferences",    "Help",           "Website",
-    "About",          "Quit Orvanti Dozel",
+    "Start/Pause",
+    "Reset counter",
+    "",
+    "Postpone 1 min",
+    "Postpone 5 min",
+    "Postpone custom",
+    "",
+    "Toggle mode",
+    "",
+    "Preferences",
+    "Help",
+    "Website",
+    "About",
+    "Quit Orvanti Dozel",
 };

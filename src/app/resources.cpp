@@ -5,8 +5,7 @@
 #include <QFileInfo>
 #include <QHash>
 
-QString ResourcesFolder()
-{
+QString ResourcesFolder() {
     const QString exeDir = QCoreApplication::applicationDirPath();
     for (const char* candidate : {"/../Resources", "/../share/orvanti-dozel"}) {
         const QString path = QDir::cleanPath(exeDir + QLatin1String(candidate));
@@ -19,8 +18,7 @@ QString ResourcesFolder()
 namespace Pictures {
 
 namespace {
-QImage Load(const char* file)
-{
+QImage Load(const char* file) {
     static QHash<QByteArray, QImage> cache;
     QImage& picture = cache[QByteArray(file)];
     if (picture.isNull()) {
@@ -32,11 +30,23 @@ QImage Load(const char* file)
 }
 } // namespace
 
-QImage Notify48() { return Load("10.png"); }
-QImage QM48() { return Load("30.png"); }
-QImage App48() { return Load("App 48.png"); }
-QImage NSIconS() { return Load("NSIconS.png"); }
-QImage NSIconB() { return Load("NSIconB.png"); }
-QImage NSIconW() { return Load("NSIconW.png"); }
+QImage Notify48() {
+    return Load("10.png");
+}
+QImage QM48() {
+    return Load("30.png");
+}
+QImage App48() {
+    return Load("App 48.png");
+}
+QImage NSIconS() {
+    return Load("NSIconS.png");
+}
+QImage NSIconB() {
+    return Load("NSIconB.png");
+}
+QImage NSIconW() {
+    return Load("NSIconW.png");
+}
 
 } // namespace Pictures

@@ -9,8 +9,7 @@
 
 namespace Globals {
 
-QString MinsToHM(int minutes)
-{
+QString MinsToHM(int minutes) {
     if (qint64(minutes) * 60 <= 0)
         return QStringLiteral("?");
     const int hours = minutes / 60;
@@ -23,8 +22,7 @@ QString MinsToHM(int minutes)
     return text;
 }
 
-QString MenuTitle(bool running, int mode, int counter, int target)
-{
+QString MenuTitle(bool running, int mode, int counter, int target) {
     if (!running)
         return QStringLiteral("Paused");
     const QString prefix = mode == ModeWork ? QStringLiteral("Work ") : QStringLiteral("Break ");
@@ -35,9 +33,8 @@ QString MenuTitle(bool running, int mode, int counter, int target)
     return prefix + MinsToHM(minutesLeft);
 }
 
-QImage IconFor(bool running, int mode)
-{
-    const QImage picture = !running          ? Pictures::NSIconS()
+QImage IconFor(bool running, int mode) {
+    const QImage picture = !running           ? Pictures::NSIconS()
                            : mode == ModeWork ? Pictures::NSIconW()
                                               : Pictures::NSIconB();
     // The picture clipped to a disc 16 pixels across, transparent around it.
@@ -66,8 +63,7 @@ QImage IconFor(bool running, int mode)
     return icon;
 }
 
-void SetIcon()
-{
+void SetIcon() {
     App* app = App::Instance();
     if (!app || !app->statusitem)
         return;
@@ -77,11 +73,11 @@ void SetIcon()
 
 } // namespace Globals
 
-void App::MakeMenuTitle()
-{
+void App::MakeMenuTitle() {
     if (!statusitem)
         return;
     const bool running = !MainWindow::Instance()->TheTimer()->IsOff();
-    statusitem->SetTitle(Globals::MenuTitle(running, Globals::Mode, Globals::Counter, Globals::Target));
+    statusitem->SetTitle(
+        Globals::MenuTitle(running, Globals::Mode, Globals::Counter, Globals::Target));
     Globals::SetIcon();
 }

@@ -7,21 +7,18 @@ namespace {
 NotificationServices* g_installed = nullptr;
 } // namespace
 
-NotificationServices& Notifications()
-{
+NotificationServices& Notifications() {
     if (g_installed)
         return *g_installed;
     static DesktopNotificationServices real;
     return real;
 }
 
-void SetNotificationServices(NotificationServices* services)
-{
+void SetNotificationServices(NotificationServices* services) {
     g_installed = services;
 }
 
-bool Globals::AskUser(const QString& question)
-{
+bool Globals::AskUser(const QString& question) {
     Globals::Yes = false;
     if (Notifications().AskUser(question))
         Globals::Yes = true;

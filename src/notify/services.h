@@ -33,30 +33,24 @@ NotificationServices& Notifications();
 void SetNotificationServices(NotificationServices* services);
 
 namespace Globals {
-inline void MsgUser(const QString& text, bool autoDismiss)
-{
+inline void MsgUser(const QString& text, bool autoDismiss) {
     Notifications().MsgUser(text, autoDismiss);
 }
-inline void NotifyUser(const QString& text, bool autoDismiss)
-{
+inline void NotifyUser(const QString& text, bool autoDismiss) {
     Notifications().NotifyUser(text, autoDismiss);
 }
-inline void NotifyBox(const QString& text)
-{
+inline void NotifyBox(const QString& text) {
     Notifications().NotifyBox(text);
 }
 // Clears Yes, asks, and returns Yes.
 bool AskUser(const QString& question);
-inline void PlaySound(const QString& name, int volume)
-{
+inline void PlaySound(const QString& name, int volume) {
     Notifications().PlaySound(name, volume);
 }
-inline void Speak(const QString& text)
-{
+inline void Speak(const QString& text) {
     Notifications().Speak(text);
 }
-inline void BringToFront()
-{
+inline void BringToFront() {
     Notifications().BringToFront();
 }
 } // namespace Globals

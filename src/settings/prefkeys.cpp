@@ -43,13 +43,11 @@ constexpr std::array<PrefKey, 25> kKeys{{
 
 } // namespace
 
-std::span<const PrefKey> All()
-{
+std::span<const PrefKey> All() {
     return kKeys;
 }
 
-const PrefKey& Find(const char* name)
-{
+const PrefKey& Find(const char* name) {
     for (const PrefKey& key : kKeys) {
         if (std::strcmp(key.name, name) == 0)
             return key;
@@ -57,36 +55,30 @@ const PrefKey& Find(const char* name)
     Q_UNREACHABLE();
 }
 
-void WriteFirstRunDefaults()
-{
+void WriteFirstRunDefaults() {
     for (const PrefKey& key : kKeys)
         PutPref(QLatin1String(key.name), QLatin1String(key.firstRunDefault));
 }
 
-bool IsSet(const QString& text)
-{
+bool IsSet(const QString& text) {
     return text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
 }
 
-QString FlagText(bool set)
-{
+QString FlagText(bool set) {
     return set ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-int ToNumber(const QString& text)
-{
+int ToNumber(const QString& text) {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     return ok ? value : 0;
 }
 
-bool Flag(const char* name)
-{
+bool Flag(const char* name) {
     return IsSet(GetPref(QLatin1String(name)));
 }
 
-int Number(const char* name)
-{
+int Number(const char* name) {
     const PrefKey& key = Find(name);
     const int value = ToNumber(GetPref(QLatin1String(name)));
     return (value < key.minimum || value > key.maximum) ? key.fallback : value;

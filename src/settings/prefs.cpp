@@ -13,24 +13,21 @@ namespace {
 
 // A line belongs to a key when the text before its first "=" equals the key
 // without regard to case. A line without "=" has no key.
-bool LineMatches(QByteArrayView line, const QByteArray& key)
-{
+bool LineMatches(QByteArrayView line, const QByteArray& key) {
     const qsizetype eq = line.indexOf('=');
     if (eq < 0)
         return false;
     return line.first(eq).compare(key, Qt::CaseInsensitive) == 0;
 }
 
-QString FilePath()
-{
+QString FilePath() {
     const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     return PrefFolder() + QLatin1Char('/') + CleanExecutableName(exe) + QStringLiteral(".prefs");
 }
 
 // The file's lines, without their terminators ("\n" or "\r\n"). Empty when
 // the file cannot be read (missing, a folder, no permission).
-bool ReadLines(const QString& path, QList<QByteArray>* lines)
-{
+bool ReadLines(const QString& path, QList<QByteArray>* lines) {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return false;
@@ -54,30 +51,25 @@ bool ReadLines(const QString& path, QList<QByteArray>* lines)
 
 } // namespace
 
-QString CleanExecutableName(QString name)
-{
+QString CleanExecutableName(QString name) {
     for (const char* part : {".EXE", ".exe", ".Debug"})
         name.remove(QLatin1String(part));
     return name;
 }
 
-QString PrefFolder()
-{
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-        QStringLiteral("/Orvanti");
+QString PrefFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                           QStringLiteral("/Orvanti");
     QDir().mkpath(folder);
     return folder;
 }
 
-QString PrefFileName()
-{
+QString PrefFileName() {
     const QString path = FilePath();
     return QFileInfo::exists(path) ? path : QString();
 }
 
-QString GetPref(const QString& key)
-{
+QString GetPref(const QString& key) {
     QList<QByteArray> lines;
     if (!ReadLines(FilePath(), &lines))
         return QString();
@@ -89,8 +81,7 @@ QString GetPref(const QString& key)
     return QString();
 }
 
-void PutPref(const QString& key, const QString& value)
-{
+void PutPref(const QString& key, const QString& value) {
     const QString path = FilePath();
     const QByteArray wanted = key.toUtf8();
     // Values never hold line breaks; one that did would split into new lines.

@@ -3,8 +3,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-void DelayMBS(double seconds)
-{
+void DelayMBS(double seconds) {
     if (seconds <= 0)
         return;
     QEventLoop loop;

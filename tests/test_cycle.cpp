@@ -1,0 +1,289 @@
+// The work/break cycle driven tick by tick, as the one-second timer would.
+
+#include "app/app.h"
+#include "app/cycletimer.h"
+#include "app/globals.h"
+#include "settings/mainwindow.h"
+#include "settings/prefkeys.h"
+#include "support.h"
+
+#include <QComboBox>
+#include <QEventLoop>
+#include <QSlider>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace TestSupport;
+
+namespace {
+
+const QString kBreakText = QStringLiteral("Time to take a break from this computer!");
+const QString kWorkText =
+    QStringLiteral("Break time is over, you can start using the computer again.");
+
+// A started program with a fake tray and recorded notifications. Settings
+// are given as lines; the start-up notice and the preferences are off unless
+// the lines say otherwise.
+class Cycle : public ::testing::Test {
+protected:
+    void Start(const QStringList& lines) {
+        ResetSettings();
+        QByteArray bytes = "FirstTime=False\nShowPrefsOnStart=False\n";
+        for (const QString& line : lines)
+            bytes += line.toUtf8() + '\n';
+        WriteSettings(bytes);
+        auto fake = std::make_unique<FakeStatusItem>();
+        item = fake.get();
+        app = std::make_unique<App>(std::move(fake));
+        app->Event_Open();
+        notifications.calls.clear();
+    }
+    void TearDown() override {
+        MainWindow::Instance()->TheTimer()->SwitchOff();
+        app.reset();
+        ResetSettings();
+    }
+    void Tick(int times = 1) {
+        for (int i = 0; i < times; ++i)
+            Globals::TheTimerTick();
+    }
+    bool Running() const { return !MainWindow::Instance()->TheTimer()->IsOff(); }
+
+    RecordingNotifications notifications;
+    FakeStatusItem* item = nullptr;
+    std::unique_ptr<App> app;
+};
+
+TEST_F(Cycle, StartUpBeginsAWorkPeriodAndAOneMinutePeriodEndsOnTheSixtiethTick) {
+    Start({"WorkMins=1", "BreakMins=2", "PlayBreakSound=False", "BreakMsg=False"});
+    EXPECT_EQ(Globals::Mode, Globals::ModeWork);
+    EXPECT_EQ(Globals::Target, 60);
+    EXPECT_EQ(item->title, QStringLiteral("Work 1m"));
+    EXPECT_TRUE(Running());
+
+    Tick(); // shows the values of the second before it counts
+    EXPECT_EQ(item->title, QStringLiteral("Work 1m"));
+    Tick(58);
+    EXPECT_EQ(item->title, QStringLiteral("Work 2s"));
+    EXPECT_EQ(Globals::Mode, Globals::ModeWork);
+    Tick();
+    EXPECT_EQ(Globals::Mode, Globals::ModeBreak);
+    EXPECT_EQ(Globals::Counter, 0);
+    EXPECT_EQ(Globals::Target, 120);
+    EXPECT_EQ(item->title, QStringLiteral("Break 2m"));
+    // The last title of the work period showed one second left, never zero.
+    EXPECT_EQ(item->titles.at(item->titles.size() - 2), QStringLiteral("Work 1s"));
+    EXPECT_FALSE(item->titles.contains(QStringLiteral("Work 0s")));
+}
+
+TEST_F(Cycle, PeriodLengthsOutOfRangeFallBack) {
+    for (const char* stored : {"0", "601", "", "abc", "-3"}) {
+        Start({QStringLiteral("WorkMins=") + QLatin1String(stored),
+               QStringLiteral("BreakMins=") + QLatin1String(stored)});
+        EXPECT_EQ(Globals::Target, 3600) << stored;
+        app->SetMode(true);
+        EXPECT_EQ(Globals::Target, 900) << stored;
+    }
+}
+
+TEST_F(Cycle, PostponeLengthensTheRunningPeriodUpToTenHours) {
+    struct {
+        const char* postponeMins;
+        int minutes;
+        int added;
+    } cases[] = {{"5", 1, 60},    {"5", 5, 300},    {"0", -1, 300},
+                 {"61", -1, 300}, {"60", -1, 3600}, {"7", -1, 420}};
+    for (const auto& c : cases) {
+        Start({QStringLiteral("PostponeMins=") + QLatin1String(c.postponeMins)});
+        Tick(3);
+        Globals::DoPostpone(c.minutes);
+        EXPECT_EQ(Globals::Target, 3600 + c.added) << c.postponeMins << " " << c.minutes;
+        EXPECT_EQ(Globals::Counter, 3);
+        EXPECT_EQ(Globals::Mode, Globals::ModeWork);
+    }
+
+    Start({"WorkMins=599"});
+    Globals::DoPostpone(5);
+    EXPECT_EQ(Globals::Target, 36000);
+    Globals::DoPostpone(5);
+    EXPECT_EQ(Globals::Target, 36000);
+    EXPECT_EQ(item->title, QStringLiteral("Work 10h "));
+}
+
+TEST_F(Cycle, PostponeNearTheEndOfABreakShowsTheNewTimeAtOnce) {
+    Start({"BreakMins=1"});
+    app->SetMode(true);
+    Tick(50);
+    EXPECT_EQ(item->title, QStringLiteral("Break 11s"));
+    Globals::DoPostpone(5);
+    EXPECT_EQ(Globals::Target - Globals::Counter, 310);
+    EXPECT_EQ(item->title, QStringLiteral("Break 6m"));
+    EXPECT_TRUE(notifications.calls.isEmpty());
+}
+
+TEST_F(Cycle, PostponeWhilePausedOnlyTellsTheUser) {
+    Start({});
+    Tick(10);
+    Globals::Stop();
+    Globals::DoPostpone(5);
+    Globals::DoPostpone(-1);
+    EXPECT_EQ(Globals::Target, 3600);
+    EXPECT_EQ(Globals::Counter, 10);
+    EXPECT_FALSE(Running());
+    const QString notice =
+        QStringLiteral("NotifyUser(Postpone can only be used in work or break mode.,false)");
+    EXPECT_EQ(notifications.calls, QStringList({notice, notice}));
+}
+
+TEST_F(Cycle, PauseAndResumeKeepTheRemainingTime) {
+    Start({"WorkMins=2"});
+    Tick(70);
+    const QString before = item->title;
+    Globals::Stop();
+    EXPECT_EQ(item->title, QStringLiteral("Paused"));
+    EXPECT_FALSE(Running());
+    Globals::Resume();
+    EXPECT_TRUE(Running());
+    EXPECT_EQ(Globals::Counter, 70);
+    EXPECT_EQ(Globals::Target, 120);
+    EXPECT_EQ(item->title, QStringLiteral("Work 50s"));
+    EXPECT_EQ(before, QStringLiteral("Work 51s")); // the title lags one second behind the count
+}
+
+TEST_F(Cycle, ToggleAndResetAnnounceNothingAndResumeAPausedCycle) {
+    Start({"WorkMins=30", "BreakMins=10"});
+    Tick(100);
+    Globals::Stop();
+    app->SetMode(false); // Reset counter
+    EXPECT_TRUE(Running());
+    EXPECT_EQ(Globals::Mode, Globals::ModeWork);
+    EXPECT_EQ(Globals::Counter, 0);
+    EXPECT_EQ(Globals::Target, 1800);
+    Globals::Stop();
+    app->SetMode(true); // Toggle mode
+    EXPECT_TRUE(Running());
+    EXPECT_EQ(Globals::Mode, Globals::ModeBreak);
+    EXPECT_EQ(Globals::Target, 600);
+    EXPECT_EQ(item->title, QStringLiteral("Break 10m"));
+    EXPECT_TRUE(notifications.calls.isEmpty());
+}
+
+// What a period's end asks of the notification services, by the flags of
+// the period that begins.
+struct AnnounceCase {
+    const char* name;
+    QStringList settings;
+    int mode; // the period that begins
+    QStringList calls;
+};
+
+class Announcement : public Cycle, public ::testing::WithParamInterface<AnnounceCase> {};
+
+TEST_P(Announcement, CallsTheServicesInOrder) {
+    const AnnounceCase& c = GetParam();
+    QStringList settings = c.settings;
+    settings << "WorkMins=1"
+             << "BreakMins=1";
+    Start(settings);
+    if (c.mode == Globals::ModeWork)
+        app->SetMode(true); // a break ends into work
+    Tick(60);
+    EXPECT_EQ(Globals::Mode, c.mode);
+    EXPECT_EQ(notifications.calls, c.calls);
+}
+
+const QString kBreakSound = QStringLiteral("PlaySound(,0)"); // the window is not loaded yet
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, Announcement,
+    ::testing::Values(AnnounceCase{"Everything",
+                                   {"PlayBreakSound=True", "BreakMsg=True", "BreakSpeak=True"},
+                                   Globals::ModeBreak,
+                                   {kBreakSound, "Delay(1.5)", "Speak(" + kBreakText + ")",
+                                    "MsgUser(" + kBreakText + ",true)"}},
+                      AnnounceCase{
+                          "NoSoundNoWait",
+                          {"PlayBreakSound=False", "BreakMsg=True", "BreakSpeak=True"},
+                          Globals::ModeBreak,
+                          {"Speak(" + kBreakText + ")", "MsgUser(" + kBreakText + ",true)"}},
+                      AnnounceCase{"MessageOffSilencesSpeech",
+                                   {"PlayBreakSound=True", "BreakMsg=False", "BreakSpeak=True"},
+                                   Globals::ModeBreak,
+                                   {kBreakSound}},
+                      AnnounceCase{"NoSpeech",
+                                   {"PlayBreakSound=true", "BreakMsg=TRUE", "BreakSpeak=False"},
+                                   Globals::ModeBreak,
+                                   {kBreakSound, "MsgUser(" + kBreakText + ",true)"}},
+                      AnnounceCase{"CustomText",
+                                   {"PlayBreakSound=False", "BreakMsg=True", "BreakSpeak=True",
+                                    "BreakCustom=Stretch = good"},
+                                   Globals::ModeBreak,
+                                   {"Speak(Stretch = good)", "MsgUser(Stretch = good,true)"}},
+                      AnnounceCase{"NothingAtAll", {}, Globals::ModeBreak, {}},
+                      AnnounceCase{"WorkUsesTheWorkKeys",
+                                   {"PlayWorkSound=True", "WorkMsg=True", "WorkSpeak=True",
+                                    "PlayBreakSound=False", "BreakMsg=False"},
+                                   Globals::ModeWork,
+                                   {"PlaySound(,0)", "Delay(1.5)", "Speak(" + kWorkText + ")",
+                                    "MsgUser(" + kWorkText + ",true)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Cycle, TheSoundIsTheOneThePreferencesWindowShows) {
+    Start({"WorkMins=1", "PlayBreakSound=True"});
+    MainWindow* window = MainWindow::Instance();
+    window->edBreakSound()->addItem(QStringLiteral("Glass"));
+    window->edBreakSound()->setCurrentIndex(window->edBreakSound()->count() - 1);
+    window->BreakVolume()->setValue(35);
+    notifications.calls.clear();
+    Tick(60);
+    EXPECT_EQ(notifications.calls, QStringList({"PlaySound(Glass,35)"}));
+    window->edBreakSound()->clear();
+    window->BreakVolume()->setValue(0);
+}
+
+TEST(CycleTimerTest, ATickIsNotReenteredWhileItsWindowIsUp) {
+    CycleTimer timer;
+    timer.SetPeriod(5);
+    int depth = 0, deepest = 0, ticks = 0;
+    QEventLoop done;
+    QObject::connect(&timer, &CycleTimer::Action, [&] {
+        ++ticks;
+        deepest = std::max(deepest, ++depth);
+        if (ticks == 1) {
+            // Like a message window: a nested event loop that runs for many
+            // timer periods.
+            QEventLoop window;
+            QTimer::singleShot(60, &window, &QEventLoop::quit);
+            window.exec();
+        }
+        if (ticks == 3)
+            done.quit();
+        --depth;
+        timer.RestartCountdown();
+    });
+    timer.SetRepeating();
+    QTimer::singleShot(5000, &done, &QEventLoop::quit);
+    done.exec();
+    timer.SwitchOff();
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(deepest, 1);
+}
+
+TEST(CycleTimerTest, NoTickAfterSwitchingOffInsideATick) {
+    CycleTimer timer;
+    timer.SetPeriod(5);
+    int ticks = 0;
+    QObject::connect(&timer, &CycleTimer::Action, [&] {
+        ++ticks;
+        timer.SwitchOff(); // the user paused while the tick ran
+        timer.RestartCountdown();
+    });
+    timer.SetRepeating();
+    QEventLoop loop;
+    QTimer::singleShot(100, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(ticks, 1);
+    EXPECT_TRUE(timer.IsOff());
+}
+
+} // namespace
