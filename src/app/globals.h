@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 // The shared state of the work/break cycle and the routines that change it.
@@ -48,6 +49,8 @@ void DoQuit();
 QString MinsToHM(int minutes);
 // Sets the status item's icon from the cycle state.
 void SetIcon();
+// The icon for a state: its picture clipped to a disc 16 pixels across.
+QImage IconFor(bool running, int mode);
 // The status title for the given state.
 QString MenuTitle(bool running, int mode, int counter, int target);
 
