@@ -1,0 +1,26 @@
+# The user manual: docs/manual.md rendered to help.pdf, with the version and
+# the maker's addresses of this build filled in and the program's pictures.
+set(MANUAL_SOURCE ${PROJECT_SOURCE_DIR}/docs/manual.md)
+set(MANUAL_PDF ${ORVANTI_RESOURCE_DIR}/help.pdf)
+
+# The version as the About window writes it: the minor number in two digits.
+set(MANUAL_VERSION_MINOR ${PROJECT_VERSION_MINOR})
+string(LENGTH "${MANUAL_VERSION_MINOR}" minor_digits)
+if(minor_digits LESS 2)
+  set(MANUAL_VERSION_MINOR "0${MANUAL_VERSION_MINOR}")
+endif()
+
+add_custom_command(
+  OUTPUT ${MANUAL_PDF}
+  # A sanitizer build's leak report at exit must not fail the build.
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:makemanual> ${MANUAL_SOURCE} ${MANUAL_PDF} ${ORVANTI_RESOURCE_DIR}
+          "VERSION=${PROJECT_VERSION_MAJOR}.${MANUAL_VERSION_MINOR}"
+          "WEBSITE=${ORVANTI_WEBSITE}" "EMAIL=${ORVANTI_EMAIL}"
+  DEPENDS makemanual ${MANUAL_SOURCE} ${PICTURE_FILES}
+  COMMENT "Rendering the user manual"
+  VERBATIM)
+add_custom_target(manual ALL DEPENDS ${MANUAL_PDF})
+add_dependencies(orvanti-dozel manual)
+
+install(FILES ${MANUAL_PDF} DESTINATION ${CMAKE_INSTALL_DATADIR}/orvanti-dozel)

@@ -1,0 +1,304 @@
+#include "about/aboutwindow.h"
+
+#include "about/version.h"
+#include "app/help.h"
+#include "app/resources.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr const char* kEmailHelp = "Open default email application to compose an email";
+constexpr const char* kURLHelp = "Open default web browser and go to applications' website";
+
+// A label that hands its mouse events to the window's handlers.
+class Label : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> onMouseDown;
+    std::function<void()> onMouseEnter;
+    std::function<void()> onMouseExit;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (onMouseDown && event->button() == Qt::LeftButton) {
+            onMouseDown();
+            event->accept();
+            return;
+        }
+        QLabel::mousePressEvent(event);
+    }
+    void enterEvent(QEnterEvent* event) override {
+        QLabel::enterEvent(event);
+        if (onMouseEnter)
+            onMouseEnter();
+    }
+    void leaveEvent(QEvent* event) override {
+        QLabel::leaveEvent(event);
+        if (onMouseExit)
+            onMouseExit();
+    }
+};
+
+enum class Kind { Label, Link, Canvas, Button };
+
+// One control of the window, in creation order. Positions are from the
+// top-left corner of the content area; a point size of 0 keeps the default.
+struct ControlRow {
+    const char* name;
+    Kind kind;
+    int left, top, width, height;
+    const char* text;
+    QString (*constant)(); // the text when the build supplies it
+    int points;
+    bool bold;
+    const char* helpTag;
+};
+
+// Before Event_Open the first three labels hold placeholders.
+const ControlRow kControls[] = {
+    {"stProgramName", Kind::Label, 20, 14, 295, 20, "ProgramName", nullptr, 14, true, nullptr},
+    {"stVersion", Kind::Label, 20, 46, 295, 20, "Version", nullptr, 12, false, nullptr},
+    {"stCopyright", Kind::Label, 20, 68, 361, 20, "Copyright", nullptr, 12, false, nullptr},
+    {"stEmail", Kind::Link, 20, 100, 191, 20, nullptr, &Globals::SupportEmail, 12, false,
+     kEmailHelp},
+    {"stURL", Kind::Link, 20, 124, 271, 20, nullptr, &Globals::WebsiteHost, 12, false, kURLHelp},
+    {"Canvas1", Kind::Canvas, 333, 14, 48, 48, nullptr, nullptr, 0, false, nullptr},
+    {"btnOk", Kind::Button, 160, 188, 80, 20, "OK", nullptr, 0, false, nullptr},
+};
+
+QWidget* BuildControl(const ControlRow& row, QWidget* window) {
+    QWidget* control = nullptr;
+    if (row.kind == Kind::Button) {
+        auto* button = new QPushButton(window);
+        // Neither the default nor the cancel button: Return does not press it.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        control = button;
+    } else {
+        auto* label = new Label(window);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setFocusPolicy(Qt::NoFocus);
+        control = label;
+    }
+    control->setObjectName(QLatin1String(row.name));
+
+    QFont font = QApplication::font();
+    if (row.points > 0)
+        font.setPointSize(row.points);
+    font.setBold(row.bold);
+    font.setUnderline(row.kind == Kind::Link);
+    control->setFont(font);
+
+    if (row.kind == Kind::Link) {
+        QPalette palette = control->palette();
+        palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
+        control->setPalette(palette);
+    }
+
+    control->setGeometry(row.left, row.top, row.width, row.height);
+    const QString text = row.constant ? row.constant() : QString::fromUtf8(row.text);
+    if (auto* button = qobject_cast<QPushButton*>(control))
+        button->setText(text);
+    else if (row.kind != Kind::Canvas)
+        static_cast<QLabel*>(control)->setText(text);
+    if (row.helpTag)
+        control->setToolTip(QLatin1String(row.helpTag));
+    control->setVisible(true);
+    control->setEnabled(true);
+    return control;
+}
+
+void Hook(QLabel* label, AboutWindow* window, void (AboutWindow::*down)(),
+          void (AboutWindow::*enter)(), void (AboutWindow::*exit)()) {
+    auto* link = static_cast<Label*>(label);
+    link->onMouseDown = std::bind(down, window);
+    link->onMouseEnter = std::bind(enter, window);
+    link->onMouseExit = std::bind(exit, window);
+}
+
+bool IsOrdinaryWindow(const QWidget* w) {
+    if (!w || !w->isVisible())
+        return false;
+    const Qt::WindowType type = w->windowType();
+    return type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet || type == Qt::Tool;
+}
+
+// The application's window in front: the modal one, else the active one,
+// else any visible window of ours. Menus and tool tips do not count.
+QWidget* FrontWindow() {
+    if (QWidget* w = QApplication::activeModalWidget(); IsOrdinaryWindow(w))
+        return w;
+    if (QWidget* w = QApplication::activeWindow(); IsOrdinaryWindow(w))
+        return w;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (IsOrdinaryWindow(w))
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QPointer<AboutWindow> AboutWindow::s_current;
+
+AboutWindow::AboutWindow()
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint) {
+    Layout();
+    CreateControls();
+}
+
+AboutWindow* AboutWindow::Create() {
+    auto* window = new AboutWindow();
+    window->Event_Open();
+    return window;
+}
+
+AboutWindow* AboutWindow::Current() {
+    return s_current.data();
+}
+
+void AboutWindow::ShowModal() {
+    if (s_current) {
+        s_current->raise();
+        s_current->activateWindow();
+        return;
+    }
+    // The window has no parent, so nothing else can delete it while it is
+    // up; it is only placed over the front window.
+    QWidget* front = FrontWindow();
+    std::unique_ptr<AboutWindow> window(Create());
+    window->PlaceOver(front);
+    s_current = window.get();
+    window->exec();
+}
+
+void AboutWindow::Layout() {
+    setWindowTitle(QStringLiteral("About"));
+    setFixedSize(401, 228);
+    setSizeGripEnabled(false);
+    setModal(true);
+}
+
+void AboutWindow::CreateControls() {
+    _CreateControls0();
+}
+
+void AboutWindow::_CreateControls0() {
+    for (const ControlRow& row : kControls)
+        BuildControl(row, this);
+    Hook(stEmail(), this, &AboutWindow::stEmail_MouseDown, &AboutWindow::stEmail_MouseEnter,
+         &AboutWindow::stEmail_MouseExit);
+    Hook(stURL(), this, &AboutWindow::stURL_MouseDown, &AboutWindow::stURL_MouseEnter,
+         &AboutWindow::stURL_MouseExit);
+    connect(btnOk(), &QPushButton::clicked, this, &AboutWindow::btnOk_Action);
+}
+
+void AboutWindow::PlaceOver(QWidget* front) {
+    QScreen* screen = front ? front->screen() : QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = front ? front->frameGeometry() : screen->availableGeometry();
+    // Centre the whole window, frame included. Where the desktop does not
+    // yet say how wide our frame is, take the front window's.
+    winId();
+    QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull() && front && front->windowHandle())
+        frame = front->windowHandle()->frameMargins();
+    QRect mine(QPoint(0, 0), size().grownBy(frame));
+    mine.moveCenter(area.center());
+    // Keep the window on the screen when the front window is partly off it.
+    const QRect desk = screen->availableGeometry();
+    if (mine.right() > desk.right())
+        mine.moveRight(desk.right());
+    if (mine.bottom() > desk.bottom())
+        mine.moveBottom(desk.bottom());
+    if (mine.left() < desk.left())
+        mine.moveLeft(desk.left());
+    if (mine.top() < desk.top())
+        mine.moveTop(desk.top());
+    move(mine.topLeft());
+}
+
+QLabel* AboutWindow::stProgramName() const {
+    return findChild<QLabel*>(QStringLiteral("stProgramName"));
+}
+QLabel* AboutWindow::stVersion() const {
+    return findChild<QLabel*>(QStringLiteral("stVersion"));
+}
+QLabel* AboutWindow::stCopyright() const {
+    return findChild<QLabel*>(QStringLiteral("stCopyright"));
+}
+QLabel* AboutWindow::stEmail() const {
+    return findChild<QLabel*>(QStringLiteral("stEmail"));
+}
+QLabel* AboutWindow::stURL() const {
+    return findChild<QLabel*>(QStringLiteral("stURL"));
+}
+QLabel* AboutWindow::Canvas1() const {
+    return findChild<QLabel*>(QStringLiteral("Canvas1"));
+}
+QPushButton* AboutWindow::btnOk() const {
+    return findChild<QPushButton*>(QStringLiteral("btnOk"));
+}
+
+void AboutWindow::Event_Open() {
+    const QImage picture = Pictures::App48();
+    Canvas1()->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
+    Canvas1()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    stCopyright()->setText(Globals::CopyrightNotice());
+    stProgramName()->setText(QStringLiteral("Orvanti Dozel"));
+    stVersion()->setText(QStringLiteral("Version ") + Globals::GetVersionStr());
+    stEmail()->setText(Globals::SupportEmail());
+    stURL()->setText(Globals::WebsiteHost());
+}
+
+void AboutWindow::stEmail_MouseDown() {
+    // The label's text as it is now, so the link is what the user sees.
+    SupShell::OpenUrl(QUrl(QStringLiteral("mailto:") + stEmail()->text()));
+}
+
+void AboutWindow::stEmail_MouseEnter() {
+    stEmail()->setCursor(Qt::PointingHandCursor);
+}
+
+void AboutWindow::stEmail_MouseExit() {
+    stEmail()->setCursor(Qt::ArrowCursor);
+}
+
+void AboutWindow::stURL_MouseDown() {
+    Globals::OpenWebsite();
+}
+
+void AboutWindow::stURL_MouseEnter() {
+    stURL()->setCursor(Qt::PointingHandCursor);
+}
+
+void AboutWindow::stURL_MouseExit() {
+    stURL()->setCursor(Qt::ArrowCursor);
+}
+
+void AboutWindow::btnOk_Action() {
+    close();
+}
+
+void AboutWindow::keyPressEvent(QKeyEvent* event) {
+    // "OK" is not the cancel button either: Escape leaves the window up.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+class QLabel;
+class QPushButton;
+
+// The About window: the program's name, version and copyright, the maker's
+// support e-mail address and web site as links, beside the program's
+// picture. Every showing builds a fresh window, and only one is up at a time.
+class AboutWindow : public QDialog {
+    Q_OBJECT
+public:
+    // Builds a window centred over the application's front window (or on the
+    // screen when there is none), shows it modally and destroys it once it
+    // has closed. While one is up, a second call only brings it forward.
+    static void ShowModal();
+    // The window that ShowModal is showing, or nullptr.
+    static AboutWindow* Current();
+    // Builds and fills a window without showing it.
+    static AboutWindow* Create();
+
+    // The controls, found by name among the window's children.
+    QLabel* stProgramName() const;
+    QLabel* stVersion() const;
+    QLabel* stCopyright() const;
+    QLabel* stEmail() const;
+    QLabel* stURL() const;
+    QLabel* Canvas1() const;
+    QPushButton* btnOk() const;
+
+    // Fills the window: picture, copyright, name, version and the two links.
+    void Event_Open();
+
+    // Clicking the e-mail link writes to the address the label shows now.
+    void stEmail_MouseDown();
+    void stEmail_MouseEnter();
+    void stEmail_MouseExit();
+    // Clicking the web link opens the maker's site, whatever the label shows.
+    void stURL_MouseDown();
+    void stURL_MouseEnter();
+    void stURL_MouseExit();
+    void btnOk_Action();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    AboutWindow();
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    void PlaceOver(QWidget* front);
+
+    static QPointer<AboutWindow> s_current;
+};

@@ -1,0 +1,307 @@
+// The About window and the version text.
+
+#include "about/aboutwindow.h"
+#include "about/version.h"
+#include "app/help.h"
+#include "app/resources.h"
+#include "buildinfo.h"
+#include "support.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// --- The version text -------------------------------------------------------
+
+struct VersionCase {
+    int major;
+    int minor;
+    const char* text;
+};
+
+class VersionText : public ::testing::TestWithParam<VersionCase> {};
+
+TEST_P(VersionText, PadsTheMinorNumberToTwoDigits) {
+    const VersionCase& c = GetParam();
+    EXPECT_EQ(Globals::GetVersionStr(c.major, c.minor), QLatin1String(c.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, VersionText,
+                         ::testing::Values(VersionCase{1, 0, "1.00"}, VersionCase{3, 7, "3.07"},
+                                           VersionCase{3, 5, "3.05"}, VersionCase{3, 12, "3.12"},
+                                           VersionCase{3, 100, "3.100"},
+                                           VersionCase{10, 5, "10.05"}, VersionCase{0, 9, "0.09"}));
+
+// --- The window -------------------------------------------------------------
+
+// Records what the window hands to the desktop.
+class AboutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SupShell::SetUrlOpener([this](const QUrl& url) {
+            opened << url.toString();
+            return true;
+        });
+    }
+    void TearDown() override { SupShell::SetUrlOpener({}); }
+
+    // A window shown without a modal loop, for poking at its controls.
+    std::unique_ptr<AboutWindow> Shown() {
+        std::unique_ptr<AboutWindow> window(AboutWindow::Create());
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return window;
+    }
+
+    // Shows the window the way the menu does and runs `whileUp` once it is
+    // on screen; `whileUp` must close it. A stuck window is closed after a
+    // while so that a failure cannot hang the test.
+    static void WhileShown(const std::function<void(AboutWindow*)>& whileUp) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            ran = true;
+            AboutWindow* window = AboutWindow::Current();
+            if (!window) {
+                ADD_FAILURE() << "no About window while ShowModal runs";
+                return;
+            }
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+            whileUp(window);
+        });
+        QTimer rescue;
+        rescue.setSingleShot(true);
+        QObject::connect(&rescue, &QTimer::timeout, [] {
+            ADD_FAILURE() << "the About window stayed open";
+            if (AboutWindow* w = AboutWindow::Current())
+                w->close();
+        });
+        rescue.start(10000);
+        AboutWindow::ShowModal();
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(AboutWindow::Current(), nullptr);
+    }
+
+    QStringList opened;
+};
+
+TEST_F(AboutTest, WindowProperties) {
+    std::unique_ptr<AboutWindow> window(AboutWindow::Create());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("About"));
+    EXPECT_EQ(window->size(), QSize(401, 228));
+    EXPECT_EQ(window->minimumSize(), QSize(401, 228));
+    EXPECT_EQ(window->maximumSize(), QSize(401, 228));
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowContextHelpButtonHint);
+}
+
+struct ControlCase {
+    const char* name;
+    QRect geometry;
+    int points; // 0: the default size
+    bool bold;
+    bool link;
+    const char* helpTag;
+};
+
+TEST_F(AboutTest, ControlsAreLaidOutAsDesigned) {
+    const ControlCase controls[] = {
+        {"stProgramName", {20, 14, 295, 20}, 14, true, false, ""},
+        {"stVersion", {20, 46, 295, 20}, 12, false, false, ""},
+        {"stCopyright", {20, 68, 361, 20}, 12, false, false, ""},
+        {"stEmail",
+         {20, 100, 191, 20},
+         12,
+         false,
+         true,
+         "Open default email application to compose an email"},
+        {"stURL",
+         {20, 124, 271, 20},
+         12,
+         false,
+         true,
+         "Open default web browser and go to applications' website"},
+        {"Canvas1", {333, 14, 48, 48}, 0, false, false, ""},
+        {"btnOk", {160, 188, 80, 20}, 0, false, false, ""},
+    };
+    std::unique_ptr<AboutWindow> window(AboutWindow::Create());
+    for (const ControlCase& c : controls) {
+        SCOPED_TRACE(c.name);
+        auto* control = window->findChild<QWidget*>(QLatin1String(c.name));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->geometry(), c.geometry);
+        EXPECT_EQ(control->font().pointSize(),
+                  c.points ? c.points : QApplication::font().pointSize());
+        EXPECT_EQ(control->font().bold(), c.bold);
+        EXPECT_EQ(control->font().underline(), c.link);
+        const QColor text = control->palette().color(QPalette::WindowText);
+        EXPECT_EQ(text == QColor(0, 0, 255), c.link);
+        EXPECT_EQ(control->toolTip(), QLatin1String(c.helpTag));
+        EXPECT_FALSE(control->isHidden());
+        EXPECT_TRUE(control->isEnabled());
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        }
+    }
+}
+
+TEST_F(AboutTest, ShowsTheProgramAndTheMaker) {
+    std::unique_ptr<AboutWindow> window(AboutWindow::Create());
+    EXPECT_EQ(window->stProgramName()->text(), QStringLiteral("Orvanti Dozel"));
+    EXPECT_EQ(window->stVersion()->text(),
+              QStringLiteral("Version ") +
+                  Globals::GetVersionStr(ORVANTI_VERSION_MAJOR, ORVANTI_VERSION_MINOR));
+    // The build setting arrives as UTF-8 text, not as an escape sequence.
+    EXPECT_EQ(window->stCopyright()->text(), QString::fromUtf8(ORVANTI_COPYRIGHT));
+    EXPECT_FALSE(window->stCopyright()->text().contains(QLatin1Char('\\')));
+    EXPECT_EQ(window->stEmail()->text(), QStringLiteral(ORVANTI_EMAIL));
+    EXPECT_EQ(window->stURL()->text(), QStringLiteral(ORVANTI_WEBSITE));
+    EXPECT_EQ(window->btnOk()->text(), QStringLiteral("OK"));
+
+    const QImage picture = Pictures::App48();
+    ASSERT_FALSE(picture.isNull()) << "the build makes \"App 48.png\"";
+    const QPixmap shown = window->Canvas1()->pixmap();
+    EXPECT_EQ(shown.size(), QSize(48, 48));
+    EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_ARGB32),
+              picture.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(window->Canvas1()->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(AboutTest, TheCopyrightDefaultShowsTheCopyrightSign) {
+    if (QString::fromUtf8(ORVANTI_COPYRIGHT) != QStringLiteral("Copyright \u00A9 2026 Orvanti"))
+        GTEST_SKIP() << "this build sets its own copyright line";
+    std::unique_ptr<AboutWindow> window(AboutWindow::Create());
+    EXPECT_TRUE(window->stCopyright()->text().contains(QChar(0x00A9)));
+}
+
+TEST_F(AboutTest, EmailLinkWritesToTheAddressTheLabelShowsNow) {
+    auto window = Shown();
+    window->stEmail()->setText(QStringLiteral("someone.else@example.org"));
+    QTest::mouseClick(window->stEmail(), Qt::LeftButton);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("mailto:someone.else@example.org")});
+}
+
+TEST_F(AboutTest, WebLinkOpensTheSiteWhateverTheLabelShows) {
+    auto window = Shown();
+    window->stURL()->setText(QStringLiteral("elsewhere.example.org"));
+    QTest::mouseClick(window->stURL(), Qt::LeftButton);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("https://" ORVANTI_WEBSITE)});
+}
+
+TEST_F(AboutTest, ClicksElsewhereOpenNothing) {
+    auto window = Shown();
+    for (QWidget* control :
+         {static_cast<QWidget*>(window->stProgramName()),
+          static_cast<QWidget*>(window->stVersion()), static_cast<QWidget*>(window->stCopyright()),
+          static_cast<QWidget*>(window->Canvas1())}) {
+        QTest::mouseClick(control, Qt::LeftButton);
+    }
+    // Only the left button follows a link.
+    QTest::mouseClick(window->stEmail(), Qt::RightButton);
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(AboutTest, PointerBecomesAHandOverALinkOnly) {
+    auto window = Shown();
+    for (QLabel* link : {window->stEmail(), window->stURL()}) {
+        SCOPED_TRACE(link->objectName().toStdString());
+        const QFont font = link->font();
+        const QPalette palette = link->palette();
+
+        const QPointF inside(5, 5);
+        QEnterEvent enter(inside, link->mapTo(window.get(), inside), link->mapToGlobal(inside));
+        QApplication::sendEvent(link, &enter);
+        EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(link, &leave);
+        EXPECT_EQ(link->cursor().shape(), Qt::ArrowCursor);
+
+        // Hovering changes nothing else.
+        EXPECT_EQ(link->font(), font);
+        EXPECT_EQ(link->palette().color(QPalette::WindowText), palette.color(QPalette::WindowText));
+    }
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+// Each showing is modal, builds a fresh window, ignores Return and Escape
+// (OK is neither the default nor the cancel button), and ends the same way by
+// OK and by the close box.
+TEST_F(AboutTest, EachShowingIsAFreshModalWindow) {
+    const std::function<void(AboutWindow*)> closers[] = {
+        [](AboutWindow* w) { QTest::mouseClick(w->btnOk(), Qt::LeftButton); },
+        [](AboutWindow* w) { w->close(); }, // the close box
+        [](AboutWindow* w) { QTest::mouseClick(w->btnOk(), Qt::LeftButton); },
+    };
+    for (const auto& closeIt : closers) {
+        WhileShown([&](AboutWindow* window) {
+            EXPECT_TRUE(window->isModal());
+            EXPECT_EQ(window->windowModality(), Qt::ApplicationModal);
+            EXPECT_EQ(QApplication::activeModalWidget(), window);
+            EXPECT_FALSE(window->btnOk()->isDefault());
+            EXPECT_FALSE(window->btnOk()->autoDefault());
+            // What the previous showing did to its window is gone.
+            EXPECT_EQ(window->stEmail()->text(), QStringLiteral(ORVANTI_EMAIL));
+            window->stEmail()->setText(QStringLiteral("changed@example.org"));
+
+            // A second request while it is up opens no second window.
+            AboutWindow::ShowModal();
+            EXPECT_EQ(AboutWindow::Current(), window);
+
+            window->btnOk()->setFocus();
+            QTest::keyClick(window, Qt::Key_Return);
+            QTest::keyClick(window, Qt::Key_Enter);
+            QTest::keyClick(window, Qt::Key_Escape);
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(AboutWindow::Current(), window);
+
+            closeIt(window);
+        });
+    }
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(AboutTest, CentredOverTheFrontWindow) {
+    QWidget front;
+    front.setWindowTitle(QStringLiteral("front"));
+    front.setGeometry(40, 50, 600, 420);
+    front.show();
+    front.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&front));
+
+    QPoint centre;
+    WhileShown([&](AboutWindow* window) {
+        centre = window->frameGeometry().center();
+        window->close();
+    });
+    const QPoint expected = front.frameGeometry().center();
+    EXPECT_LE((centre - expected).manhattanLength(), 2)
+        << centre.x() << "," << centre.y() << " vs " << expected.x() << "," << expected.y();
+}
+
+TEST_F(AboutTest, CentredOnTheScreenWithoutAWindow) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        ASSERT_FALSE(w->isVisible()) << w->metaObject()->className();
+    QPoint centre;
+    WhileShown([&](AboutWindow* window) {
+        centre = window->frameGeometry().center();
+        window->close();
+    });
+    const QPoint expected = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((centre - expected).manhattanLength(), 2)
+        << centre.x() << "," << centre.y() << " vs " << expected.x() << "," << expected.y();
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+// Renders the user manual from its Markdown text into a PDF.
+//
+//   makemanual <manual.md> <help.pdf> <picture folder> [NAME=value ...]
+//
+// Every "@NAME@" in the text is replaced by its value (the version, the web
+// site and the e-mail address come from the build). Pictures named in the
+// text are read from the picture folder; a missing one is an error, as are
+// a machine without fonts and an empty result.
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace {
+
+// Reads the pictures the text names from one folder and remembers the
+// names it could not find.
+class Manual : public QTextDocument {
+public:
+    explicit Manual(QString pictureFolder) : m_folder(std::move(pictureFolder)) {}
+    QStringList missing;
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override {
+        if (type != QTextDocument::ImageResource)
+            return QTextDocument::loadResource(type, name);
+        const QString file = m_folder + QLatin1Char('/') + name.path();
+        QImage picture(file);
+        if (picture.isNull()) {
+            if (!missing.contains(file))
+                missing << file;
+            return QVariant();
+        }
+        return picture;
+    }
+
+private:
+    QString m_folder;
+};
+
+// Air above the headings, and tables that read as one grid: thin collapsed
+// borders, some padding, the header row repeated on each
+// page.
+void Tidy(QTextDocument& manual) {
+    for (QTextBlock block = manual.begin(); block.isValid(); block = block.next()) {
+        const int level = block.blockFormat().headingLevel();
+        if (level == 0)
+            continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setTopMargin(level == 1 ? 6 : 14);
+        format.setBottomMargin(4);
+        QTextCursor(block).setBlockFormat(format);
+    }
+    for (QTextFrame* frame : manual.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table)
+            continue;
+        QTextTableFormat format = table->format();
+        format.setBorderCollapse(true);
+        format.setBorder(1);
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setBorderBrush(QColor(0x80, 0x80, 0x80));
+        format.setCellSpacing(0);
+        format.setCellPadding(3);
+        format.setHeaderRowCount(1);
+        table->setFormat(format);
+    }
+}
+
+int Fail(const QString& text) {
+    std::fprintf(stderr, "makemanual: %s\n", qPrintable(text));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Rendering needs fonts but no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform wants a runtime folder; a build has none.
+    QTemporaryDir runtime;
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR") && runtime.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QGuiApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < 4)
+        return Fail(QStringLiteral("usage: makemanual <manual.md> <help.pdf> <picture folder> "
+                                   "[NAME=value ...]"));
+    const QString source = args[1];
+    const QString target = args[2];
+
+    if (QFontDatabase::families().isEmpty())
+        return Fail(QStringLiteral("no fonts are installed (Debian: fonts-dejavu-core)"));
+
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return Fail(QStringLiteral("cannot read %1").arg(source));
+    QString text = QString::fromUtf8(in.readAll());
+    for (qsizetype i = 4; i < args.size(); ++i) {
+        const qsizetype eq = args[i].indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            return Fail(QStringLiteral("not NAME=value: %1").arg(args[i]));
+        text.replace(QLatin1Char('@') + args[i].left(eq) + QLatin1Char('@'), args[i].mid(eq + 1));
+    }
+
+    Manual manual(args[3]);
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    font.setPointSizeF(10.5);
+    manual.setDefaultFont(font);
+    manual.setMarkdown(text, QTextDocument::MarkdownDialectGitHub);
+    manual.setMetaInformation(QTextDocument::DocumentTitle,
+                              QStringLiteral("Orvanti Dozel User Manual"));
+    Tidy(manual);
+
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setTitle(QStringLiteral("Orvanti Dozel User Manual"));
+        writer.setCreator(QStringLiteral("Orvanti Dozel"));
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(300);
+        manual.print(&writer);
+    }
+    if (!manual.missing.isEmpty())
+        return Fail(QStringLiteral("pictures not found: %1").arg(manual.missing.join(", ")));
+    const qsizetype pages = QString::fromLatin1(pdf.data())
+                                .count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b")));
+    if (pages < 1)
+        return Fail(QStringLiteral("the manual came out empty"));
+
+    // Written whole or not at all, so a failed run leaves no half manual.
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(pdf.data()) != pdf.size() || !out.commit())
+        return Fail(QStringLiteral("cannot write %1").arg(target));
+    std::printf("makemanual: %s (%s, %lld pages)\n", qPrintable(QFileInfo(target).fileName()),
+                qPrintable(QFontInfo(font).family()), static_cast<long long>(pages));
+    return 0;
+}
