@@ -1,0 +1,495 @@
+// The four notification windows and the desktop services that show them
+// (offscreen, answered from timers as a user would answer them).
+
+#include "app/globals.h"
+#include "notify/notifywindows.h"
+#include "notify/services.h"
+#include "notify/smartcolorwell.h"
+#include "settings/prefs.h"
+#include "support.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+enum class Kind { Msg, Notify, NotifyBox, Ask };
+
+NotificationWindow* Instance(Kind kind) {
+    switch (kind) {
+    case Kind::Msg:
+        return MsgWindow::Instance();
+    case Kind::Notify:
+        return NotifyWindow::Instance();
+    case Kind::NotifyBox:
+        return NotifyBoxWindow::Instance();
+    case Kind::Ask:
+        return AskWindow::Instance();
+    }
+    return nullptr;
+}
+
+NotificationWindow* Current(Kind kind) {
+    switch (kind) {
+    case Kind::Msg:
+        return MsgWindow::Current();
+    case Kind::Notify:
+        return NotifyWindow::Current();
+    case Kind::NotifyBox:
+        return NotifyBoxWindow::Current();
+    case Kind::Ask:
+        return AskWindow::Current();
+    }
+    return nullptr;
+}
+
+// Shows the window through its service, the way the program does.
+void ShowThroughService(Kind kind, const QString& text, bool autoDismiss = false) {
+    switch (kind) {
+    case Kind::Msg:
+        Globals::MsgUser(text, autoDismiss);
+        break;
+    case Kind::Notify:
+        Globals::NotifyUser(text, autoDismiss);
+        break;
+    case Kind::NotifyBox:
+        Globals::NotifyBox(text);
+        break;
+    case Kind::Ask:
+        Globals::AskUser(text);
+        break;
+    }
+}
+
+// Runs action on the window of that kind as soon as it is on screen; if it
+// never comes, or stays after the deadline, the test fails and the window is
+// closed so that the modal call returns.
+void WhenShown(Kind kind, std::function<void(NotificationWindow*)> action) {
+    auto* poll = new QTimer;
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, clock, kind, action, done = false]() mutable {
+        NotificationWindow* window = Current(kind);
+        if (!done && window && window->isVisible()) {
+            done = true;
+            action(window);
+        }
+        if (clock->elapsed() > 10000) {
+            if (NotificationWindow* stuck = Current(kind)) {
+                ADD_FAILURE() << "window still open after 10 s";
+                stuck->done(QDialog::Rejected);
+            } else if (!done) {
+                ADD_FAILURE() << "window never shown";
+            }
+        }
+        if (done && !Current(kind)) {
+            poll->stop();
+            poll->deleteLater();
+            delete clock;
+        } else if (clock->elapsed() > 10000) {
+            poll->stop();
+            poll->deleteLater();
+            delete clock;
+        }
+    });
+    poll->start(5);
+}
+
+void FlushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+class NotifyWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestSupport::ResetSettings();
+        savedMode = Globals::Mode;
+        Globals::Yes = false;
+    }
+    void TearDown() override {
+        NotifyWindows::SetDismissMilliseconds(0);
+        for (Kind kind : {Kind::Msg, Kind::Notify, Kind::NotifyBox, Kind::Ask})
+            if (NotificationWindow* window = Current(kind))
+                window->done(QDialog::Rejected);
+        FlushDeletes();
+        Globals::Mode = savedMode;
+    }
+    int savedMode = -1;
+};
+
+// ---------------------------------------------------------------------------
+// What every window looks like
+
+struct LookCase {
+    const char* name;
+    Kind kind;
+    QRect message;
+    QStringList buttons;    // object names, left to right
+    QStringList captions;   // their texts
+    QList<int> buttonLefts; // their left edges (all at top 106, 80 x 20)
+    const char* defaultButton;
+    bool returnCloses;
+};
+
+void PrintTo(const LookCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WindowLook : public NotifyWindowsTest, public ::testing::WithParamInterface<LookCase> {};
+
+TEST_P(WindowLook, TitleSizePlaceAndControls) {
+    const LookCase& c = GetParam();
+    NotificationWindow* window = Instance(c.kind);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanti Dozel"));
+    EXPECT_EQ(window->size(), QSize(387, 146));
+    EXPECT_EQ(window->minimumSize(), QSize(387, 146));
+    EXPECT_EQ(window->maximumSize(), QSize(387, 146));
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_EQ(bool(flags & Qt::WindowStaysOnTopHint), c.kind == Kind::Msg);
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_NEAR(window->x() + 387 / 2, screen.center().x(), 1);
+    EXPECT_NEAR(window->y() + 146 / 2, screen.center().y(), 1);
+
+    EXPECT_EQ(window->stMsg()->geometry(), c.message);
+    EXPECT_EQ(window->stMsg()->text(), QStringLiteral("Message"));
+    EXPECT_EQ(window->stMsg()->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(window->stMsg()->wordWrap());
+
+    auto* canvas = window->findChild<QLabel*>(QStringLiteral("Canvas1"));
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(canvas->geometry(), QRect(20, 14, 48, 48));
+    EXPECT_EQ(canvas->focusPolicy(), Qt::NoFocus);
+    ASSERT_FALSE(canvas->pixmap().isNull()) << "the picture is missing";
+    EXPECT_EQ(canvas->pixmap().size(), QSize(48, 48));
+
+    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), c.buttons.size());
+    for (int i = 0; i < c.buttons.size(); ++i) {
+        auto* button = window->findChild<QPushButton*>(c.buttons.at(i));
+        ASSERT_TRUE(button) << c.buttons.at(i).toStdString();
+        EXPECT_EQ(button->text(), c.captions.at(i));
+        EXPECT_EQ(button->geometry(), QRect(c.buttonLefts.at(i), 106, 80, 20));
+        EXPECT_EQ(button->isDefault(), c.buttons.at(i) == QLatin1String(c.defaultButton))
+            << c.buttons.at(i).toStdString();
+    }
+
+    if (c.kind == Kind::Msg) {
+        auto* msg = static_cast<MsgWindow*>(window);
+        EXPECT_EQ(msg->StaticText1()->text(), QStringLiteral("Orvanti Dozel - Notification"));
+        EXPECT_EQ(msg->StaticText1()->geometry(), QRect(80, 14, 287, 20));
+        EXPECT_TRUE(msg->StaticText1()->font().bold());
+        EXPECT_EQ(msg->StaticText1()->textFormat(), Qt::PlainText);
+        EXPECT_EQ(msg->CW()->geometry(), QRect(31, 104, 27, 22));
+        EXPECT_TRUE(msg->CW()->isHidden());
+    }
+}
+
+TEST_P(WindowLook, KeysAndTheWindowStaysItsSize) {
+    const LookCase& c = GetParam();
+    const QString longText = QStringLiteral("<b>Not bold</b> ") + QString(2000, QLatin1Char('w')) +
+                             QStringLiteral(" and many words after it").repeated(40);
+    bool closed = false;
+    WhenShown(c.kind, [&](NotificationWindow* window) {
+        EXPECT_EQ(window->stMsg()->text(), longText);
+        EXPECT_EQ(window->size(), QSize(387, 146));
+        EXPECT_EQ(window->stMsg()->size(), c.message.size());
+        EXPECT_TRUE(window->isModal());
+
+        // Escape never closes these windows.
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_TRUE(window->isVisible());
+
+        QPointer<NotificationWindow> guard(window);
+        QTest::keyClick(window, Qt::Key_Return);
+        if (c.returnCloses) {
+            EXPECT_TRUE(!guard || !guard->isVisible());
+        } else {
+            ASSERT_TRUE(guard);
+            EXPECT_TRUE(guard->isVisible());
+            window->findChild<QPushButton*>(QStringLiteral("btnNo"))->click();
+        }
+        closed = true;
+    });
+    ShowThroughService(c.kind, longText);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(Globals::Yes);
+    EXPECT_EQ(Current(c.kind), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowLook,
+    ::testing::Values(
+        LookCase{"Msg", Kind::Msg, QRect(80, 44, 287, 50), {"btnOk"}, {"OK"}, {153}, "btnOk", true},
+        LookCase{"Notify",
+                 Kind::Notify,
+                 QRect(80, 14, 287, 80),
+                 {"btnOk"},
+                 {"OK"},
+                 {153},
+                 "btnOk",
+                 true},
+        LookCase{"NotifyBox",
+                 Kind::NotifyBox,
+                 QRect(80, 14, 287, 80),
+                 {"btnOk"},
+                 {"OK"},
+                 {153},
+                 "btnOk",
+                 true},
+        LookCase{"Ask",
+                 Kind::Ask,
+                 QRect(80, 14, 287, 80),
+                 {"btnYes", "btnNo"},
+                 {"Yes", "No"},
+                 {195, 287},
+                 "",
+                 false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Dismissing
+
+struct DismissCase {
+    const char* name;
+    Kind kind;
+    bool autoDismiss;
+};
+
+void PrintTo(const DismissCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Dismiss : public NotifyWindowsTest, public ::testing::WithParamInterface<DismissCase> {};
+
+TEST_P(Dismiss, ClosesByItselfOnlyWhenAsked) {
+    const DismissCase& c = GetParam();
+    NotifyWindows::SetDismissMilliseconds(100);
+    bool clicked = false;
+    WhenShown(c.kind, [&](NotificationWindow* window) {
+        auto* timer = window->findChild<QTimer*>(QStringLiteral("DismissTimer"));
+        ASSERT_TRUE(timer);
+        EXPECT_EQ(timer->isActive(), c.autoDismiss);
+        if (!c.autoDismiss) {
+            clicked = true;
+            window->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    ShowThroughService(c.kind, QStringLiteral("Hello"), c.autoDismiss);
+    EXPECT_EQ(clicked, !c.autoDismiss);
+    if (c.autoDismiss) {
+        EXPECT_GE(clock.elapsed(), 90);
+    }
+    EXPECT_EQ(Current(c.kind), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Dismiss,
+                         ::testing::Values(DismissCase{"MsgAuto", Kind::Msg, true},
+                                           DismissCase{"MsgStays", Kind::Msg, false},
+                                           DismissCase{"NotifyAuto", Kind::Notify, true},
+                                           DismissCase{"NotifyStays", Kind::Notify, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NotifyWindowsTest, DismissTimeIsThirtySecondsUnlessShortened) {
+    EXPECT_EQ(NotifyWindows::DismissMilliseconds(), 30000);
+    MsgWindow* window = MsgWindow::Instance();
+    EXPECT_FALSE(window->DismissTimer()->isActive());
+    window->StartTimer();
+    EXPECT_EQ(window->DismissTimer()->interval(), 30000);
+    EXPECT_FALSE(window->DismissTimer()->isSingleShot());
+    window->btnOk()->click();
+    EXPECT_EQ(MsgWindow::Current(), nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// One window per class
+
+TEST_F(NotifyWindowsTest, OneWindowPerClassAndAClosedOneIsGone) {
+    QPointer<NotifyWindow> first = NotifyWindow::Instance();
+    EXPECT_EQ(NotifyWindow::Instance(), first.data());
+    EXPECT_EQ(NotifyWindow::Current(), first.data());
+    EXPECT_EQ(NotifyBoxWindow::Current(), nullptr);
+    first->btnOk()->click();
+    EXPECT_EQ(NotifyWindow::Current(), nullptr);
+    FlushDeletes();
+    EXPECT_TRUE(first.isNull());
+    NotifyWindow* second = NotifyWindow::Instance();
+    EXPECT_EQ(second->message(), QStringLiteral("Message"));
+}
+
+TEST_F(NotifyWindowsTest, ASecondNoticeWhileOneIsUpReusesItsWindow) {
+    // The tray menu stays usable while a notice is up, so a second notice
+    // can come while the first one waits.
+    bool secondReturned = false;
+    QPointer<NotificationWindow> seen;
+    WhenShown(Kind::Notify, [&](NotificationWindow* window) {
+        seen = window;
+        QTimer::singleShot(0, [&] {
+            Globals::NotifyUser(QStringLiteral("Second"), false);
+            secondReturned = true;
+        });
+        QTimer::singleShot(20, [&] {
+            ASSERT_TRUE(seen);
+            EXPECT_EQ(NotifyWindow::Current(), seen.data());
+            EXPECT_EQ(seen->message(), QStringLiteral("Second"));
+            // The second call waits for the window too.
+            EXPECT_FALSE(secondReturned);
+            seen->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        });
+    });
+    Globals::NotifyUser(QStringLiteral("First"), false);
+    EXPECT_TRUE(secondReturned);
+    EXPECT_EQ(NotifyWindow::Current(), nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// The question
+
+TEST_F(NotifyWindowsTest, AskUserAnswersEachQuestionAfresh) {
+    WhenShown(Kind::Ask, [](NotificationWindow* window) {
+        EXPECT_EQ(window->message(), QStringLiteral("Would you like to reset the counter?"));
+        EXPECT_FALSE(Globals::Yes);
+        window->findChild<QPushButton*>(QStringLiteral("btnYes"))->click();
+    });
+    EXPECT_TRUE(Globals::AskUser(QStringLiteral("Would you like to reset the counter?")));
+    EXPECT_TRUE(Globals::Yes);
+
+    // The previous "Yes" does not carry over to a "No".
+    WhenShown(Kind::Ask, [](NotificationWindow* window) {
+        EXPECT_FALSE(Globals::Yes);
+        window->findChild<QPushButton*>(QStringLiteral("btnNo"))->click();
+    });
+    EXPECT_FALSE(Globals::AskUser(QStringLiteral("Again?")));
+    EXPECT_FALSE(Globals::Yes);
+
+    // Nor to a window closed by the desktop.
+    Globals::Yes = true;
+    WhenShown(Kind::Ask, [](NotificationWindow* window) { window->close(); });
+    EXPECT_FALSE(Globals::AskUser(QStringLiteral("Once more?")));
+}
+
+// ---------------------------------------------------------------------------
+// The message's colour
+
+struct ColourCase {
+    const char* name;
+    int mode;
+    const char* settings;
+    bool coloured;
+    QColor colour;
+};
+
+void PrintTo(const ColourCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MsgColour : public NotifyWindowsTest, public ::testing::WithParamInterface<ColourCase> {};
+
+TEST_P(MsgColour, ComesFromTheKeysOfTheMode) {
+    const ColourCase& c = GetParam();
+    TestSupport::WriteSettings(QByteArray(c.settings));
+    Globals::Mode = c.mode;
+    QColor defaultBackground;
+    {
+        QWidget plain;
+        defaultBackground = plain.palette().color(QPalette::Window);
+    }
+
+    QColor shown;
+    WhenShown(Kind::Msg, [&](NotificationWindow* window) {
+        auto* msg = static_cast<MsgWindow*>(window);
+        EXPECT_EQ(msg->hasBackgroundColour(), c.coloured);
+        shown = QColor(window->grab().toImage().pixel(10, 140));
+        msg->btnOk()->click();
+    });
+    Globals::MsgUser(QStringLiteral("Time to take a break from this computer!"), true);
+    EXPECT_EQ(shown, c.coloured ? c.colour : defaultBackground);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, MsgColour,
+    ::testing::Values(
+        ColourCase{"BreakColoured", Globals::ModeBreak,
+                   "BreakMsgHasColour=True\nBreakMsgColour=#81EEFF\n"
+                   "WorkMsgHasColour=True\nWorkMsgColour=#32C23C\n",
+                   true, QColor(129, 238, 255)},
+        ColourCase{"BreakFlagOff", Globals::ModeBreak,
+                   "BreakMsgHasColour=False\nBreakMsgColour=#81EEFF\n"
+                   "WorkMsgHasColour=True\nWorkMsgColour=#32C23C\n",
+                   false, QColor()},
+        ColourCase{"WorkColoured", Globals::ModeWork,
+                   "BreakMsgHasColour=True\nBreakMsgColour=#81EEFF\n"
+                   "WorkMsgHasColour=TRUE\nWorkMsgColour=#32C23C\n",
+                   true, QColor(50, 194, 60)},
+        ColourCase{"NoModeUsesWorkKeys", -1,
+                   "BreakMsgHasColour=True\nBreakMsgColour=#81EEFF\n"
+                   "WorkMsgHasColour=true\nWorkMsgColour=#32C23C\n",
+                   true, QColor(50, 194, 60)},
+        ColourCase{"FlagMissing", Globals::ModeWork, "WorkMsgColour=#32C23C\n", false, QColor()},
+        ColourCase{"FlagNotTrue", Globals::ModeWork,
+                   "WorkMsgHasColour=yes\nWorkMsgColour=#32C23C\n", false, QColor()},
+        ColourCase{"UnreadableColourIsBlack", Globals::ModeBreak,
+                   "BreakMsgHasColour=True\nBreakMsgColour=#GG\n", true, QColor(0, 0, 0)},
+        ColourCase{"MissingColourIsBlack", Globals::ModeBreak, "BreakMsgHasColour=True\n", true,
+                   QColor(0, 0, 0)},
+        ColourCase{"ShortColour", Globals::ModeBreak,
+                   "BreakMsgHasColour=True\nBreakMsgColour=#FF\n", true, QColor(0, 0, 255)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NotifyWindowsTest, EachNewMessageReadsTheColourAgain) {
+    Globals::Mode = Globals::ModeBreak;
+    TestSupport::WriteSettings("BreakMsgHasColour=True\nBreakMsgColour=#81EEFF\n");
+    QColor first;
+    WhenShown(Kind::Msg, [&](NotificationWindow* window) {
+        first = static_cast<MsgWindow*>(window)->backgroundColour();
+        PutPref(QStringLiteral("BreakMsgColour"), QStringLiteral("#102030"));
+        static_cast<MsgWindow*>(window)->btnOk()->click();
+    });
+    Globals::MsgUser(QStringLiteral("One"), false);
+    EXPECT_EQ(first, QColor(129, 238, 255));
+
+    QColor second;
+    WhenShown(Kind::Msg, [&](NotificationWindow* window) {
+        second = static_cast<MsgWindow*>(window)->backgroundColour();
+        static_cast<MsgWindow*>(window)->btnOk()->click();
+    });
+    Globals::MsgUser(QStringLiteral("Two"), false);
+    EXPECT_EQ(second, QColor(0x10, 0x20, 0x30));
+}
+
+// ---------------------------------------------------------------------------
+// Bringing the program forward
+
+TEST_F(NotifyWindowsTest, BringToFrontActivatesOurVisibleWindow) {
+    QWidget ours;
+    ours.resize(100, 100);
+    ours.show();
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    other.hide();
+    Globals::BringToFront();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&ours));
+    EXPECT_TRUE(other.isHidden());
+}
+
+} // namespace
