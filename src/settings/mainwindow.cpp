@@ -1,58 +1,431 @@
 #include "settings/mainwindow.h"
 
+#include "app/app.h"
 #include "app/cycletimer.h"
 #include "app/globals.h"
+#include "app/resources.h"
+#include "notify/services.h"
+#include "notify/smartcolorwell.h"
+#include "settings/controlbuilder.h"
+#include "settings/menubar.h"
+#include "settings/prefkeys.h"
+#include "settings/prefs.h"
+#include "statusbar/loginitems.h"
 
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
 #include <QSlider>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <vector>
 
 namespace {
+
 QPointer<MainWindow> g_window;
+
+constexpr const char* kResetQuestion =
+    "Would you like to reset the counter to reflect your changes?";
+
+using K = ControlKind;
+using Handler = void (MainWindow::*)();
+
+struct WindowRow {
+    ControlRow control;
+    Handler handler;
+};
+
+constexpr unsigned Hidden = ControlFlag::Hidden;
+constexpr unsigned MultiLine = ControlFlag::MultiLine;
+constexpr unsigned Centred = ControlFlag::Centred;
+constexpr unsigned Bold = ControlFlag::Bold;
+constexpr unsigned NoFocus = ControlFlag::NoFocus;
+constexpr unsigned Bordered = ControlFlag::Bordered;
+constexpr unsigned PeriodSlider = ControlFlag::LiveScroll | ControlFlag::TicksBelow;
+constexpr unsigned VolumeSlider = ControlFlag::LiveScroll;
+
+constexpr ControlRange kPeriod{1, 600, 1, 1, 20};
+constexpr ControlRange kVolume{0, 100, 0, 1, 20};
+constexpr ControlRange kTimer{0, 0, 1000, 0, 0};
+
+constexpr const char* kHideTag = "Save changes and hide window (access the application via it's "
+                                 "icon in the status area on the menu bar)";
+constexpr const char* kCustomMsg = "Custom message (leave blank for standard message)";
+constexpr const char* kIdleHint = "If you pause the counter using this method, it will restart "
+                                  "when the mouse or keyboard is used.\n";
+
+// The window's controls in creation order: later ones are drawn above
+// earlier ones. Page 0 is the window itself, 1 the "Work" tab, 2 "Break".
+// clang-format off
+const WindowRow kControls[] = {
+    // name, kind, page, left, top, width, height, text, points, flags, help tag, range; handler
+    {{"cbIdle", K::CheckBox, 0, 478, 3, 235, 20, "If no mouse/keyboard activity for", 0, Hidden, nullptr, {}}, &MainWindow::cbIdle_Action},
+    {{"StaticText8", K::Label, 0, 765, 2, 55, 20, "minutes", 0, Hidden, nullptr, {}}, nullptr},
+    {{"edIdleOption", K::PopupMenu, 0, 823, 2, 138, 20, "Restart counter|Pause counter", 0, Hidden, nullptr, {}}, nullptr},
+    {{"btnHide", K::PushButton, 0, 112, 443, 117, 20, "Apply && hide", 0, 0, kHideTag, {}}, &MainWindow::btnHide_Action},
+    {{"Canvas1", K::Canvas, 0, 395, 14, 48, 48, "", 0, NoFocus, nullptr, {}}, nullptr},
+    {{"cbShowPrefsOnStart", K::CheckBox, 0, 20, 42, 299, 20, "Show this window when application starts", 0, 0, nullptr, {}}, nullptr},
+    {{"cbAddToLogInItems", K::CheckBox, 0, 20, 14, 299, 20, "Add application to your log-in items", 0, 0, nullptr, {}}, nullptr},
+    {{"stInfo", K::Label, 0, 20, 167, 344, 14, "info...", 10, MultiLine, nullptr, {}}, nullptr},
+    {{"StaticText3", K::Label, 0, 20, 79, 87, 20, "Work period:", 0, 0, nullptr, {}}, nullptr},
+    {{"StaticText4", K::Label, 0, 20, 112, 87, 20, "Break period:", 0, 0, nullptr, {}}, nullptr},
+    {{"StaticText7", K::Label, 0, 20, 143, 70, 20, "Postpone:", 0, 0, nullptr, {}}, nullptr},
+    {{"edIdleMins", K::TextField, 0, 717, 2, 40, 22, "", 0, Hidden | Bordered, nullptr, {}}, nullptr},
+    {{"TheTimer", K::Timer, 0, 0, 0, 0, 0, "", 0, 0, nullptr, kTimer}, &MainWindow::TheTimer_Action},
+    {{"btnApply", K::PushButton, 0, 20, 443, 80, 20, "Apply", 0, 0, "Save changes", {}}, &MainWindow::btnApply_Action},
+    {{"StaticText9", K::Label, 0, 633, 28, 328, 31, kIdleHint, 11, Hidden | MultiLine | Centred, nullptr, {}}, nullptr},
+    {{"slWork", K::Slider, 0, 129, 83, 228, 16, "", 0, PeriodSlider, nullptr, kPeriod}, &MainWindow::slWork_ValueChanged},
+    {{"stWork", K::Label, 0, 395, 79, 48, 20, "...", 0, 0, nullptr, {}}, nullptr},
+    {{"incWork", K::ClickLabel, 0, 366, 79, 11, 20, "+", 14, Bold, nullptr, {}}, &MainWindow::incWork_MouseDown},
+    {{"decWork", K::ClickLabel, 0, 112, 79, 11, 20, "-", 14, Bold, nullptr, {}}, &MainWindow::decWork_MouseDown},
+    {{"stBreak", K::Label, 0, 395, 111, 48, 20, "...", 0, 0, nullptr, {}}, nullptr},
+    {{"incBreak", K::ClickLabel, 0, 366, 111, 11, 20, "+", 14, Bold, nullptr, {}}, &MainWindow::incBreak_MouseDown},
+    {{"slBreak", K::Slider, 0, 129, 115, 228, 16, "", 0, PeriodSlider, nullptr, kPeriod}, &MainWindow::slBreak_ValueChanged},
+    {{"decBreak", K::ClickLabel, 0, 112, 111, 11, 20, "-", 14, Bold, nullptr, {}}, &MainWindow::decBreak_MouseDown},
+    {{"stPostpone", K::Label, 0, 395, 143, 48, 20, "...", 0, 0, nullptr, {}}, nullptr},
+    {{"incPostpone", K::ClickLabel, 0, 366, 143, 11, 20, "+", 14, Bold, nullptr, {}}, &MainWindow::incPostpone_MouseDown},
+    {{"slPostpone", K::Slider, 0, 129, 147, 228, 16, "", 0, PeriodSlider, nullptr, kPeriod}, &MainWindow::slPostpone_ValueChanged},
+    {{"decPostpone", K::ClickLabel, 0, 112, 143, 11, 20, "-", 14, Bold, nullptr, {}}, &MainWindow::decPostpone_MouseDown},
+    {{"TabPanel1", K::TabPanel, 0, 20, 176, 423, 255, "Work|Break", 0, 0, nullptr, {}}, nullptr},
+    {{"cbWorkMsg", K::CheckBox, 1, 32, 215, 287, 20, "Show a message when work period starts", 0, 0, nullptr, {}}, &MainWindow::cbWorkMsg_Action},
+    {{"stWorkMsg", K::Label, 1, 52, 241, 337, 20, kCustomMsg, 0, 0, nullptr, {}}, nullptr},
+    {{"edWorkMsg", K::TextField, 1, 52, 265, 378, 22, "", 0, Bordered, nullptr, {}}, nullptr},
+    {{"cbWorkColour", K::CheckBox, 1, 52, 321, 197, 20, "Window background colour", 0, 0, nullptr, {}}, &MainWindow::cbWorkColour_Action},
+    {{"cwWork", K::ColourWell, 1, 254, 321, 27, 22, "", 0, 0, "Click to set colour", {}}, nullptr},
+    {{"cbWorkSound", K::CheckBox, 1, 32, 363, 266, 20, "Play a sound when work period starts", 0, 0, nullptr, {}}, &MainWindow::cbWorkSound_Action},
+    {{"cbWorkSpeak", K::CheckBox, 1, 52, 299, 147, 20, "Speak the message", 0, 0, nullptr, {}}, &MainWindow::cbWorkSpeak_Action},
+    {{"edWorkSound", K::PopupMenu, 1, 52, 388, 157, 20, "", 0, 0, nullptr, {}}, &MainWindow::edWorkSound_Change},
+    {{"btnPlayWork", K::PushButton, 1, 218, 388, 48, 20, "Play", 11, 0, nullptr, {}}, &MainWindow::btnPlayWork_Action},
+    {{"WorkVolume", K::Slider, 1, 325, 388, 73, 21, "", 0, VolumeSlider, "Volume", kVolume}, &MainWindow::WorkVolume_ValueChanged},
+    {{"stWorkLevel", K::Label, 1, 410, 388, 20, 20, "0", 11, 0, nullptr, {}}, nullptr},
+    {{"stWorkVol", K::Label, 1, 278, 388, 41, 20, "Volume", 11, 0, nullptr, {}}, nullptr},
+    {{"cbBreakMsg", K::CheckBox, 2, 32, 215, 291, 20, "Show a message when break period starts", 0, 0, nullptr, {}}, &MainWindow::cbBreakMsg_Action},
+    {{"BreakVolume", K::Slider, 2, 325, 388, 73, 21, "", 0, VolumeSlider, "Volume", kVolume}, &MainWindow::BreakVolume_ValueChanged},
+    {{"stBreakVol", K::Label, 2, 278, 388, 41, 20, "Volume", 11, 0, nullptr, {}}, nullptr},
+    {{"btnPlayBreak", K::PushButton, 2, 218, 388, 48, 20, "Play", 11, 0, nullptr, {}}, &MainWindow::btnPlayBreak_Action},
+    {{"edBreakSound", K::PopupMenu, 2, 52, 388, 157, 20, "", 0, 0, nullptr, {}}, &MainWindow::edBreakSound_Change},
+    {{"cbBreakSound", K::CheckBox, 2, 32, 363, 266, 20, "Play a sound when break period starts", 0, 0, nullptr, {}}, &MainWindow::cbBreakSound_Action},
+    {{"cwBreak", K::ColourWell, 2, 254, 321, 27, 22, "", 0, 0, "Click to set colour", {}}, nullptr},
+    {{"cbBreakColour", K::CheckBox, 2, 52, 321, 197, 20, "Window background colour", 0, 0, nullptr, {}}, &MainWindow::cbBreakColour_Action},
+    {{"cbBreakSpeak", K::CheckBox, 2, 52, 299, 147, 20, "Speak the message", 0, 0, nullptr, {}}, &MainWindow::cbBreakSpeak_Action},
+    {{"stBreakMsg", K::Label, 2, 52, 241, 337, 20, kCustomMsg, 0, 0, nullptr, {}}, nullptr},
+    {{"edBreakMsg", K::TextField, 2, 52, 265, 378, 22, "", 0, Bordered, nullptr, {}}, nullptr},
+    {{"stBreakLevel", K::Label, 2, 410, 388, 20, 20, "0", 11, 0, nullptr, {}}, nullptr},
+    {{"btnClose", K::PushButton, 0, 363, 443, 80, 20, "Hide", 0, 0, nullptr, {}}, &MainWindow::btnClose_Action},
+};
+
+// Keyboard focus order: the window's controls, with the tab panel's place
+// taken by its tabs and then the controls of its two pages. Controls that
+// cannot take focus are left out when the chain is made.
+const char* const kFocusOrder[] = {
+    "cbAddToLogInItems", "btnHide", "cbShowPrefsOnStart", "Canvas1", "edIdleMins", "stInfo",
+    "StaticText3", "StaticText4", "StaticText7", "cbIdle", "StaticText8", "btnApply",
+    "edIdleOption", "StaticText9", "slWork", "stWork", "incWork", "decWork", "stBreak",
+    "incBreak", "slBreak", "decBreak", "stPostpone", "incPostpone", "slPostpone", "decPostpone",
+    "TabPanel1",
+    // the "Work" page
+    "cbWorkMsg", "stWorkMsg", "edWorkMsg", "cbWorkColour", "cwWork", "cbWorkSound",
+    "cbWorkSpeak", "edWorkSound", "btnPlayWork", "WorkVolume", "stWorkLevel", "stWorkVol",
+    // the "Break" page
+    "cbBreakMsg", "BreakVolume", "stBreakVol", "btnPlayBreak", "edBreakSound", "cbBreakSound",
+    "cwBreak", "cbBreakColour", "cbBreakSpeak", "stBreakMsg", "edBreakMsg", "stBreakLevel",
+    "btnClose",
+};
+// clang-format on
+
+QString FlagText(const QCheckBox* box) {
+    return PrefKeys::FlagText(box->isChecked());
+}
+
+void SetFlag(QCheckBox* box, const char* key) {
+    box->setChecked(PrefKeys::Flag(key));
+}
+
+// Selects the first entry equal to name without regard to case, or none.
+void SelectSound(QComboBox* popup, const char* key) {
+    QString name = GetPref(QLatin1String(key));
+    if (name.isEmpty())
+        name = QStringLiteral("Tink");
+    int found = -1;
+    for (int i = 0; i < popup->count() && found < 0; ++i) {
+        if (popup->itemText(i).compare(name, Qt::CaseInsensitive) == 0)
+            found = i;
+    }
+    popup->setCurrentIndex(found);
+}
+
 } // namespace
 
-MainWindow* MainWindow::Instance()
-{
+MainWindow* MainWindow::Instance() {
     if (!g_window)
         g_window = new MainWindow;
     return g_window;
 }
 
-void MainWindow::CloseAtQuit()
-{
+void MainWindow::CloseAtQuit() {
     if (!g_window)
         return;
-    if (g_window->m_loaded)
-        g_window->SaveSettings(true);
+    g_window->Event_Close();
     delete g_window;
 }
 
-MainWindow::MainWindow()
-{
-    setWindowTitle(QStringLiteral("Untitled"));
-    m_timer = new CycleTimer(this);
-    m_timer->SetPeriod(1000);
-    connect(m_timer, &CycleTimer::Action, this, &MainWindow::TheTimer_Action);
-    m_edWorkSound = new QComboBox(this);
-    m_edBreakSound = new QComboBox(this);
-    m_workVolume = new QSlider(Qt::Horizontal, this);
-    m_workVolume->setRange(0, 100);
-    m_breakVolume = new QSlider(Qt::Horizontal, this);
-    m_breakVolume->setRange(0, 100);
+const QStringList& MainWindow::SoundNames() {
+    static const QStringList names{
+        QStringLiteral("Basso"),     QStringLiteral("Blow"),  QStringLiteral("Bottle"),
+        QStringLiteral("Frog"),      QStringLiteral("Funk"),  QStringLiteral("Glass"),
+        QStringLiteral("Hero"),      QStringLiteral("Morse"), QStringLiteral("Ping"),
+        QStringLiteral("Pop"),       QStringLiteral("Purr"),  QStringLiteral("Sosumi"),
+        QStringLiteral("Submarine"), QStringLiteral("Tink"),  QStringLiteral("Coffee"),
+        QStringLiteral("Moos")};
+    return names;
 }
 
-void MainWindow::LoadEverything()
-{
+MainWindow::MainWindow() {
+    Layout();
+    CreateControls();
+}
+
+void MainWindow::Layout() {
+    // The menu bar sits above the content area, so the controls keep their
+    // places in the 463 x 483 area whatever the menu bar's height.
+    m_menuBar = new MenuBar1(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(m_menuBar);
+    m_content = new QWidget(this);
+    m_content->setObjectName(QStringLiteral("content"));
+    m_content->setFixedSize(ContentWidth, ContentHeight);
+    layout->addWidget(m_content);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // A plain window without close, minimise and zoom buttons; it is hidden
+    // until the program shows it.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(QStringLiteral("Untitled"));
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void MainWindow::CreateControls() {
+    TabPanel* tabs = nullptr;
+    for (const WindowRow& row : kControls) {
+        QObject* control = BuildControl(row.control, m_content, tabs);
+        m_controls.insert(control->objectName(), control);
+        if (row.control.kind == ControlKind::TabPanel)
+            tabs = static_cast<TabPanel*>(control);
+        if (row.handler)
+            ConnectControl(control, row.control.kind, this,
+                           [this, handler = row.handler] { (this->*handler)(); });
+    }
+    Canvas1()->setPixmap(QPixmap::fromImage(Pictures::App48()));
+    SetFocusOrder();
+}
+
+void MainWindow::SetFocusOrder() {
+    QWidget* previous = nullptr;
+    for (const char* name : kFocusOrder) {
+        QWidget* widget = qobject_cast<QWidget*>(Control(QLatin1String(name)));
+        if (auto* panel = qobject_cast<TabPanel*>(widget))
+            widget = panel->TabBar();
+        if (!widget || !(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (previous)
+            setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+QMenu* MainWindow::FileMenu() const {
+    return m_menuBar->Menu("FileMenu");
+}
+
+QMenu* MainWindow::EditMenu() const {
+    return m_menuBar->Menu("EditMenu");
+}
+
+QAction* MainWindow::MenuItem(const char* name) const {
+    return m_menuBar->Item(name);
+}
+
+void MainWindow::DoTitle() {
+    setWindowTitle(QStringLiteral("Orvanti Dozel"));
+}
+
+void MainWindow::LoadEverything() {
+    using PrefKeys::Number;
+    using PrefKeys::ToNumber;
+
+    // Filling the controls runs none of their handlers: loading sets every
+    // label and state itself, and nothing is stored while it fills them.
+    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
+    for (QObject* control : std::as_const(m_controls))
+        blockers.push_back(std::make_unique<QSignalBlocker>(control));
+
+    // 1, 2, 3.
+    Globals::BringToFront();
+    DoTitle();
+    setWindowTitle(windowTitle() + QStringLiteral(" - Preferences"));
+    stInfo()->clear();
+
+    // 4. Ranges, each minimum first.
+    slWork()->setMinimum(1);
+    slWork()->setMaximum(600);
+    slBreak()->setMinimum(1);
+    slBreak()->setMaximum(600);
+    slPostpone()->setMinimum(1);
+    slPostpone()->setMaximum(60);
+
+    // 5. A stored number outside a slider's range shows at its closest end.
+    slWork()->setValue(ToNumber(GetPref(QStringLiteral("WorkMins"))));
+    m_origWM = slWork()->value();
+    slBreak()->setValue(ToNumber(GetPref(QStringLiteral("BreakMins"))));
+    m_origBM = slBreak()->value();
+    slPostpone()->setValue(ToNumber(GetPref(QStringLiteral("PostponeMins"))));
+    slPostpone()->setEnabled(true);
+
+    // 6.
+    stWork()->setText(Globals::MinsToHM(slWork()->value()));
+    stBreak()->setText(Globals::MinsToHM(slBreak()->value()));
+    stPostpone()->setText(Globals::MinsToHM(slPostpone()->value()));
+
+    // 7, 8.
+    edWorkMsg()->setText(GetPref(QStringLiteral("WorkCustom")));
+    edBreakMsg()->setText(GetPref(QStringLiteral("BreakCustom")));
+    SetFlag(cbWorkSpeak(), "WorkSpeak");
+    SetFlag(cbBreakSpeak(), "BreakSpeak");
+    SetFlag(cbShowPrefsOnStart(), "ShowPrefsOnStart");
+    SetFlag(cbAddToLogInItems(), "AddToLogInItems");
+    SetFlag(cbIdle(), "Idle");
+
+    // 9. An index that names no entry shows the first one.
+    edIdleMins()->setText(GetPref(QStringLiteral("IdleMins")));
+    const int option = ToNumber(GetPref(QStringLiteral("IdleOption")));
+    edIdleOption()->setCurrentIndex(option >= 0 && option < edIdleOption()->count() ? option : 0);
+
+    // 10, 11.
+    edWorkSound()->clear();
+    edBreakSound()->clear();
+    edWorkSound()->addItems(SoundNames());
+    for (int i = 0; i < edWorkSound()->count(); ++i)
+        edBreakSound()->addItem(edWorkSound()->itemText(i));
+    SelectSound(edWorkSound(), "WorkSound");
+    SelectSound(edBreakSound(), "BreakSound");
+
+    // 12 to 14: the work side.
+    SetFlag(cbWorkSound(), "PlayWorkSound");
+    SetFlag(cbWorkMsg(), "WorkMsg");
+    WorkVolume()->setValue(Number("WorkVolume"));
+    stWorkLevel()->setText(QString::number(WorkVolume()->value()));
+    WorkVolCtrlsStatus();
+    SetFlag(cbWorkColour(), "WorkMsgHasColour");
+    QString colour = GetPref(QStringLiteral("WorkMsgColour"));
+    cwWork()->setColorFromHexString(colour.isEmpty() ? QStringLiteral("#000000") : colour);
+    cwWork()->setEnabled(cbWorkColour()->isChecked());
+    WorkColourCtrlsStatus();
+
+    // 15: the break side.
+    SetFlag(cbBreakSound(), "PlayBreakSound");
+    SetFlag(cbBreakMsg(), "BreakMsg");
+    BreakVolume()->setValue(Number("BreakVolume"));
+    stBreakLevel()->setText(QString::number(BreakVolume()->value()));
+    BreakVolCtrlsStatus();
+    SetFlag(cbBreakColour(), "BreakMsgHasColour");
+    colour = GetPref(QStringLiteral("BreakMsgColour"));
+    cwBreak()->setColorFromHexString(colour.isEmpty() ? QStringLiteral("#000000") : colour);
+    cwBreak()->setEnabled(cbBreakColour()->isChecked());
+    BreakColourCtrlsStatus();
+
+    // 16.
+    edIdleMins()->setEnabled(cbIdle()->isChecked());
+    edIdleOption()->setEnabled(cbIdle()->isChecked());
+    edIdleMins()->setToolTip(QStringLiteral("1 to 60"));
+
     m_loaded = true;
 }
 
-void MainWindow::SaveSettings(bool) {}
+void MainWindow::SaveSettings(bool closing) {
+    using Globals::Mode;
 
-void MainWindow::ShowModal()
-{
-    setWindowModality(Qt::ApplicationModal);
+    const int work = slWork()->value();
+    const int brk = slBreak()->value();
+    const int postpone = slPostpone()->value();
+    const int idleMins = Globals::IdleMinutesFrom(edIdleMins()->text());
+    Globals::IdleMinutes = idleMins;
+
+    const auto put = [](const char* key, const QString& value) {
+        PutPref(QLatin1String(key), value);
+    };
+    put("ShowPrefsOnStart", FlagText(cbShowPrefsOnStart()));
+    put("WorkMins", QString::number(work));
+    put("BreakMins", QString::number(brk));
+    put("PostponeMins", QString::number(postpone));
+    put("PlayBreakSound", FlagText(cbBreakSound()));
+    put("BreakSound", edBreakSound()->currentText());
+    put("BreakVolume", QString::number(BreakVolume()->value()));
+    put("BreakMsg", FlagText(cbBreakMsg()));
+    put("BreakMsgHasColour", FlagText(cbBreakColour()));
+    put("BreakMsgColour", cwBreak()->getColorAsHexString());
+    put("PlayWorkSound", FlagText(cbWorkSound()));
+    put("WorkSound", edWorkSound()->currentText());
+    put("WorkVolume", QString::number(WorkVolume()->value()));
+    put("WorkMsg", FlagText(cbWorkMsg()));
+    put("WorkMsgHasColour", FlagText(cbWorkColour()));
+    put("WorkMsgColour", cwWork()->getColorAsHexString());
+    put("WorkCustom", edWorkMsg()->text());
+    put("BreakCustom", edBreakMsg()->text());
+    put("WorkSpeak", FlagText(cbWorkSpeak()));
+    put("BreakSpeak", FlagText(cbBreakSpeak()));
+    put("Idle", FlagText(cbIdle()));
+    Globals::DoIdle = false;
+    put("IdleMins", QString::number(idleMins));
+    put("IdleOption", QString::number(edIdleOption()->currentIndex()));
+    put("AddToLogInItems", FlagText(cbAddToLogInItems()));
+
+    // The autostart entry is written anew for the running program, or stays
+    // removed.
+    LoginItems::Remove();
+    if (cbAddToLogInItems()->isChecked())
+        LoginItems::Add();
+
+    if (closing)
+        return;
+
+    // Only a change of the running period's length is asked about.
+    bool changed = false;
+    if (work != m_origWM && Mode == Globals::ModeWork) {
+        changed = true;
+        m_origWM = work;
+    }
+    if (brk != m_origBM && Mode == Globals::ModeBreak) {
+        changed = true;
+        m_origBM = brk;
+    }
+    if (changed && Globals::AskUser(QLatin1String(kResetQuestion))) {
+        TheTimer()->SwitchOff();
+        if (App* app = App::Instance()) {
+            app->SetMode(false);
+            app->MakeMenuTitle();
+        }
+    }
+}
+
+void MainWindow::ShowModal() {
     show();
+    raise();
+    activateWindow();
+    // A plain local loop, not an application-modal one: the tray menu keeps
+    // working while the window is up.
     QEventLoop loop;
     // Hidden or destroyed: either ends the wait.
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
@@ -60,13 +433,211 @@ void MainWindow::ShowModal()
     loop.exec();
 }
 
-void MainWindow::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    emit Hidden();
+// Status routines: the group's check box decides.
+
+void MainWindow::WorkVolCtrlsStatus() {
+    const bool on = cbWorkSound()->isChecked();
+    for (QWidget* control :
+         {static_cast<QWidget*>(WorkVolume()), static_cast<QWidget*>(btnPlayWork()),
+          static_cast<QWidget*>(stWorkVol()), static_cast<QWidget*>(stWorkLevel())})
+        control->setVisible(on);
+    edWorkSound()->setEnabled(on);
 }
 
-void MainWindow::TheTimer_Action()
-{
+void MainWindow::BreakVolCtrlsStatus() {
+    const bool on = cbBreakSound()->isChecked();
+    for (QWidget* control :
+         {static_cast<QWidget*>(BreakVolume()), static_cast<QWidget*>(btnPlayBreak()),
+          static_cast<QWidget*>(stBreakVol()), static_cast<QWidget*>(stBreakLevel())})
+        control->setVisible(on);
+    edBreakSound()->setEnabled(on);
+}
+
+void MainWindow::WorkColourCtrlsStatus() {
+    const bool on = cbWorkMsg()->isChecked();
+    for (QWidget* control :
+         {static_cast<QWidget*>(stWorkMsg()), static_cast<QWidget*>(edWorkMsg()),
+          static_cast<QWidget*>(cbWorkSpeak()), static_cast<QWidget*>(cbWorkColour()),
+          static_cast<QWidget*>(cwWork())})
+        control->setEnabled(on);
+}
+
+void MainWindow::BreakColourCtrlsStatus() {
+    const bool on = cbBreakMsg()->isChecked();
+    for (QWidget* control :
+         {static_cast<QWidget*>(stBreakMsg()), static_cast<QWidget*>(edBreakMsg()),
+          static_cast<QWidget*>(cbBreakSpeak()), static_cast<QWidget*>(cbBreakColour()),
+          static_cast<QWidget*>(cwBreak())})
+        control->setEnabled(on);
+}
+
+// Handlers.
+
+void MainWindow::cbIdle_Action() {
+    edIdleMins()->setEnabled(cbIdle()->isChecked());
+    edIdleOption()->setEnabled(cbIdle()->isChecked());
+}
+
+void MainWindow::btnHide_Action() {
+    SaveSettings(false);
+    hide();
+}
+
+void MainWindow::btnApply_Action() {
+    SaveSettings(false);
+}
+
+void MainWindow::btnClose_Action() {
+    hide();
+}
+
+void MainWindow::slWork_ValueChanged() {
+    stWork()->setText(Globals::MinsToHM(slWork()->value()));
+}
+
+void MainWindow::slBreak_ValueChanged() {
+    stBreak()->setText(Globals::MinsToHM(slBreak()->value()));
+}
+
+void MainWindow::slPostpone_ValueChanged() {
+    stPostpone()->setText(Globals::MinsToHM(slPostpone()->value()));
+}
+
+void MainWindow::StepSlider(QSlider* slider, int step) {
+    if (step > 0 && slider->value() < slider->maximum())
+        slider->setValue(slider->value() + 1);
+    else if (step < 0 && slider->value() > slider->minimum())
+        slider->setValue(slider->value() - 1);
+}
+
+void MainWindow::incWork_MouseDown() {
+    StepSlider(slWork(), 1);
+}
+
+void MainWindow::decWork_MouseDown() {
+    StepSlider(slWork(), -1);
+}
+
+void MainWindow::incBreak_MouseDown() {
+    StepSlider(slBreak(), 1);
+}
+
+void MainWindow::decBreak_MouseDown() {
+    StepSlider(slBreak(), -1);
+}
+
+void MainWindow::incPostpone_MouseDown() {
+    StepSlider(slPostpone(), 1);
+}
+
+void MainWindow::decPostpone_MouseDown() {
+    StepSlider(slPostpone(), -1);
+}
+
+void MainWindow::cbWorkMsg_Action() {
+    WorkColourCtrlsStatus();
+}
+
+void MainWindow::cbWorkColour_Action() {
+    cwWork()->setEnabled(cbWorkColour()->isChecked());
+}
+
+void MainWindow::cbWorkSound_Action() {
+    WorkVolCtrlsStatus();
+}
+
+void MainWindow::cbWorkSpeak_Action() {
+    cwWork()->setEnabled(cbWorkColour()->isChecked());
+}
+
+void MainWindow::edWorkSound_Change() {
+    PutPref(QStringLiteral("WorkSound"), edWorkSound()->currentText());
+}
+
+void MainWindow::btnPlayWork_Action() {
+    Globals::PlaySound(edWorkSound()->currentText(), WorkVolume()->value());
+}
+
+void MainWindow::WorkVolume_ValueChanged() {
+    const QString level = QString::number(WorkVolume()->value());
+    stWorkLevel()->setText(level);
+    PutPref(QStringLiteral("WorkVolume"), level);
+}
+
+void MainWindow::cbBreakMsg_Action() {
+    BreakColourCtrlsStatus();
+}
+
+void MainWindow::cbBreakColour_Action() {
+    cwBreak()->setEnabled(cbBreakColour()->isChecked());
+}
+
+void MainWindow::cbBreakSound_Action() {
+    BreakVolCtrlsStatus();
+}
+
+void MainWindow::cbBreakSpeak_Action() {
+    cwBreak()->setEnabled(cbBreakColour()->isChecked());
+}
+
+void MainWindow::edBreakSound_Change() {
+    PutPref(QStringLiteral("BreakSound"), edBreakSound()->currentText());
+}
+
+void MainWindow::btnPlayBreak_Action() {
+    Globals::PlaySound(edBreakSound()->currentText(), BreakVolume()->value());
+}
+
+void MainWindow::BreakVolume_ValueChanged() {
+    const QString level = QString::number(BreakVolume()->value());
+    stBreakLevel()->setText(level);
+    PutPref(QStringLiteral("BreakVolume"), level);
+}
+
+void MainWindow::TheTimer_Action() {
     Globals::TheTimerTick();
+}
+
+// Window events.
+
+void MainWindow::Event_Activate() {
+    DoTitle();
+}
+
+void MainWindow::Event_Close() {
+    // A window that was never loaded in this run holds only its initial
+    // state; storing that would wipe the user's settings and autostart entry.
+    if (m_loaded)
+        SaveSettings(true);
+}
+
+bool MainWindow::Event_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    if ((modifiers & Qt::ControlModifier) && (key == Qt::Key_W || key == Qt::Key_M))
+        hide();
+    return false;
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        Event_Activate();
+    return QWidget::event(event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (!Event_KeyDown(event->key(), event->modifiers()))
+        event->ignore();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The window has no close button; a close through the window manager
+    // only hides it, like Ctrl+W. The settings are stored by CloseAtQuit
+    // when the program quits.
+    event->accept();
+}
+
+void MainWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Minimising is no hiding: only a window the program hid ends ShowModal.
+    if (isHidden())
+        emit Hidden();
 }

@@ -1,0 +1,249 @@
+#include "settings/controlbuilder.h"
+
+#include "app/cycletimer.h"
+#include "notify/smartcolorwell.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+#include <QTabBar>
+
+#include <climits>
+
+void ClickLabel::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    emit MouseDown(at.x(), at.y());
+    event->accept();
+}
+
+TabPanel::TabPanel(const QStringList& titles, QWidget* parent) : QWidget(parent) {
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        auto* page = new QWidget(this);
+        page->setObjectName(QStringLiteral("page%1").arg(i + 1));
+        m_pages.append(page);
+    }
+    // Created after the pages, so the tabs are above them and take the clicks.
+    m_bar = new QTabBar(this);
+    m_bar->setDrawBase(false);
+    m_bar->setExpanding(false);
+    for (const QString& title : titles)
+        m_bar->addTab(title);
+    connect(m_bar, &QTabBar::currentChanged, this, &TabPanel::ShowSelectedPage);
+    ShowSelectedPage();
+}
+
+int TabPanel::PageCount() const {
+    return int(m_pages.size());
+}
+
+QWidget* TabPanel::Page(int page) const {
+    return (page >= 1 && page <= m_pages.size()) ? m_pages[page - 1] : nullptr;
+}
+
+int TabPanel::Value() const {
+    return m_bar->currentIndex();
+}
+
+void TabPanel::SetValue(int index) {
+    m_bar->setCurrentIndex(index);
+}
+
+void TabPanel::ShowSelectedPage() {
+    for (qsizetype i = 0; i < m_pages.size(); ++i)
+        m_pages[i]->setVisible(i == m_bar->currentIndex());
+}
+
+QRect TabPanel::PaneRect() const {
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(this);
+    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    option.shape = QTabBar::RoundedNorth;
+    option.tabBarSize = m_bar->sizeHint().boundedTo(size());
+    option.rect = rect();
+    return style()->subElementRect(QStyle::SE_TabWidgetTabPane, &option, this);
+}
+
+void TabPanel::PlaceTabBar() {
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(this);
+    option.shape = QTabBar::RoundedNorth;
+    option.tabBarSize = m_bar->sizeHint().boundedTo(size());
+    option.rect = rect();
+    m_bar->setGeometry(style()->subElementRect(QStyle::SE_TabWidgetTabBar, &option, this));
+    // The pages cover the whole panel (below the tabs in stacking order), so
+    // that their controls keep window coordinates.
+    for (QWidget* page : m_pages)
+        page->setGeometry(rect());
+}
+
+void TabPanel::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(this);
+    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    option.shape = QTabBar::RoundedNorth;
+    option.tabBarSize = m_bar->sizeHint().boundedTo(size());
+    option.tabBarRect = m_bar->geometry();
+    option.selectedTabRect = m_bar->tabRect(m_bar->currentIndex()).translated(m_bar->pos());
+    option.rect = PaneRect();
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, option);
+}
+
+void TabPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PlaceTabBar();
+}
+
+void TabPanel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    PlaceTabBar();
+}
+
+void TabPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        PlaceTabBar();
+}
+
+namespace {
+
+QWidget* NewWidget(const ControlRow& row, QWidget* parent) {
+    using namespace ControlFlag;
+    const QString text = QString::fromUtf8(row.text ? row.text : "");
+    switch (row.kind) {
+    case ControlKind::CheckBox:
+        return new QCheckBox(text, parent);
+    case ControlKind::Label:
+    case ControlKind::ClickLabel: {
+        QLabel* label =
+            row.kind == ControlKind::ClickLabel ? new ClickLabel(parent) : new QLabel(parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
+        label->setWordWrap(row.flags & MultiLine);
+        Qt::Alignment alignment = row.flags & Centred ? Qt::AlignHCenter : Qt::AlignLeft;
+        alignment |= row.flags & MultiLine ? Qt::AlignTop : Qt::AlignVCenter;
+        label->setAlignment(alignment);
+        return label;
+    }
+    case ControlKind::PopupMenu: {
+        auto* popup = new QComboBox(parent);
+        if (!text.isEmpty())
+            popup->addItems(text.split(QLatin1Char('|')));
+        return popup;
+    }
+    case ControlKind::PushButton: {
+        auto* button = new QPushButton(text, parent);
+        // No button of ours answers Return or Escape.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        return button;
+    }
+    case ControlKind::Canvas:
+        return new QLabel(parent);
+    case ControlKind::TextField: {
+        auto* field = new QLineEdit(text, parent);
+        field->setFrame(row.flags & Bordered);
+        field->setMaxLength(INT_MAX); // no limit on the text's length
+        return field;
+    }
+    case ControlKind::Slider: {
+        auto* slider = new QSlider(Qt::Horizontal, parent);
+        slider->setRange(row.range.minimum, row.range.maximum);
+        slider->setValue(row.range.value);
+        slider->setSingleStep(row.range.lineStep);
+        slider->setPageStep(row.range.pageStep);
+        slider->setTracking(row.flags & LiveScroll);
+        slider->setTickPosition(row.flags & TicksBelow ? QSlider::TicksBelow : QSlider::NoTicks);
+        return slider;
+    }
+    case ControlKind::TabPanel:
+        return new TabPanel(text.split(QLatin1Char('|')), parent);
+    case ControlKind::ColourWell:
+        return new SmartColorWell(parent);
+    case ControlKind::Timer:
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QObject* BuildControl(const ControlRow& row, QWidget* content, TabPanel* tabs) {
+    const QString name = QString::fromLatin1(row.name);
+    if (row.kind == ControlKind::Timer) {
+        auto* timer = new CycleTimer(content->window());
+        timer->setObjectName(name);
+        timer->SetPeriod(row.range.value);
+        timer->SwitchOff();
+        return timer;
+    }
+
+    QWidget* parent = content;
+    if (row.page > 0 && tabs && tabs->Page(row.page))
+        parent = tabs->Page(row.page);
+    QWidget* widget = NewWidget(row, parent);
+    widget->setObjectName(name);
+
+    if (row.pointSize > 0 || (row.flags & ControlFlag::Bold)) {
+        QFont font = QApplication::font();
+        if (row.pointSize > 0)
+            font.setPointSize(row.pointSize);
+        font.setBold(row.flags & ControlFlag::Bold);
+        widget->setFont(font);
+    }
+
+    // The row gives window coordinates; a page's own place is subtracted.
+    const QPoint origin = parent == content ? QPoint() : parent->mapTo(content, QPoint());
+    widget->setGeometry(QRect(QPoint(row.left, row.top) - origin, QSize(row.width, row.height)));
+    if (row.helpTag)
+        widget->setToolTip(QString::fromUtf8(row.helpTag));
+    if (row.flags & ControlFlag::NoFocus)
+        widget->setFocusPolicy(Qt::NoFocus);
+    // Created hidden or not: a control marked hidden stays so until the
+    // program shows it.
+    widget->setVisible(!(row.flags & ControlFlag::Hidden));
+    widget->setEnabled(true);
+    return widget;
+}
+
+void ConnectControl(QObject* control, ControlKind kind, QObject* receiver,
+                    std::function<void()> handler) {
+    if (!control || !handler)
+        return;
+    auto call = [handler = std::move(handler)] {
+        handler();
+    };
+    switch (kind) {
+    case ControlKind::CheckBox:
+        QObject::connect(static_cast<QCheckBox*>(control), &QCheckBox::clicked, receiver, call);
+        break;
+    case ControlKind::PushButton:
+        QObject::connect(static_cast<QPushButton*>(control), &QPushButton::clicked, receiver, call);
+        break;
+    case ControlKind::Slider:
+        QObject::connect(static_cast<QSlider*>(control), &QSlider::valueChanged, receiver, call);
+        break;
+    case ControlKind::PopupMenu:
+        QObject::connect(static_cast<QComboBox*>(control), &QComboBox::currentIndexChanged,
+                         receiver, call);
+        break;
+    case ControlKind::ClickLabel:
+        QObject::connect(static_cast<ClickLabel*>(control), &ClickLabel::MouseDown, receiver, call);
+        break;
+    case ControlKind::Timer:
+        QObject::connect(static_cast<CycleTimer*>(control), &CycleTimer::Action, receiver, call);
+        break;
+    case ControlKind::Label:
+    case ControlKind::Canvas:
+    case ControlKind::TextField:
+    case ControlKind::TabPanel:
+    case ControlKind::ColourWell:
+        break;
+    }
+}

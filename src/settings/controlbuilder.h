@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+
+#include <functional>
+
+class QTabBar;
+
+// Windows are described control by control in tables of ControlRow; one
+// builder turns each row into a widget. Positions are in the coordinates of
+// the window's content area, also for controls that sit on a tab page.
+
+enum class ControlKind {
+    CheckBox,
+    Label,
+    ClickLabel, // a label that reports mouse presses ("+" and "-")
+    PopupMenu,
+    PushButton,
+    Canvas, // a picture
+    TextField,
+    Slider,
+    TabPanel,
+    ColourWell,
+    Timer, // the window's CycleTimer; only value (the period) applies
+};
+
+namespace ControlFlag {
+enum : unsigned {
+    Hidden = 1u << 0,
+    MultiLine = 1u << 1,
+    Centred = 1u << 2,
+    Bold = 1u << 3,
+    NoFocus = 1u << 4,
+    TicksBelow = 1u << 5,
+    LiveScroll = 1u << 6,
+    Bordered = 1u << 7,
+};
+} // namespace ControlFlag
+
+struct ControlRange {
+    int minimum = 0;
+    int maximum = 0;
+    int value = 0;
+    int lineStep = 0;
+    int pageStep = 0;
+};
+
+struct ControlRow {
+    const char* name;
+    ControlKind kind;
+    int page; // 0: the window itself; 1, 2, ...: that page of the window's tab panel
+    int left;
+    int top;
+    int width;
+    int height;
+    // The caption. Pop-up items and tab titles are separated by '|'; "&&"
+    // in a button caption shows one ampersand.
+    const char* text;
+    int pointSize; // 0: the application's default size
+    unsigned flags;
+    const char* helpTag;
+    ControlRange range;
+};
+
+// A label that reports a mouse press with the pointer's place in the label.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void MouseDown(int x, int y);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// A tab panel whose pages cover the whole panel, so that a control on a page
+// keeps the position it has in the window: the page is simply shown or
+// hidden with the selected tab, and each control keeps its own visibility.
+class TabPanel : public QWidget {
+    Q_OBJECT
+public:
+    TabPanel(const QStringList& titles, QWidget* parent);
+
+    int PageCount() const;
+    // Page 1 is the first tab.
+    QWidget* Page(int page) const;
+    int Value() const; // the selected page, counted from 0
+    void SetValue(int index);
+    QTabBar* TabBar() const { return m_bar; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ShowSelectedPage();
+    void PlaceTabBar();
+    QRect PaneRect() const;
+
+    QTabBar* m_bar = nullptr;
+    QList<QWidget*> m_pages;
+};
+
+// Builds one control from its row inside content (the window's content
+// area), on the given tab panel's page when the row names one, and returns
+// it with the row's name as its object name. Handlers are connected by the
+// caller through ConnectControl.
+QObject* BuildControl(const ControlRow& row, QWidget* content, TabPanel* tabs);
+
+// Connects the control's event (Action of a check box, button or timer,
+// ValueChanged of a slider, Change of a pop-up, MouseDown of a label) to the
+// handler.
+void ConnectControl(QObject* control, ControlKind kind, QObject* receiver,
+                    std::function<void()> handler);

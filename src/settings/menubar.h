@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QMenuBar>
+#include <QPointer>
+
+class QAction;
+class QLineEdit;
+class QMenu;
+
+// The preferences window's menu bar: File with Quit, and Edit with the
+// commands that act on the window's focused text field. An Edit item is
+// enabled exactly when it can act on that field.
+class MenuBar1 : public QMenuBar {
+    Q_OBJECT
+public:
+    explicit MenuBar1(QWidget* parent);
+
+    // The menu or item of that name ("FileMenu", "FileQuit", "EditMenu",
+    // "EditUndo", "UntitledMenu1", "EditCut", "EditCopy", "EditPaste",
+    // "EditClear", "UntitledMenu0", "EditSelectAll"), or nullptr.
+    QMenu* Menu(const char* name) const;
+    QAction* Item(const char* name) const;
+
+    // Brings the Edit items' enabled state in line with the focused field.
+    void UpdateEditItems();
+
+private:
+    QLineEdit* FocusedTextField() const;
+    void Follow(QLineEdit* field);
+    void RunEditCommand(const QString& name);
+
+    QPointer<QLineEdit> m_followed;
+    QList<QMetaObject::Connection> m_followConnections;
+};

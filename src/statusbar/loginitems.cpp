@@ -1,0 +1,83 @@
+#include "statusbar/loginitems.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace LoginItems {
+
+QString AutostartFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/autostart/orvanti-dozel.desktop");
+}
+
+QString QuoteExecArgument(const QString& argument) {
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : argument) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
+            c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\');
+        quoted += c;
+        // A literal percent sign; a single one would start a field code.
+        if (c == QLatin1Char('%'))
+            quoted += QLatin1Char('%');
+    }
+    quoted += QLatin1Char('"');
+    return quoted;
+}
+
+QString EscapeString(const QString& value) {
+    QString escaped;
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case '\\':
+            escaped += QLatin1String("\\\\");
+            break;
+        case '\n':
+            escaped += QLatin1String("\\n");
+            break;
+        case '\t':
+            escaped += QLatin1String("\\t");
+            break;
+        case '\r':
+            escaped += QLatin1String("\\r");
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+QByteArray EntryText(const QString& program) {
+    QString text = QStringLiteral("[Desktop Entry]\n"
+                                  "Type=Application\n"
+                                  "Name=Orvanti Dozel\n"
+                                  "Comment=Reminds you to take breaks\n");
+    text += QStringLiteral("Exec=") + EscapeString(QuoteExecArgument(program)) + QLatin1Char('\n');
+    text += QStringLiteral("Terminal=false\n"
+                           "X-GNOME-Autostart-enabled=true\n");
+    return text.toUtf8();
+}
+
+void Remove() {
+    QFile::remove(AutostartFile());
+}
+
+void Add(const QString& program) {
+    const QString path = program.isEmpty() ? QCoreApplication::applicationFilePath() : program;
+    if (path.isEmpty())
+        return;
+    const QString file = AutostartFile();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QSaveFile entry(file);
+    if (!entry.open(QIODevice::WriteOnly))
+        return;
+    entry.write(EntryText(QFileInfo(path).absoluteFilePath()));
+    entry.commit();
+}
+
+} // namespace LoginItems

@@ -1,0 +1,760 @@
+// The preferences window: its layout, loading and saving, the handlers, the
+// reset question, the keys that hide it, its menu bar and the close at quit.
+
+#include "app/app.h"
+#include "app/cycletimer.h"
+#include "app/globals.h"
+#include "settings/controlbuilder.h"
+#include "settings/mainwindow.h"
+#include "settings/menubar.h"
+#include "settings/prefkeys.h"
+#include "settings/prefs.h"
+#include "statusbar/loginitems.h"
+#include "support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTabBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using TestSupport::ReadSettings;
+using TestSupport::WriteSettings;
+
+namespace {
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QStringList Names(const QList<QWidget*>& widgets) {
+    QStringList names;
+    for (const QWidget* widget : widgets)
+        names << widget->objectName();
+    names.sort();
+    return names;
+}
+
+// A fresh window for each test, over a fresh settings folder; questions are
+// answered from the recorder's queue.
+class PrefsWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestSupport::ResetSettings();
+        QFile::remove(LoginItems::AutostartFile());
+        Globals::Mode = Globals::ModeWork;
+        window = MainWindow::Instance();
+    }
+
+    void TearDown() override {
+        delete MainWindow::Instance();
+        Globals::Mode = -1;
+    }
+
+    void LoadDefaults() {
+        PrefKeys::WriteFirstRunDefaults();
+        window->LoadEverything();
+    }
+
+    void Show() {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+
+    RecordingNotifications notes;
+    MainWindow* window = nullptr;
+};
+
+// ---------------------------------------------------------------- layout
+
+TEST_F(PrefsWindow, ContentAreaSitsBelowTheMenuBarAtItsFullSize) {
+    Show();
+    QWidget* content = window->Content();
+    EXPECT_EQ(content->size(), QSize(463, 483));
+    const int menuHeight = window->MenuBar()->height();
+    EXPECT_GT(menuHeight, 0);
+    EXPECT_EQ(content->mapTo(window, QPoint()), QPoint(0, menuHeight));
+    EXPECT_EQ(window->size(), QSize(463, 483 + menuHeight));
+    // Not resizable, and no buttons but the title.
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+struct PlaceCase {
+    const char* name;
+    QRect rect; // in the content area's coordinates
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ControlPlace : public PrefsWindow, public ::testing::WithParamInterface<PlaceCase> {};
+
+// Controls on the tab pages keep window coordinates like the others.
+TEST_P(ControlPlace, SitsAtItsWindowCoordinates) {
+    Show();
+    auto* control = qobject_cast<QWidget*>(window->Control(QLatin1String(GetParam().name)));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(QRect(control->mapTo(window->Content(), QPoint()), control->size()), GetParam().rect);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ControlPlace,
+                         ::testing::Values(PlaceCase{"cbIdle", {478, 3, 235, 20}},
+                                           PlaceCase{"btnHide", {112, 443, 117, 20}},
+                                           PlaceCase{"slPostpone", {129, 147, 228, 16}},
+                                           PlaceCase{"TabPanel1", {20, 176, 423, 255}},
+                                           PlaceCase{"cbWorkMsg", {32, 215, 287, 20}},
+                                           PlaceCase{"cwWork", {254, 321, 27, 22}},
+                                           PlaceCase{"stWorkLevel", {410, 388, 20, 20}},
+                                           PlaceCase{"BreakVolume", {325, 388, 73, 21}},
+                                           PlaceCase{"edBreakMsg", {52, 265, 378, 22}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsWindow, FreshWindowShowsItsInitialStateBeforeLoading) {
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Untitled"));
+    EXPECT_FALSE(window->Loaded());
+    EXPECT_EQ(window->OrigWM(), -1);
+    EXPECT_EQ(window->OrigBM(), -1);
+    for (QCheckBox* box : window->Content()->findChildren<QCheckBox*>())
+        EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+    for (QLineEdit* field : window->Content()->findChildren<QLineEdit*>())
+        EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
+    // What the cycle engine plays before the first loading: no name, volume 0.
+    EXPECT_EQ(window->edWorkSound()->count(), 0);
+    EXPECT_EQ(window->edBreakSound()->count(), 0);
+    EXPECT_EQ(window->edWorkSound()->currentText(), QString());
+    EXPECT_EQ(window->WorkVolume()->value(), 0);
+    EXPECT_EQ(window->BreakVolume()->value(), 0);
+    EXPECT_EQ(window->stWork()->text(), QStringLiteral("..."));
+    EXPECT_EQ(window->stPostpone()->text(), QStringLiteral("..."));
+    EXPECT_EQ(window->stWorkLevel()->text(), QStringLiteral("0"));
+    EXPECT_EQ(window->stBreakLevel()->text(), QStringLiteral("0"));
+    EXPECT_EQ(window->stInfo()->text(), QStringLiteral("info..."));
+    EXPECT_EQ(window->btnHide()->text(), QStringLiteral("Apply && hide"));
+    EXPECT_TRUE(window->TheTimer()->IsOff());
+    EXPECT_EQ(window->TheTimer()->Period(), 1000);
+}
+
+TEST_F(PrefsWindow, EachTabShowsExactlyItsTwelveControls) {
+    LoadDefaults();
+    Show();
+    TabPanel* tabs = window->TabPanel1();
+    const QStringList work{"cbWorkMsg",   "stWorkMsg",   "edWorkMsg",   "cbWorkColour",
+                           "cwWork",      "cbWorkSound", "cbWorkSpeak", "edWorkSound",
+                           "btnPlayWork", "WorkVolume",  "stWorkLevel", "stWorkVol"};
+    const QStringList breakPage{"cbBreakMsg",   "BreakVolume",  "stBreakVol", "btnPlayBreak",
+                                "edBreakSound", "cbBreakSound", "cwBreak",    "cbBreakColour",
+                                "cbBreakSpeak", "stBreakMsg",   "edBreakMsg", "stBreakLevel"};
+    const QStringList always{"cbAddToLogInItems",
+                             "cbShowPrefsOnStart",
+                             "Canvas1",
+                             "slWork",
+                             "slBreak",
+                             "slPostpone",
+                             "stInfo",
+                             "btnApply",
+                             "btnHide",
+                             "btnClose"};
+    const QStringList idle{"cbIdle", "edIdleMins", "StaticText8", "edIdleOption", "StaticText9"};
+
+    for (int tab : {0, 1, 0}) {
+        tabs->SetValue(tab);
+        QList<QWidget*> shown;
+        for (QWidget* widget : window->Content()->findChildren<QWidget*>()) {
+            if (widget->isVisible() &&
+                (work.contains(widget->objectName()) || breakPage.contains(widget->objectName())))
+                shown << widget;
+        }
+        QStringList expected = tab == 0 ? work : breakPage;
+        expected.sort();
+        EXPECT_EQ(Names(shown), expected) << "tab " << tab;
+        for (const QString& name : always)
+            EXPECT_TRUE(qobject_cast<QWidget*>(window->Control(name))->isVisible())
+                << name.toStdString();
+        for (const QString& name : idle)
+            EXPECT_FALSE(qobject_cast<QWidget*>(window->Control(name))->isVisible())
+                << name.toStdString();
+    }
+}
+
+// ---------------------------------------------------------------- loading
+
+TEST_F(PrefsWindow, FirstRunDefaultsLoadAsTheUserExpects) {
+    LoadDefaults();
+    EXPECT_EQ(window->slWork()->value(), 60);
+    EXPECT_EQ(window->stWork()->text(), QStringLiteral("1h "));
+    EXPECT_EQ(window->slBreak()->value(), 15);
+    EXPECT_EQ(window->stBreak()->text(), QStringLiteral("15m"));
+    EXPECT_EQ(window->slPostpone()->value(), 5);
+    EXPECT_EQ(window->slPostpone()->maximum(), 60);
+    EXPECT_EQ(window->OrigWM(), 60);
+    EXPECT_EQ(window->OrigBM(), 15);
+    EXPECT_EQ(window->edWorkSound()->count(), 16);
+    EXPECT_EQ(window->edBreakSound()->itemText(15), QStringLiteral("Moos"));
+    EXPECT_EQ(window->edWorkSound()->currentText(), QStringLiteral("Tink"));
+    EXPECT_EQ(window->edBreakSound()->currentText(), QStringLiteral("Tink"));
+    EXPECT_EQ(window->WorkVolume()->value(), 50);
+    EXPECT_EQ(window->stBreakLevel()->text(), QStringLiteral("50"));
+    for (QWidget* control : {static_cast<QWidget*>(window->WorkVolume()),
+                             static_cast<QWidget*>(window->btnPlayBreak()),
+                             static_cast<QWidget*>(window->stBreakVol())})
+        EXPECT_FALSE(control->isHidden()) << control->objectName().toStdString();
+    EXPECT_TRUE(window->cbWorkMsg()->isChecked());
+    EXPECT_TRUE(window->cbBreakSpeak()->isChecked());
+    EXPECT_FALSE(window->cbWorkColour()->isChecked());
+    EXPECT_FALSE(window->cbBreakColour()->isChecked());
+    // The message boxes ran last, so the wells are enabled with them.
+    EXPECT_TRUE(window->cwWork()->isEnabled());
+    EXPECT_TRUE(window->cwBreak()->isEnabled());
+    EXPECT_EQ(window->cwWork()->getColorAsHexString(), QStringLiteral("#32C23C"));
+    EXPECT_FALSE(window->cbIdle()->isChecked());
+    EXPECT_FALSE(window->edIdleMins()->isEnabled());
+    EXPECT_TRUE(window->cbShowPrefsOnStart()->isChecked());
+    EXPECT_TRUE(window->stInfo()->text().isEmpty());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanti Dozel - Preferences"));
+    EXPECT_EQ(notes.calls, QStringList{QStringLiteral("BringToFront")});
+}
+
+struct OddValue {
+    const char* label;
+    const char* key;
+    const char* stored;
+    std::function<void(MainWindow*)> check;
+};
+
+void PrintTo(const OddValue& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class OddStoredValue : public PrefsWindow, public ::testing::WithParamInterface<OddValue> {};
+
+TEST_P(OddStoredValue, LoadsAsDocumented) {
+    PrefKeys::WriteFirstRunDefaults();
+    PutPref(QLatin1String(GetParam().key), QLatin1String(GetParam().stored));
+    const QByteArray before = ReadSettings();
+    window->LoadEverything();
+    GetParam().check(window);
+    // Filling the controls stores nothing, not even the corrected values.
+    EXPECT_EQ(ReadSettings(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OddStoredValue,
+    ::testing::Values(OddValue{"VolumeAbove100", "WorkVolume", "150",
+                               [](MainWindow* w) {
+                                   EXPECT_EQ(w->WorkVolume()->value(), 50);
+                                   EXPECT_EQ(w->stWorkLevel()->text(), QStringLiteral("50"));
+                               }},
+                      OddValue{"SoundInLowerCase", "WorkSound", "tink",
+                               [](MainWindow* w) {
+                                   EXPECT_EQ(w->edWorkSound()->currentText(),
+                                             QStringLiteral("Tink"));
+                               }},
+                      OddValue{"UnknownSound", "BreakSound", "Klaxon",
+                               [](MainWindow* w) {
+                                   EXPECT_EQ(w->edBreakSound()->currentIndex(), -1);
+                               }},
+                      OddValue{"EmptySoundMeansTink", "BreakSound", "",
+                               [](MainWindow* w) {
+                                   EXPECT_EQ(w->edBreakSound()->currentText(),
+                                             QStringLiteral("Tink"));
+                               }},
+                      OddValue{"WorkMinsZero", "WorkMins", "0",
+                               [](MainWindow* w) {
+                                   EXPECT_EQ(w->slWork()->value(), 1);
+                                   EXPECT_EQ(w->stWork()->text(), QStringLiteral("1m"));
+                                   EXPECT_EQ(w->OrigWM(), 1);
+                               }},
+                      OddValue{"WorkMinsAbove600", "WorkMins", "700",
+                               [](MainWindow* w) {
+                                   EXPECT_EQ(w->slWork()->value(), 600);
+                                   EXPECT_EQ(w->stWork()->text(), QStringLiteral("10h "));
+                                   EXPECT_EQ(w->OrigWM(), 600);
+                               }},
+                      OddValue{"PostponeAbove60", "PostponeMins", "90",
+                               [](MainWindow* w) {
+                                   EXPECT_EQ(w->slPostpone()->value(), 60);
+                               }},
+                      OddValue{"IdleOptionOutOfRange", "IdleOption", "5",
+                               [](MainWindow* w) {
+                                   EXPECT_EQ(w->edIdleOption()->currentIndex(), 0);
+                               }},
+                      OddValue{"IdleMinsShownAsStored", "IdleMins", "75",
+                               [](MainWindow* w) {
+                                   EXPECT_EQ(w->edIdleMins()->text(), QStringLiteral("75"));
+                               }},
+                      OddValue{"EmptyColourIsBlack", "BreakMsgColour", "",
+                               [](MainWindow* w) {
+                                   EXPECT_EQ(w->cwBreak()->getColorAsHexString(),
+                                             QStringLiteral("#000000"));
+                               }}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// ---------------------------------------------------------------- saving
+
+TEST_F(PrefsWindow, SaveStoresTheKeysInOrderAndLeavesOtherLinesInPlace) {
+    PrefKeys::WriteFirstRunDefaults();
+    window->LoadEverything();
+    // A file that holds only two lines of its own: every saved key is new,
+    // so the lines that follow them show the order of storing.
+    WriteSettings("FirstTime=False\nSomethingElse=kept as it is\n");
+    window->slWork()->setValue(45);
+    window->edWorkMsg()->setText(QStringLiteral("Back to it"));
+    window->cbBreakColour()->setChecked(true);
+    window->edIdleMins()->setText(QStringLiteral("75"));
+    Globals::DoIdle = true;
+    window->SaveSettings(true);
+
+    EXPECT_EQ(ReadSettings(), QByteArray("FirstTime=False\n"
+                                         "SomethingElse=kept as it is\n"
+                                         "ShowPrefsOnStart=True\n"
+                                         "WorkMins=45\n"
+                                         "BreakMins=15\n"
+                                         "PostponeMins=5\n"
+                                         "PlayBreakSound=True\n"
+                                         "BreakSound=Tink\n"
+                                         "BreakVolume=50\n"
+                                         "BreakMsg=True\n"
+                                         "BreakMsgHasColour=True\n"
+                                         "BreakMsgColour=#81EEFF\n"
+                                         "PlayWorkSound=True\n"
+                                         "WorkSound=Tink\n"
+                                         "WorkVolume=50\n"
+                                         "WorkMsg=True\n"
+                                         "WorkMsgHasColour=False\n"
+                                         "WorkMsgColour=#32C23C\n"
+                                         "WorkCustom=Back to it\n"
+                                         "BreakCustom=\n"
+                                         "WorkSpeak=True\n"
+                                         "BreakSpeak=True\n"
+                                         "Idle=False\n"
+                                         "IdleMins=10\n"
+                                         "IdleOption=0\n"
+                                         "AddToLogInItems=False\n"));
+    EXPECT_FALSE(Globals::DoIdle);
+    EXPECT_EQ(Globals::IdleMinutes, 10);
+    EXPECT_EQ(window->edIdleMins()->text(), QStringLiteral("75"));
+    // Closing asks nothing.
+    EXPECT_TRUE(notes.calls.filter(QStringLiteral("AskUser")).isEmpty());
+}
+
+TEST_F(PrefsWindow, IdleMinutesAreLimitedWhenSaved) {
+    LoadDefaults();
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {{"0", "10"}, {"75", "10"}, {"30", "30"}, {"abc", "10"}, {"60", "60"}};
+    for (const auto& c : cases) {
+        window->edIdleMins()->setText(QLatin1String(c.typed));
+        window->SaveSettings(true);
+        EXPECT_EQ(GetPref(QStringLiteral("IdleMins")), QLatin1String(c.stored)) << c.typed;
+        EXPECT_EQ(window->edIdleMins()->text(), QLatin1String(c.typed));
+    }
+}
+
+TEST_F(PrefsWindow, SavingKeepsTheAutostartEntryInLineWithTheBox) {
+    LoadDefaults();
+    // Someone else's entry in the same folder is never touched.
+    const QString other = QFileInfo(LoginItems::AutostartFile()).absolutePath() +
+                          QStringLiteral("/someone-else.desktop");
+    WriteFile(other, "[Desktop Entry]\nExec=true\n");
+
+    window->cbAddToLogInItems()->setChecked(true);
+    window->SaveSettings(true);
+    const QByteArray entry = ReadFile(LoginItems::AutostartFile());
+    EXPECT_TRUE(
+        entry.contains("Exec=" +
+                       LoginItems::EscapeString(
+                           LoginItems::QuoteExecArgument(QCoreApplication::applicationFilePath()))
+                           .toUtf8() +
+                       "\n"));
+    EXPECT_EQ(GetPref(QStringLiteral("AddToLogInItems")), QStringLiteral("True"));
+
+    window->cbAddToLogInItems()->setChecked(false);
+    window->SaveSettings(true);
+    EXPECT_FALSE(QFile::exists(LoginItems::AutostartFile()));
+    EXPECT_EQ(ReadFile(other), QByteArray("[Desktop Entry]\nExec=true\n"));
+    QFile::remove(other);
+}
+
+// ---------------------------------------------------------------- reset question
+
+class ResetQuestion : public PrefsWindow {
+protected:
+    void SetUp() override {
+        PrefsWindow::SetUp();
+        auto owned = std::make_unique<FakeStatusItem>();
+        status = owned.get();
+        app = std::make_unique<App>(std::move(owned));
+        app->statusitem = status;
+        LoadDefaults();
+        Globals::Mode = Globals::ModeWork;
+        app->SetMode(false); // a 60-minute work period
+        Globals::Counter = 600;
+    }
+
+    void TearDown() override {
+        window->TheTimer()->SwitchOff();
+        app.reset();
+        PrefsWindow::TearDown();
+    }
+
+    int Asked() const {
+        return int(notes.calls
+                       .filter(QStringLiteral("AskUser(Would you like to reset the counter "
+                                              "to reflect your changes?)"))
+                       .size());
+    }
+
+    std::unique_ptr<App> app;
+    FakeStatusItem* status = nullptr;
+};
+
+TEST_F(ResetQuestion, YesRestartsTheWorkPeriodWithItsNewLength) {
+    notes.answers = {true};
+    window->slWork()->setValue(45);
+    window->btnApply()->click();
+    EXPECT_EQ(Asked(), 1);
+    EXPECT_EQ(Globals::Target, 45 * 60);
+    EXPECT_EQ(Globals::Counter, 0);
+    EXPECT_FALSE(window->TheTimer()->IsOff());
+    EXPECT_EQ(status->title, QStringLiteral("Work 45m"));
+    EXPECT_EQ(window->OrigWM(), 45);
+}
+
+TEST_F(ResetQuestion, NoKeepsTheRunningLengthAndIsNotAskedAgain) {
+    notes.answers = {false};
+    window->slWork()->setValue(45);
+    window->btnApply()->click();
+    EXPECT_EQ(Asked(), 1);
+    EXPECT_EQ(Globals::Target, 60 * 60);
+    EXPECT_EQ(Globals::Counter, 600);
+    EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("45"));
+    window->btnApply()->click();
+    EXPECT_EQ(Asked(), 1);
+}
+
+TEST_F(ResetQuestion, BreakLengthChangedDuringWorkIsNotAsked) {
+    window->slBreak()->setValue(20);
+    window->btnApply()->click();
+    EXPECT_EQ(Asked(), 0);
+    EXPECT_EQ(GetPref(QStringLiteral("BreakMins")), QStringLiteral("20"));
+    EXPECT_EQ(window->OrigBM(), 15); // the period that is not running is not copied
+    EXPECT_EQ(Globals::Target, 60 * 60);
+}
+
+TEST_F(ResetQuestion, HideSavesAndAsksButCloseStoresNothing) {
+    Show();
+    window->slWork()->setValue(30);
+    window->btnClose()->click();
+    EXPECT_TRUE(window->isHidden());
+    EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("60"));
+    EXPECT_EQ(Asked(), 0);
+
+    Show();
+    window->btnHide()->click();
+    EXPECT_TRUE(window->isHidden());
+    EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("30"));
+    EXPECT_EQ(Asked(), 1);
+}
+
+// ---------------------------------------------------------------- handlers
+
+struct StepCase {
+    const char* label;  // the "+" or "-" label pressed
+    const char* slider; // the slider it steps
+    const char* text;   // the slider's label
+    int start;
+    int expected;
+};
+
+void PrintTo(const StepCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class PlusMinus : public PrefsWindow, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(PlusMinus, StepsByOneWithinTheRange) {
+    LoadDefaults();
+    Show();
+    auto* slider = qobject_cast<QSlider*>(window->Control(QLatin1String(GetParam().slider)));
+    auto* text = qobject_cast<QLabel*>(window->Control(QLatin1String(GetParam().text)));
+    slider->setValue(GetParam().start);
+    QTest::mousePress(qobject_cast<QWidget*>(window->Control(QLatin1String(GetParam().label))),
+                      Qt::LeftButton);
+    EXPECT_EQ(slider->value(), GetParam().expected);
+    EXPECT_EQ(text->text(), Globals::MinsToHM(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlusMinus,
+    ::testing::Values(StepCase{"incWork", "slWork", "stWork", 599, 600},
+                      StepCase{"incWork", "slWork", "stWork", 600, 600},
+                      StepCase{"decWork", "slWork", "stWork", 1, 1},
+                      StepCase{"decWork", "slWork", "stWork", 2, 1},
+                      StepCase{"incBreak", "slBreak", "stBreak", 600, 600},
+                      StepCase{"decBreak", "slBreak", "stBreak", 1, 1},
+                      StepCase{"incPostpone", "slPostpone", "stPostpone", 60, 60},
+                      StepCase{"incPostpone", "slPostpone", "stPostpone", 59, 60},
+                      StepCase{"decPostpone", "slPostpone", "stPostpone", 1, 1}),
+    [](const auto& info) {
+        return std::string(info.param.label) + "From" + std::to_string(info.param.start);
+    });
+
+struct GroupCase {
+    const char* box;
+    QStringList shown;   // shown exactly when the box is ticked
+    QStringList enabled; // enabled exactly when the box is ticked
+};
+
+void PrintTo(const GroupCase& c, std::ostream* out) {
+    *out << c.box;
+}
+
+class StatusRoutine : public PrefsWindow, public ::testing::WithParamInterface<GroupCase> {};
+
+TEST_P(StatusRoutine, FollowsItsCheckBox) {
+    LoadDefaults();
+    auto* box = qobject_cast<QCheckBox*>(window->Control(QLatin1String(GetParam().box)));
+    for (bool ticked : {false, true}) {
+        if (box->isChecked() != ticked)
+            box->click(); // as the user does
+        for (const QString& name : GetParam().shown)
+            EXPECT_EQ(qobject_cast<QWidget*>(window->Control(name))->isHidden(), !ticked)
+                << name.toStdString() << " ticked " << ticked;
+        for (const QString& name : GetParam().enabled)
+            EXPECT_EQ(qobject_cast<QWidget*>(window->Control(name))->isEnabled(), ticked)
+                << name.toStdString() << " ticked " << ticked;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, StatusRoutine,
+    ::testing::Values(
+        GroupCase{"cbWorkSound",
+                  {"WorkVolume", "btnPlayWork", "stWorkVol", "stWorkLevel"},
+                  {"edWorkSound"}},
+        GroupCase{"cbBreakSound",
+                  {"BreakVolume", "btnPlayBreak", "stBreakVol", "stBreakLevel"},
+                  {"edBreakSound"}},
+        GroupCase{
+            "cbWorkMsg", {}, {"stWorkMsg", "edWorkMsg", "cbWorkSpeak", "cbWorkColour", "cwWork"}},
+        GroupCase{"cbBreakMsg",
+                  {},
+                  {"stBreakMsg", "edBreakMsg", "cbBreakSpeak", "cbBreakColour", "cwBreak"}},
+        GroupCase{"cbIdle", {}, {"edIdleMins", "edIdleOption"}}),
+    [](const auto& info) { return std::string(info.param.box); });
+
+TEST_F(PrefsWindow, ColourWellFollowsTheColourBoxWhenItOrSpeakIsClicked) {
+    LoadDefaults();
+    EXPECT_TRUE(window->cwWork()->isEnabled()); // with the message box
+    window->cbWorkSpeak()->click();
+    EXPECT_FALSE(window->cwWork()->isEnabled()); // the colour box is unticked
+    window->cbWorkColour()->click();
+    EXPECT_TRUE(window->cwWork()->isEnabled());
+    window->cbBreakColour()->click(); // ticked now
+    window->cbBreakColour()->click(); // unticked again
+    EXPECT_FALSE(window->cwBreak()->isEnabled());
+}
+
+TEST_F(PrefsWindow, VolumeAndSoundAreStoredAtOnceAndPlayUsesThem) {
+    LoadDefaults();
+    window->WorkVolume()->setValue(80);
+    EXPECT_EQ(window->stWorkLevel()->text(), QStringLiteral("80"));
+    EXPECT_EQ(GetPref(QStringLiteral("WorkVolume")), QStringLiteral("80"));
+    window->edBreakSound()->setCurrentText(QStringLiteral("Submarine"));
+    EXPECT_EQ(GetPref(QStringLiteral("BreakSound")), QStringLiteral("Submarine"));
+    // Nothing else was stored, and choosing a sound plays nothing.
+    EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("60"));
+    EXPECT_TRUE(notes.calls.filter(QStringLiteral("PlaySound")).isEmpty());
+
+    window->btnPlayWork()->click();
+    window->btnPlayBreak()->click();
+    EXPECT_EQ(notes.calls.filter(QStringLiteral("PlaySound")),
+              (QStringList{QStringLiteral("PlaySound(Tink,80)"),
+                           QStringLiteral("PlaySound(Submarine,50)")}));
+}
+
+// ---------------------------------------------------------------- keys and title
+
+struct KeyCase {
+    const char* label;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool inTextField;
+    bool hides;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class WindowKey : public PrefsWindow, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(WindowKey, HidesOnlyWithControlWOrM) {
+    LoadDefaults();
+    Show();
+    const QByteArray before = ReadSettings();
+    QWidget* target = window;
+    if (GetParam().inTextField) {
+        window->edWorkMsg()->setFocus();
+        target = window->edWorkMsg();
+    }
+    QKeyEvent press(QEvent::KeyPress, GetParam().key, GetParam().modifiers);
+    QApplication::sendEvent(target, &press);
+    EXPECT_EQ(window->isHidden(), GetParam().hides);
+    // The key is reported as not handled, whatever it did.
+    if (!GetParam().inTextField) {
+        EXPECT_FALSE(press.isAccepted());
+    }
+    // No key presses a button: nothing was stored or asked.
+    EXPECT_EQ(ReadSettings(), before);
+    EXPECT_EQ(notes.calls, QStringList{QStringLiteral("BringToFront")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, WindowKey,
+    ::testing::Values(KeyCase{"CtrlW", Qt::Key_W, Qt::ControlModifier, false, true},
+                      KeyCase{"CtrlM", Qt::Key_M, Qt::ControlModifier, false, true},
+                      KeyCase{"CtrlShiftM", Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier,
+                              false, true},
+                      KeyCase{"CtrlMInTextField", Qt::Key_M, Qt::ControlModifier, true, true},
+                      KeyCase{"MAlone", Qt::Key_M, Qt::NoModifier, false, false},
+                      KeyCase{"AltM", Qt::Key_M, Qt::AltModifier, false, false},
+                      KeyCase{"Return", Qt::Key_Return, Qt::NoModifier, true, false},
+                      KeyCase{"Escape", Qt::Key_Escape, Qt::NoModifier, true, false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(PrefsWindow, BecomingActiveDropsThePreferencesEnding) {
+    LoadDefaults();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanti Dozel - Preferences"));
+    Show();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanti Dozel"));
+}
+
+TEST_F(PrefsWindow, ShowModalReturnsWhenTheWindowIsHidden) {
+    LoadDefaults();
+    QTimer::singleShot(0, window, [this] {
+        EXPECT_TRUE(window->isVisible());
+        window->btnClose()->click();
+    });
+    window->ShowModal();
+    EXPECT_TRUE(window->isHidden());
+}
+
+// ---------------------------------------------------------------- menu bar
+
+TEST_F(PrefsWindow, MenuBarHoldsFileAndEditWithTheirShortcuts) {
+    ASSERT_NE(window->FileMenu(), nullptr);
+    ASSERT_NE(window->EditMenu(), nullptr);
+    EXPECT_EQ(window->FileMenu()->title(), QStringLiteral("&File"));
+    EXPECT_EQ(window->FileQuit()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    EXPECT_EQ(window->FileQuit()->menuRole(), QAction::QuitRole);
+    QStringList edit;
+    for (QAction* item : window->EditMenu()->actions())
+        edit << (item->isSeparator()
+                     ? QStringLiteral("-")
+                     : item->text() + QLatin1Char(' ') + item->shortcut().toString());
+    EXPECT_EQ(edit, (QStringList{"&Undo Ctrl+Z", "-", "Cu&t Ctrl+X", "&Copy Ctrl+C",
+                                 "&Paste Ctrl+V", "&Delete ", "-", "Select &All Ctrl+A"}));
+}
+
+TEST_F(PrefsWindow, EditItemsActOnTheFocusedFieldAndOnlyWhenTheyCan) {
+    LoadDefaults();
+    Show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QGuiApplication::clipboard()->clear();
+
+    window->cbWorkMsg()->setFocus();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->EditSelectAll()->isEnabled(); }, 5000));
+    EXPECT_FALSE(window->EditPaste()->isEnabled());
+
+    QLineEdit* field = window->edWorkMsg();
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("Hello"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->EditSelectAll()->isEnabled(); }, 5000));
+    EXPECT_FALSE(window->EditCopy()->isEnabled()); // nothing selected
+    EXPECT_FALSE(window->EditCut()->isEnabled());
+    EXPECT_FALSE(window->EditPaste()->isEnabled()); // nothing to paste
+    EXPECT_TRUE(window->EditUndo()->isEnabled());
+
+    window->EditSelectAll()->trigger();
+    EXPECT_EQ(field->selectedText(), QStringLiteral("Hello"));
+    EXPECT_TRUE(window->EditCut()->isEnabled());
+    window->EditCut()->trigger();
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Hello"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->EditPaste()->isEnabled(); }, 5000));
+    window->EditPaste()->trigger();
+    window->EditPaste()->trigger();
+    EXPECT_EQ(field->text(), QStringLiteral("HelloHello"));
+    window->EditUndo()->trigger();
+    EXPECT_NE(field->text(), QStringLiteral("HelloHello"));
+}
+
+// ---------------------------------------------------------------- quit
+
+TEST_F(PrefsWindow, QuitWithoutLoadingLeavesSettingsAndAutostartAsTheyWere) {
+    PrefKeys::WriteFirstRunDefaults();
+    PutPref(QStringLiteral("WorkMins"), QStringLiteral("25"));
+    PutPref(QStringLiteral("AddToLogInItems"), QStringLiteral("True"));
+    const QByteArray settings = ReadSettings();
+    const QByteArray entry = "[Desktop Entry]\nType=Application\nExec=\"/opt/a b/x\"\n";
+    WriteFile(LoginItems::AutostartFile(), entry);
+
+    MainWindow::CloseAtQuit();
+    EXPECT_EQ(ReadSettings(), settings);
+    EXPECT_EQ(ReadFile(LoginItems::AutostartFile()), entry);
+}
+
+TEST_F(PrefsWindow, QuitAfterLoadingStoresUnsavedChangesWithoutAsking) {
+    LoadDefaults();
+    window->slWork()->setValue(25);
+    window->btnClose()->click(); // hidden without saving
+    MainWindow::CloseAtQuit();
+    EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("25"));
+    EXPECT_TRUE(notes.calls.filter(QStringLiteral("AskUser")).isEmpty());
+    window = MainWindow::Instance(); // a fresh one for TearDown
+}
+
+// Pictures of both tabs for a person to look at: run with
+// --gtest_also_run_disabled_tests and PREFS_SCREENSHOT_DIR set.
+TEST_F(PrefsWindow, DISABLED_SaveScreenshots) {
+    const QString folder = qEnvironmentVariable("PREFS_SCREENSHOT_DIR");
+    ASSERT_FALSE(folder.isEmpty());
+    LoadDefaults();
+    window->cbWorkColour()->click();
+    window->cbBreakSound()->click();
+    Show();
+    for (int tab : {0, 1}) {
+        window->TabPanel1()->SetValue(tab);
+        QTest::qWait(200);
+        const QString file = folder + QStringLiteral("/prefs-tab%1.png").arg(tab + 1);
+        EXPECT_TRUE(window->grab().save(file));
+    }
+}
+
+} // namespace
