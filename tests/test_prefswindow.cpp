@@ -358,6 +358,20 @@ TEST_F(PrefsWindow, SaveStoresTheKeysInOrderAndLeavesOtherLinesInPlace) {
     EXPECT_TRUE(notes.calls.filter(QStringLiteral("AskUser")).isEmpty());
 }
 
+// A pasted text with line breaks must not split the settings file's lines:
+// a line without "=" would make every later store fail.
+TEST_F(PrefsWindow, PastedLineBreaksDoNotBreakTheSettingsFile) {
+    LoadDefaults();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Stand up\nand\r\nstretch"));
+    window->edBreakMsg()->paste();
+    EXPECT_EQ(window->edBreakMsg()->text(), QStringLiteral("Stand up and  stretch"));
+    window->SaveSettings(true);
+    EXPECT_EQ(GetPref(QStringLiteral("BreakCustom")), QStringLiteral("Stand up and  stretch"));
+    PutPref(QStringLiteral("WorkMins"), QStringLiteral("42"));
+    EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("42"));
+    EXPECT_EQ(ReadSettings().count('\n'), 25);
+}
+
 TEST_F(PrefsWindow, IdleMinutesAreLimitedWhenSaved) {
     LoadDefaults();
     const struct {

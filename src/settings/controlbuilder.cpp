@@ -150,6 +150,19 @@ QWidget* NewWidget(const ControlRow& row, QWidget* parent) {
         auto* field = new QLineEdit(text, parent);
         field->setFrame(row.flags & Bordered);
         field->setMaxLength(INT_MAX); // no limit on the text's length
+        // A single-line field holds no line breaks, but a paste or a drop can
+        // bring them in. Stored as they are, they would break the settings
+        // file's one line per key; they become blanks as they arrive.
+        QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString& typed) {
+            if (!typed.contains(QLatin1Char('\n')) && !typed.contains(QLatin1Char('\r')))
+                return;
+            QString flat = typed;
+            flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            flat.replace(QLatin1Char('\r'), QLatin1Char(' '));
+            const int cursor = field->cursorPosition();
+            field->setText(flat);
+            field->setCursorPosition(cursor);
+        });
         return field;
     }
     case ControlKind::Slider: {
