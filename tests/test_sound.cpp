@@ -1,0 +1,342 @@
+// Sounds without an audio server: reading the files, the volume, which
+// sound or bell a name leads to, the conversion for the output device, and
+// the sixteen sound files themselves.
+
+#include "app/resources.h"
+#include "notify/audiooutput.h"
+#include "notify/sound.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <sndfile.h>
+
+namespace {
+
+const QStringList kSoundNames = {"Basso",     "Blow",  "Bottle", "Frog", "Funk", "Glass",
+                                 "Hero",      "Morse", "Ping",   "Pop",  "Purr", "Sosumi",
+                                 "Submarine", "Tink",  "Coffee", "Moos"};
+
+// Writes an AIFF file of a 440 Hz sine at the amplitude, the same in every
+// channel but scaled by (channel + 1) / channels.
+bool WriteSine(const QString& path, int rate, int channels, double seconds, double amplitude) {
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = channels;
+    info.format = SF_FORMAT_AIFF | SF_FORMAT_PCM_16;
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    if (!file)
+        return false;
+    const int frames = int(seconds * rate);
+    std::vector<float> samples(size_t(frames) * channels);
+    for (int i = 0; i < frames; ++i)
+        for (int c = 0; c < channels; ++c)
+            samples[size_t(i) * channels + c] =
+                float(amplitude * (c + 1) / channels * std::sin(2 * M_PI * 440.0 * i / rate));
+    const bool ok = sf_writef_float(file, samples.data(), frames) == frames;
+    return sf_close(file) == 0 && ok;
+}
+
+float Peak(const std::vector<float>& samples) {
+    float peak = 0;
+    for (float s : samples)
+        peak = std::max(peak, std::abs(s));
+    return peak;
+}
+
+// An output that only writes down what it was given.
+class RecordingOutput : public Sound::Output {
+public:
+    RecordingOutput() { Sound::SetOutput(this); }
+    ~RecordingOutput() override { Sound::SetOutput(nullptr); }
+
+    void Play(const Sound::Clip& clip) override { played.push_back(clip); }
+    void Bell() override { ++bells; }
+
+    std::vector<Sound::Clip> played;
+    int bells = 0;
+};
+
+// ---- Reading a file ---------------------------------------------------------
+
+TEST(SoundDecode, ReadsRateChannelsAndSamples) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Tone.aiff");
+    ASSERT_TRUE(WriteSine(path, 22050, 2, 0.25, 0.5));
+    const Sound::Clip clip = Sound::Decode(path);
+    ASSERT_FALSE(clip.IsEmpty());
+    EXPECT_EQ(clip.sampleRate, 22050);
+    EXPECT_EQ(clip.channels, 2);
+    EXPECT_EQ(clip.Frames(), 5512);
+    EXPECT_NEAR(clip.Seconds(), 0.25, 0.001);
+    // Frame 5 of the left channel is half the right one; 16-bit precision.
+    const double expected = 0.5 * std::sin(2 * M_PI * 440.0 * 5 / 22050);
+    EXPECT_NEAR(clip.samples[10], expected / 2, 1e-4);
+    EXPECT_NEAR(clip.samples[11], expected, 1e-4);
+}
+
+TEST(SoundDecode, WhatIsNotAudioGivesAnEmptyClip) {
+    QTemporaryDir dir;
+    const QString garbage = dir.filePath("Garbage.aiff");
+    QFile file(garbage);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("FORM this is not a sound at all");
+    file.close();
+    const QString empty = dir.filePath("Empty.aiff");
+    QFile(empty).open(QIODevice::WriteOnly);
+
+    for (const QString& path : {garbage, empty, dir.filePath("Missing.aiff"), dir.path()})
+        EXPECT_TRUE(Sound::Decode(path).IsEmpty()) << path.toStdString();
+}
+
+// ---- Volume -------------------------------------------------------------
+
+struct VolumeCase {
+    int volume;
+    float gain;
+};
+
+class SoundVolume : public ::testing::TestWithParam<VolumeCase> {};
+
+TEST_P(SoundVolume, IsALinearGainAndMinusOneKeepsTheSamples) {
+    Sound::Clip clip;
+    clip.sampleRate = 8000;
+    clip.channels = 1;
+    clip.samples = {0.0f, 0.5f, -0.8f, 0.25f, -1.0f};
+    const std::vector<float> original = clip.samples;
+    Sound::ApplyVolume(clip, GetParam().volume);
+    ASSERT_EQ(clip.samples.size(), original.size());
+    for (size_t i = 0; i < original.size(); ++i)
+        EXPECT_FLOAT_EQ(clip.samples[i], original[i] * GetParam().gain) << "sample " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, SoundVolume,
+                         ::testing::Values(VolumeCase{-1, 1.0f}, VolumeCase{100, 1.0f},
+                                           VolumeCase{25, 0.25f}, VolumeCase{50, 0.5f},
+                                           VolumeCase{1, 0.01f}, VolumeCase{0, 0.0f},
+                                           // Outside 0 to 100: the nearest end.
+                                           VolumeCase{150, 1.0f}, VolumeCase{-7, 0.0f}));
+
+// ---- Which sound a name leads to ----------------------------------------------
+
+class SoundPlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(WriteSine(dir.filePath("Tone.aiff"), 44100, 1, 0.2, 0.6));
+        QFile garbage(dir.filePath("Broken.aiff"));
+        ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(4096, 'x'));
+        garbage.close();
+        ASSERT_TRUE(QDir(dir.path()).mkdir("Folder.aiff"));
+    }
+
+    QTemporaryDir dir;
+    RecordingOutput output;
+};
+
+TEST_F(SoundPlay, AnExistingFilePlaysAtTheVolumeWithoutTheBell) {
+    Sound::PlayFrom(dir.path(), "Tone", 25);
+    Sound::PlayFrom(dir.path(), "Tone", -1);
+    Sound::PlayFrom(dir.path(), "Tone", 0);
+    EXPECT_EQ(output.bells, 0);
+    ASSERT_EQ(output.played.size(), 3u);
+    EXPECT_NEAR(Peak(output.played[0].samples), 0.6 * 0.25, 0.001);
+    EXPECT_NEAR(Peak(output.played[1].samples), 0.6, 0.001);
+    // Volume 0 still plays the sound, silently.
+    EXPECT_EQ(output.played[2].Frames(), output.played[1].Frames());
+    EXPECT_EQ(Peak(output.played[2].samples), 0.0f);
+}
+
+TEST_F(SoundPlay, NoPlayableFileRingsTheBellOnce) {
+    const QStringList names = {"Missing", "Broken", "Folder", ""};
+    for (const QString& name : names) {
+        output.bells = 0;
+        Sound::PlayFrom(dir.path(), name, 50);
+        EXPECT_EQ(output.bells, 1) << "sound name \"" << name.toStdString() << "\"";
+    }
+    EXPECT_TRUE(output.played.empty());
+}
+
+TEST_F(SoundPlay, NoResourcesFolderRingsTheBell) {
+    Sound::PlayFrom(QString(), "Tone", 50);
+    EXPECT_EQ(output.bells, 1);
+    EXPECT_TRUE(output.played.empty());
+}
+
+TEST_F(SoundPlay, TheProgramsOwnSoundsComeFromTheResourcesFolder) {
+    Sound::Play("Tink", 100);
+    Sound::Play("NoSuchSound", 100);
+    EXPECT_EQ(output.played.size(), 1u);
+    EXPECT_EQ(output.bells, 1);
+}
+
+// ---- Samples for the output device ---------------------------------------------
+
+struct EncodeCase {
+    const char* name;
+    int rate;
+    int channels;
+    QAudioFormat::SampleFormat format;
+};
+
+class SoundEncode : public ::testing::TestWithParam<EncodeCase> {};
+
+// A sample of the encoded data as a value between -1 and 1.
+double SampleAt(const QByteArray& pcm, const QAudioFormat& format, qint64 frame, int channel) {
+    const char* at =
+        pcm.constData() + (frame * format.channelCount() + channel) * format.bytesPerSample();
+    switch (format.sampleFormat()) {
+    case QAudioFormat::UInt8:
+        return (quint8(*at) - 128) / 127.0;
+    case QAudioFormat::Int16: {
+        qint16 v;
+        std::memcpy(&v, at, sizeof v);
+        return v / 32767.0;
+    }
+    case QAudioFormat::Int32: {
+        qint32 v;
+        std::memcpy(&v, at, sizeof v);
+        return v / 2147483647.0;
+    }
+    case QAudioFormat::Float: {
+        float v;
+        std::memcpy(&v, at, sizeof v);
+        return v;
+    }
+    default:
+        return 0;
+    }
+}
+
+TEST_P(SoundEncode, KeepsTheSoundAndAddsSilence) {
+    // One second of a slow ramp from -0.8 to 0.8, in stereo the right channel
+    // is the left one's negative.
+    const int inRate = 44100;
+    Sound::Clip clip;
+    clip.sampleRate = inRate;
+    clip.channels = 2;
+    for (int i = 0; i < inRate; ++i) {
+        const float v = -0.8f + 1.6f * float(i) / float(inRate - 1);
+        clip.samples.push_back(v);
+        clip.samples.push_back(-v);
+    }
+    QAudioFormat format;
+    format.setSampleRate(GetParam().rate);
+    format.setChannelCount(GetParam().channels);
+    format.setSampleFormat(GetParam().format);
+
+    const QByteArray pcm = DesktopSoundOutput::Encode(clip, format, 0.5);
+    const qint64 frames = pcm.size() / format.bytesPerFrame();
+    EXPECT_NEAR(double(frames) / format.sampleRate(), 1.5, 0.001);
+
+    const double tolerance = GetParam().format == QAudioFormat::UInt8 ? 0.02 : 0.001;
+    for (double t : {0.0, 0.25, 0.5, 0.99}) {
+        const qint64 frame = qint64(t * format.sampleRate());
+        const double left = -0.8 + 1.6 * t;
+        if (format.channelCount() == 2) {
+            EXPECT_NEAR(SampleAt(pcm, format, frame, 0), left, tolerance) << "at " << t;
+            EXPECT_NEAR(SampleAt(pcm, format, frame, 1), -left, tolerance) << "at " << t;
+        } else {
+            // Mixed down: the two channels cancel out.
+            for (int c = 0; c < format.channelCount(); ++c)
+                EXPECT_NEAR(SampleAt(pcm, format, frame, c), 0.0, tolerance) << "at " << t;
+        }
+    }
+    for (double t : {1.01, 1.25, 1.49})
+        for (int c = 0; c < format.channelCount(); ++c)
+            EXPECT_NEAR(SampleAt(pcm, format, qint64(t * format.sampleRate()), c), 0.0, tolerance)
+                << "padding at " << t;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SoundEncode,
+                         ::testing::Values(EncodeCase{"same", 44100, 2, QAudioFormat::Int16},
+                                           EncodeCase{"resampled", 48000, 2, QAudioFormat::Float},
+                                           EncodeCase{"halved", 22050, 2, QAudioFormat::Int32},
+                                           EncodeCase{"mono", 44100, 1, QAudioFormat::Int16},
+                                           EncodeCase{"surround", 48000, 6, QAudioFormat::Float},
+                                           EncodeCase{"eightbit", 8000, 2, QAudioFormat::UInt8}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The sixteen sounds ----------------------------------------------------
+
+Sound::Clip Resource(const QString& name) {
+    return Sound::Decode(ResourcesFolder() + "/" + name + ".aiff");
+}
+
+class SoundFile : public ::testing::TestWithParam<QString> {};
+
+TEST_P(SoundFile, IsShortAudibleAndBelowFullScale) {
+    const Sound::Clip clip = Resource(GetParam());
+    ASSERT_FALSE(clip.IsEmpty()) << "missing or unreadable in " << ResourcesFolder().toStdString();
+    EXPECT_GE(clip.Seconds(), 0.05);
+    EXPECT_LT(clip.Seconds(), 1.5);
+    const float peak = Peak(clip.samples);
+    EXPECT_LE(peak, 0.71f) << "louder than -3 dBFS";
+    EXPECT_GE(peak, 0.5f);
+    // Starts and ends quietly: no click at either end.
+    EXPECT_LT(std::abs(clip.samples.front()), 0.05f);
+    EXPECT_LT(std::abs(clip.samples.back()), 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sixteen, SoundFile, ::testing::ValuesIn(kSoundNames),
+                         [](const auto& info) { return info.param.toStdString(); });
+
+// What makes two sounds sound alike, roughly: length, how bright they are
+// (zero crossings a second) and the shape of their loudness over time.
+struct Character {
+    double seconds = 0;
+    double crossings = 0;
+    std::vector<double> envelope; // RMS in 16 equal parts, the loudest 1
+};
+
+Character Describe(const Sound::Clip& clip) {
+    Character c;
+    c.seconds = clip.Seconds();
+    int crossings = 0;
+    for (size_t i = 1; i < clip.samples.size(); ++i)
+        if ((clip.samples[i - 1] < 0) != (clip.samples[i] < 0))
+            ++crossings;
+    c.crossings = crossings / c.seconds;
+    const size_t part = clip.samples.size() / 16;
+    double loudest = 0;
+    for (size_t p = 0; p < 16; ++p) {
+        double sum = 0;
+        for (size_t i = p * part; i < (p + 1) * part; ++i)
+            sum += double(clip.samples[i]) * clip.samples[i];
+        c.envelope.push_back(std::sqrt(sum / double(part)));
+        loudest = std::max(loudest, c.envelope.back());
+    }
+    for (double& e : c.envelope)
+        e /= loudest;
+    return c;
+}
+
+TEST(SoundFiles, AreAllDifferent) {
+    std::vector<Character> characters;
+    for (const QString& name : kSoundNames) {
+        const Sound::Clip clip = Resource(name);
+        ASSERT_FALSE(clip.IsEmpty()) << name.toStdString();
+        characters.push_back(Describe(clip));
+    }
+    for (size_t a = 0; a < characters.size(); ++a) {
+        for (size_t b = a + 1; b < characters.size(); ++b) {
+            const Character& x = characters[a];
+            const Character& y = characters[b];
+            const bool length = std::abs(std::log(x.seconds / y.seconds)) > 0.1;
+            const bool brightness = std::abs(std::log(x.crossings / y.crossings)) > 0.15;
+            double shape = 0;
+            for (size_t i = 0; i < x.envelope.size(); ++i)
+                shape += std::abs(x.envelope[i] - y.envelope[i]);
+            EXPECT_TRUE(length || brightness || shape > 1.0)
+                << kSoundNames[a].toStdString() << " and " << kSoundNames[b].toStdString()
+                << " sound alike";
+        }
+    }
+}
+
+} // namespace
