@@ -24,15 +24,13 @@ struct ReadCase {
     int red, green, blue;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os)
-{
+void PrintTo(const ReadCase& c, std::ostream* os) {
     *os << '"' << c.text << '"';
 }
 
 class ColourTextRead : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(ColourTextRead, ReadsTheColour)
-{
+TEST_P(ColourTextRead, ReadsTheColour) {
     const ReadCase& c = GetParam();
     const QColor colour = SmartColorWell::HexToColor(QString::fromUtf8(c.text));
     EXPECT_EQ(colour, QColor(c.red, c.green, c.blue)) << c.text;
@@ -62,15 +60,13 @@ struct WriteCase {
     const char* text;
 };
 
-void PrintTo(const WriteCase& c, std::ostream* os)
-{
+void PrintTo(const WriteCase& c, std::ostream* os) {
     *os << c.text;
 }
 
 class ColourTextWrite : public ::testing::TestWithParam<WriteCase> {};
 
-TEST_P(ColourTextWrite, WritesAndReadsBack)
-{
+TEST_P(ColourTextWrite, WritesAndReadsBack) {
     const WriteCase& c = GetParam();
     const QColor colour(c.red, c.green, c.blue);
     EXPECT_EQ(SmartColorWell::ColorToHex(colour), QLatin1String(c.text));
@@ -88,8 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Colours, ColourTextWrite,
                                            WriteCase{255, 255, 255, "#FFFFFF"},
                                            WriteCase{10, 171, 15, "#0AAB0F"}));
 
-TEST(ColourText, IntegerFormSplitsIntoComponents)
-{
+TEST(ColourText, IntegerFormSplitsIntoComponents) {
     EXPECT_EQ(SmartColorWell::integer2Color(129 * 65536 + 238 * 256 + 255), QColor(129, 238, 255));
     EXPECT_EQ(SmartColorWell::integer2Color(255), QColor(0, 0, 255));
     EXPECT_EQ(SmartColorWell::integer2Color(0x7FFFFFFF), QColor(255, 255, 255));
@@ -99,8 +94,7 @@ TEST(ColourText, IntegerFormSplitsIntoComponents)
 // ---------------------------------------------------------------------------
 // Setting the colour
 
-TEST(ColourWellValue, SameTextIsReadOnceUntilTheColourChangesOtherwise)
-{
+TEST(ColourWellValue, SameTextIsReadOnceUntilTheColourChangesOtherwise) {
     SmartColorWell well;
     QSignalSpy changes(&well, &SmartColorWell::ColorChange);
 
@@ -143,15 +137,13 @@ struct OpenCase {
     int expectedMargin;
 };
 
-void PrintTo(const OpenCase& c, std::ostream* os)
-{
+void PrintTo(const OpenCase& c, std::ostream* os) {
     *os << "height " << c.height << ", margin " << c.margin;
 }
 
 class ColourWellOpening : public ::testing::TestWithParam<OpenCase> {};
 
-TEST_P(ColourWellOpening, ChoosesMarginAndPrompt)
-{
+TEST_P(ColourWellOpening, ChoosesMarginAndPrompt) {
     const OpenCase& c = GetParam();
     SmartColorWell well;
     QSignalSpy opened(&well, &SmartColorWell::Open);
@@ -187,8 +179,7 @@ public:
     QList<QRect> dragRects;
 
 protected:
-    void startColorDrag(const QString& text, const QRect& rect) override
-    {
+    void startColorDrag(const QString& text, const QRect& rect) override {
         dragTexts << text;
         dragRects << rect;
     }
@@ -198,8 +189,7 @@ protected:
 // colour picker that records its calls and answers as told.
 class ColourWellMouse : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         window = std::make_unique<QWidget>();
         window->resize(200, 100);
         well = new RecordingWell(window.get());
@@ -220,15 +210,13 @@ protected:
     void TearDown() override { SmartColorWell::SetColorPicker({}); }
 
     void send(QEvent::Type type, int x, int y, Qt::MouseButtons buttons,
-              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         const QPointF local(x, y);
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent event(type, local, well->mapToGlobal(local), button, buttons, modifiers);
         QApplication::sendEvent(well, &event);
     }
-    void press(int x, int y, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
+    void press(int x, int y, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         send(QEvent::MouseButtonPress, x, y, Qt::LeftButton, modifiers);
     }
     void move(int x, int y) { send(QEvent::MouseMove, x, y, Qt::LeftButton); }
@@ -242,8 +230,7 @@ protected:
     QColor answer;
 };
 
-TEST_F(ColourWellMouse, ClickOpensPickerAndConfirmedChoiceIsShown)
-{
+TEST_F(ColourWellMouse, ClickOpensPickerAndConfirmedChoiceIsShown) {
     QSignalSpy changes(well, &SmartColorWell::ColorChange);
     QSignalSpy downs(well, &SmartColorWell::MouseDown);
     QSignalSpy ups(well, &SmartColorWell::MouseUp);
@@ -279,8 +266,7 @@ TEST_F(ColourWellMouse, ClickOpensPickerAndConfirmedChoiceIsShown)
     EXPECT_EQ(well->getColor(), QColor(1, 2, 3));
 }
 
-TEST_F(ColourWellMouse, CancelledPickerChangesNothing)
-{
+TEST_F(ColourWellMouse, CancelledPickerChangesNothing) {
     QSignalSpy changes(well, &SmartColorWell::ColorChange);
     confirm = false;
     press(10, 10);
@@ -290,8 +276,7 @@ TEST_F(ColourWellMouse, CancelledPickerChangesNothing)
     EXPECT_EQ(changes.count(), 0);
 }
 
-TEST_F(ColourWellMouse, WithoutModifierTheColourStaysAndThePressedLookFollowsThePointer)
-{
+TEST_F(ColourWellMouse, WithoutModifierTheColourStaysAndThePressedLookFollowsThePointer) {
     press(8, 10);
     move(18, 10); // 10 pixels, still over the well
     EXPECT_TRUE(well->dragTexts.isEmpty());
@@ -309,8 +294,7 @@ TEST_F(ColourWellMouse, WithoutModifierTheColourStaysAndThePressedLookFollowsThe
     EXPECT_EQ(prompts.size(), 1);
 }
 
-TEST_F(ColourWellMouse, ReleaseOutsideDoesNotPick)
-{
+TEST_F(ColourWellMouse, ReleaseOutsideDoesNotPick) {
     press(8, 10);
     move(60, 10);
     release(60, 10);
@@ -324,15 +308,13 @@ struct DragCase {
     bool enableColorDrag;
 };
 
-void PrintTo(const DragCase& c, std::ostream* os)
-{
+void PrintTo(const DragCase& c, std::ostream* os) {
     *os << c.name;
 }
 
 class ColourWellDrag : public ColourWellMouse, public ::testing::WithParamInterface<DragCase> {};
 
-TEST_P(ColourWellDrag, MovingMoreThanThreePixelsDragsTheColourOut)
-{
+TEST_P(ColourWellDrag, MovingMoreThanThreePixelsDragsTheColourOut) {
     const DragCase& c = GetParam();
     well->setEnableColorDrag(c.enableColorDrag);
     press(10, 10, c.modifiers);
@@ -357,8 +339,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, ColourWellDrag,
                                            DragCase{"Enabled", Qt::NoModifier, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ColourWellMouse, PressOnTheFrameDoesNotDrag)
-{
+TEST_F(ColourWellMouse, PressOnTheFrameDoesNotDrag) {
     // x = 2 lies between the edge and the colour box (margin 5).
     press(2, 10, Qt::ControlModifier);
     move(2, 20);
@@ -367,10 +348,11 @@ TEST_F(ColourWellMouse, PressOnTheFrameDoesNotDrag)
     EXPECT_EQ(prompts.size(), 1);
 }
 
-TEST_F(ColourWellMouse, DesktopDragEndsThePressWithoutPicking)
-{
+TEST_F(ColourWellMouse, DesktopDragEndsThePressWithoutPicking) {
     // A plain well hands the drag to the desktop (which answers at once
     // offscreen); nothing is picked afterwards.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "a real desktop drag waits for a real mouse";
     SmartColorWell plain(window.get());
     plain.setGeometry(100, 30, 27, 22);
     plain.setEnableColorDrag(true);
@@ -389,8 +371,7 @@ TEST_F(ColourWellMouse, DesktopDragEndsThePressWithoutPicking)
     EXPECT_FALSE(plain.isPressedLook());
 }
 
-TEST_F(ColourWellMouse, DroppedTextSetsTheColour)
-{
+TEST_F(ColourWellMouse, DroppedTextSetsTheColour) {
     QSignalSpy changes(well, &SmartColorWell::ColorChange);
     auto drop = [&](QMimeData* data) {
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
@@ -425,14 +406,12 @@ TEST_F(ColourWellMouse, DroppedTextSetsTheColour)
 // ---------------------------------------------------------------------------
 // Drawing
 
-int Grey8(double value)
-{
+int Grey8(double value) {
     return qRound(value * 255);
 }
 
 // 8-bit greys may round either way.
-void ExpectGrey(QRgb pixel, double value, const char* where)
-{
+void ExpectGrey(QRgb pixel, double value, const char* where) {
     EXPECT_NEAR(qRed(pixel), Grey8(value), 1) << where;
     EXPECT_EQ(qRed(pixel), qGreen(pixel)) << where;
     EXPECT_EQ(qRed(pixel), qBlue(pixel)) << where;
@@ -440,8 +419,7 @@ void ExpectGrey(QRgb pixel, double value, const char* where)
 
 class ColourWellDrawing : public ColourWellMouse {};
 
-TEST_F(ColourWellDrawing, BandsFrameAndColourBox)
-{
+TEST_F(ColourWellDrawing, BandsFrameAndColourBox) {
     const QImage picture = well->picture();
     ASSERT_EQ(picture.size(), QSize(27, 22));
     ExpectGrey(picture.pixel(0, 0), 0.5, "outer frame");
@@ -474,8 +452,7 @@ TEST_F(ColourWellDrawing, BandsFrameAndColourBox)
     EXPECT_EQ(qRed(shown.pixel(0, 0)), qRed(picture.pixel(0, 0)));
 }
 
-TEST_F(ColourWellDrawing, PressedLookDarkensEverything)
-{
+TEST_F(ColourWellDrawing, PressedLookDarkensEverything) {
     press(10, 10);
     const QImage picture = well->picture();
     ExpectGrey(picture.pixel(0, 0), 0.5 - 0.22, "outer frame");
@@ -497,15 +474,13 @@ struct DimCase {
     int boxAlpha;
 };
 
-void PrintTo(const DimCase& c, std::ostream* os)
-{
+void PrintTo(const DimCase& c, std::ostream* os) {
     *os << c.name;
 }
 
 class ColourWellDimming : public ColourWellMouse, public ::testing::WithParamInterface<DimCase> {};
 
-TEST_P(ColourWellDimming, FadesThroughTheMask)
-{
+TEST_P(ColourWellDimming, FadesThroughTheMask) {
     const DimCase& c = GetParam();
     well->setAlsoDimColor(c.alsoDimColor);
     if (c.disabled)
@@ -560,8 +535,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DimCase{"DisabledInactive", true, false, false, true, 127, 127}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ColourWellDrawing, NotDimmedWhileItsPickerIsOpen)
-{
+TEST_F(ColourWellDrawing, NotDimmedWhileItsPickerIsOpen) {
     // The picker takes the focus from the window; the well keeps its look.
     auto other = std::make_unique<QWidget>();
     other->resize(50, 50);

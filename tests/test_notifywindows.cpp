@@ -477,19 +477,53 @@ TEST_F(NotifyWindowsTest, EachNewMessageReadsTheColourAgain) {
 // ---------------------------------------------------------------------------
 // Bringing the program forward
 
-TEST_F(NotifyWindowsTest, BringToFrontActivatesOurVisibleWindow) {
+// Counts how often a window became the active one.
+class ActivationCounter : public QObject {
+public:
+    explicit ActivationCounter(QWidget* window) { window->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate)
+            ++count;
+        return false;
+    }
+};
+
+TEST_F(NotifyWindowsTest, BringToFrontActivatesOurWindowNotTheTrayIcon) {
     QWidget ours;
     ours.resize(100, 100);
     ours.show();
+    // What an XEmbed tray icon is made of: a window beside the window manager.
+    QWidget trayIcon(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+    trayIcon.resize(22, 22);
+    trayIcon.show();
     QWidget other;
     other.resize(100, 100);
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     other.hide();
+    ActivationCounter trayActivations(&trayIcon);
     Globals::BringToFront();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&ours));
     EXPECT_TRUE(other.isHidden());
+    EXPECT_EQ(trayActivations.count, 0);
+}
+
+TEST_F(NotifyWindowsTest, BringToFrontLeavesTheFocusWithAModalWindow) {
+    QWidget ours;
+    ours.resize(100, 100);
+    ours.show();
+    bool activeDuringBringToFront = false;
+    WhenShown(Kind::NotifyBox, [&](NotificationWindow* window) {
+        Globals::BringToFront();
+        activeDuringBringToFront = QTest::qWaitForWindowActive(window);
+        window->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+    });
+    Globals::NotifyBox(QStringLiteral("User manual was not found, it is missing."));
+    EXPECT_TRUE(activeDuringBringToFront);
 }
 
 } // namespace

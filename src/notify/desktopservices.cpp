@@ -11,8 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
-void DesktopNotificationServices::MsgUser(const QString& text, bool autoDismiss)
-{
+void DesktopNotificationServices::MsgUser(const QString& text, bool autoDismiss) {
     MsgWindow* window = MsgWindow::Instance();
     window->setMessage(text);
     if (autoDismiss)
@@ -20,8 +19,7 @@ void DesktopNotificationServices::MsgUser(const QString& text, bool autoDismiss)
     window->showModally();
 }
 
-void DesktopNotificationServices::NotifyUser(const QString& text, bool autoDismiss)
-{
+void DesktopNotificationServices::NotifyUser(const QString& text, bool autoDismiss) {
     NotifyWindow* window = NotifyWindow::Instance();
     window->setMessage(text);
     if (autoDismiss)
@@ -29,15 +27,13 @@ void DesktopNotificationServices::NotifyUser(const QString& text, bool autoDismi
     window->showModally();
 }
 
-void DesktopNotificationServices::NotifyBox(const QString& text)
-{
+void DesktopNotificationServices::NotifyBox(const QString& text) {
     NotifyBoxWindow* window = NotifyBoxWindow::Instance();
     window->setMessage(text);
     window->showModally();
 }
 
-bool DesktopNotificationServices::AskUser(const QString& question)
-{
+bool DesktopNotificationServices::AskUser(const QString& question) {
     // The window's "Yes" sets Yes; any other way out leaves it false.
     Globals::Yes = false;
     AskWindow* window = AskWindow::Instance();
@@ -57,13 +53,23 @@ void DesktopNotificationServices::Speak(const QString& text)
         speech->Say(text);
 }
 
-void DesktopNotificationServices::BringToFront()
-{
+void DesktopNotificationServices::BringToFront() {
+    // Open menus, tool tips and the tray icon's own window (an XEmbed tray
+    // shows the icon in a window that bypasses the window manager) are not
+    // windows to bring forward. A modal window comes last so that it keeps
+    // the focus.
+    QWidget* modal = QApplication::activeModalWidget();
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible()) {
-            window->raise();
-            window->activateWindow();
-        }
+        const Qt::WindowType type = window->windowType();
+        if (!window->isVisible() || window == modal || type == Qt::Popup || type == Qt::ToolTip ||
+            window->windowFlags().testFlag(Qt::BypassWindowManagerHint))
+            continue;
+        window->raise();
+        window->activateWindow();
+    }
+    if (modal && modal->isVisible()) {
+        modal->raise();
+        modal->activateWindow();
     }
 }
 

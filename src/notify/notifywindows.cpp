@@ -24,28 +24,24 @@ int g_dismissMilliseconds = StandardDismissMilliseconds;
 const QString WindowTitle = QStringLiteral("Orvanti Dozel");
 
 // The one window of a class: the one on screen, or none.
-template <class Window> Window* Living(const QPointer<Window>& slot)
-{
+template <class Window> Window* Living(const QPointer<Window>& slot) {
     return slot && !slot->isClosed() ? slot.data() : nullptr;
 }
 
 } // namespace
 
-int NotifyWindows::DismissMilliseconds()
-{
+int NotifyWindows::DismissMilliseconds() {
     return g_dismissMilliseconds;
 }
 
-void NotifyWindows::SetDismissMilliseconds(int milliseconds)
-{
+void NotifyWindows::SetDismissMilliseconds(int milliseconds) {
     g_dismissMilliseconds = milliseconds > 0 ? milliseconds : StandardDismissMilliseconds;
 }
 
 // ---------------------------------------------------------------------------
 
 NotificationWindow::NotificationWindow(int msgTop, int msgHeight)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-{
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle(QStringLiteral("Untitled"));
     setFixedSize(WindowWidth, WindowHeight);
     setSizeGripEnabled(false);
@@ -65,18 +61,15 @@ NotificationWindow::NotificationWindow(int msgTop, int msgHeight)
     }
 }
 
-void NotificationWindow::setMessage(const QString& text)
-{
+void NotificationWindow::setMessage(const QString& text) {
     m_stMsg->setText(text);
 }
 
-QString NotificationWindow::message() const
-{
+QString NotificationWindow::message() const {
     return m_stMsg->text();
 }
 
-QLabel* NotificationWindow::addPicture(const QImage& picture)
-{
+QLabel* NotificationWindow::addPicture(const QImage& picture) {
     if (!m_canvas) {
         m_canvas = new QLabel(this);
         m_canvas->setObjectName(QStringLiteral("Canvas1"));
@@ -90,8 +83,7 @@ QLabel* NotificationWindow::addPicture(const QImage& picture)
 }
 
 QPushButton* NotificationWindow::addButton(const char* name, const QString& text, int left,
-                                           bool isDefault)
-{
+                                           bool isDefault) {
     auto* button = new QPushButton(text, this);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(left, 106, 80, 20);
@@ -101,8 +93,7 @@ QPushButton* NotificationWindow::addButton(const char* name, const QString& text
     return button;
 }
 
-void NotificationWindow::showModally()
-{
+void NotificationWindow::showModally() {
     if (m_closed)
         return;
     if (!isVisible()) {
@@ -115,8 +106,7 @@ void NotificationWindow::showModally()
     loop.exec(QEventLoop::DialogExec);
 }
 
-void NotificationWindow::done(int result)
-{
+void NotificationWindow::done(int result) {
     stopTimer();
     if (!m_closed) {
         m_closed = true;
@@ -126,8 +116,7 @@ void NotificationWindow::done(int result)
     QDialog::done(result);
 }
 
-void NotificationWindow::keyPressEvent(QKeyEvent* event)
-{
+void NotificationWindow::keyPressEvent(QKeyEvent* event) {
     // These windows have no cancel button: Escape does not close them.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
@@ -138,27 +127,23 @@ void NotificationWindow::keyPressEvent(QKeyEvent* event)
 
 // ---------------------------------------------------------------------------
 
-QPointer<MsgWindow>& MsgWindow::Slot()
-{
+QPointer<MsgWindow>& MsgWindow::Slot() {
     static QPointer<MsgWindow> slot;
     return slot;
 }
 
-MsgWindow* MsgWindow::Current()
-{
+MsgWindow* MsgWindow::Current() {
     return Living(Slot());
 }
 
-MsgWindow* MsgWindow::Instance()
-{
+MsgWindow* MsgWindow::Instance() {
     if (MsgWindow* window = Current())
         return window;
     Slot() = new MsgWindow;
     return Slot().data();
 }
 
-MsgWindow::MsgWindow() : NotificationWindow(44, 50)
-{
+MsgWindow::MsgWindow() : NotificationWindow(44, 50) {
     // Floats above the windows of every application.
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setObjectName(QStringLiteral("MsgWindow"));
@@ -206,46 +191,39 @@ MsgWindow::MsgWindow() : NotificationWindow(44, 50)
     }
 }
 
-QColor MsgWindow::backgroundColour() const
-{
+QColor MsgWindow::backgroundColour() const {
     return palette().color(QPalette::Window);
 }
 
-void MsgWindow::StartTimer()
-{
+void MsgWindow::StartTimer() {
     m_timer->setInterval(NotifyWindows::DismissMilliseconds());
     m_timer->setSingleShot(false);
     m_timer->start();
 }
 
-void MsgWindow::stopTimer()
-{
+void MsgWindow::stopTimer() {
     m_timer->stop();
 }
 
 // ---------------------------------------------------------------------------
 
-QPointer<NotifyWindow>& NotifyWindow::Slot()
-{
+QPointer<NotifyWindow>& NotifyWindow::Slot() {
     static QPointer<NotifyWindow> slot;
     return slot;
 }
 
-NotifyWindow* NotifyWindow::Current()
-{
+NotifyWindow* NotifyWindow::Current() {
     return Living(Slot());
 }
 
-NotifyWindow* NotifyWindow::Instance()
-{
+NotifyWindow* NotifyWindow::Instance() {
     if (NotifyWindow* window = Current())
         return window;
     Slot() = new NotifyWindow;
     return Slot().data();
 }
 
-NotifyWindow::NotifyWindow() : NotificationWindow(14, 80)
-{
+NotifyWindow::NotifyWindow() : NotificationWindow(14, 80) {
     setObjectName(QStringLiteral("NotifyWindow"));
     m_btnOk = addButton("btnOk", QStringLiteral("OK"), 153, true);
     connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
@@ -259,41 +237,35 @@ NotifyWindow::NotifyWindow() : NotificationWindow(14, 80)
     setWindowTitle(WindowTitle);
 }
 
-void NotifyWindow::StartTimer()
-{
+void NotifyWindow::StartTimer() {
     m_timer->setInterval(NotifyWindows::DismissMilliseconds());
     m_timer->setSingleShot(false);
     m_timer->start();
 }
 
-void NotifyWindow::stopTimer()
-{
+void NotifyWindow::stopTimer() {
     m_timer->stop();
 }
 
 // ---------------------------------------------------------------------------
 
-QPointer<NotifyBoxWindow>& NotifyBoxWindow::Slot()
-{
+QPointer<NotifyBoxWindow>& NotifyBoxWindow::Slot() {
     static QPointer<NotifyBoxWindow> slot;
     return slot;
 }
 
-NotifyBoxWindow* NotifyBoxWindow::Current()
-{
+NotifyBoxWindow* NotifyBoxWindow::Current() {
     return Living(Slot());
 }
 
-NotifyBoxWindow* NotifyBoxWindow::Instance()
-{
+NotifyBoxWindow* NotifyBoxWindow::Instance() {
     if (NotifyBoxWindow* window = Current())
         return window;
     Slot() = new NotifyBoxWindow;
     return Slot().data();
 }
 
-NotifyBoxWindow::NotifyBoxWindow() : NotificationWindow(14, 80)
-{
+NotifyBoxWindow::NotifyBoxWindow() : NotificationWindow(14, 80) {
     setObjectName(QStringLiteral("NotifyBoxWindow"));
     m_btnOk = addButton("btnOk", QStringLiteral("OK"), 153, true);
     connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
@@ -305,27 +277,23 @@ NotifyBoxWindow::NotifyBoxWindow() : NotificationWindow(14, 80)
 
 // ---------------------------------------------------------------------------
 
-QPointer<AskWindow>& AskWindow::Slot()
-{
+QPointer<AskWindow>& AskWindow::Slot() {
     static QPointer<AskWindow> slot;
     return slot;
 }
 
-AskWindow* AskWindow::Current()
-{
+AskWindow* AskWindow::Current() {
     return Living(Slot());
 }
 
-AskWindow* AskWindow::Instance()
-{
+AskWindow* AskWindow::Instance() {
     if (AskWindow* window = Current())
         return window;
     Slot() = new AskWindow;
     return Slot().data();
 }
 
-AskWindow::AskWindow() : NotificationWindow(14, 80)
-{
+AskWindow::AskWindow() : NotificationWindow(14, 80) {
     setObjectName(QStringLiteral("AskWindow"));
     m_btnYes = addButton("btnYes", QStringLiteral("Yes"), 195, false);
     connect(m_btnYes, &QPushButton::clicked, this, [this] {

@@ -14,14 +14,12 @@
 
 namespace {
 
-SmartColorWell::ColorPicker& InstalledPicker()
-{
+SmartColorWell::ColorPicker& InstalledPicker() {
     static SmartColorWell::ColorPicker picker;
     return picker;
 }
 
-bool DesktopPicker(QColor& color, const QString& prompt, QWidget* parent)
-{
+bool DesktopPicker(QColor& color, const QString& prompt, QWidget* parent) {
     const QColor chosen = QColorDialog::getColor(color, parent, prompt);
     if (!chosen.isValid())
         return false;
@@ -29,22 +27,19 @@ bool DesktopPicker(QColor& color, const QString& prompt, QWidget* parent)
     return true;
 }
 
-QColor Grey(double value)
-{
+QColor Grey(double value) {
     return QColor::fromHsvF(0, 0, std::clamp(value, 0.0, 1.0));
 }
 
 // The colour with its brightness lowered, hue and saturation kept.
-QColor Darker(const QColor& color, double by)
-{
+QColor Darker(const QColor& color, double by) {
     float h = 0, s = 0, v = 0;
     color.toHsv().getHsvF(&h, &s, &v);
     return QColor::fromHsvF(h, s, std::max(0.0, double(v) - by)).toRgb();
 }
 
 // A one-pixel outline along the inside of (left, top, width, height).
-void Outline(QPainter& p, int left, int top, int width, int height, const QColor& color)
-{
+void Outline(QPainter& p, int left, int top, int width, int height, const QColor& color) {
     if (width <= 0 || height <= 0)
         return;
     p.fillRect(left, top, width, 1, color);
@@ -54,14 +49,12 @@ void Outline(QPainter& p, int left, int top, int width, int height, const QColor
 }
 
 // A horizontal line from x1 to x2, both ends included.
-void HLine(QPainter& p, int x1, int x2, int y, const QColor& color)
-{
+void HLine(QPainter& p, int x1, int x2, int y, const QColor& color) {
     if (x2 >= x1)
         p.fillRect(x1, y, x2 - x1 + 1, 1, color);
 }
 
-int HexDigit(QChar c)
-{
+int HexDigit(QChar c) {
     const ushort u = c.unicode();
     if (u >= '0' && u <= '9')
         return u - '0';
@@ -76,13 +69,11 @@ int HexDigit(QChar c)
 
 SmartColorWell::SmartColorWell(QWidget* parent) : QWidget(parent) {}
 
-void SmartColorWell::SetColorPicker(ColorPicker picker)
-{
+void SmartColorWell::SetColorPicker(ColorPicker picker) {
     InstalledPicker() = std::move(picker);
 }
 
-QString SmartColorWell::ColorToHex(const QColor& color)
-{
+QString SmartColorWell::ColorToHex(const QColor& color) {
     const QColor c = color.toRgb();
     auto pair = [](int v) {
         return QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper();
@@ -90,8 +81,7 @@ QString SmartColorWell::ColorToHex(const QColor& color)
     return QLatin1Char('#') + pair(c.red()) + pair(c.green()) + pair(c.blue());
 }
 
-QColor SmartColorWell::HexToColor(const QString& text)
-{
+QColor SmartColorWell::HexToColor(const QString& text) {
     QString s = text;
     const qsizetype hash = s.indexOf(QLatin1Char('#'));
     if (hash >= 0)
@@ -107,8 +97,7 @@ QColor SmartColorWell::HexToColor(const QString& text)
     return integer2Color(n);
 }
 
-QColor SmartColorWell::integer2Color(int value)
-{
+QColor SmartColorWell::integer2Color(int value) {
     const int n = std::clamp(value, 0, 0xFFFFFF);
     const int red = n / 65536;
     const int green = (n - red * 65536) / 256;
@@ -116,8 +105,7 @@ QColor SmartColorWell::integer2Color(int value)
     return QColor(red, green, blue);
 }
 
-void SmartColorWell::setColor(const QColor& color)
-{
+void SmartColorWell::setColor(const QColor& color) {
     const QColor c(color.toRgb().rgb());
     if (c == m_color)
         return;
@@ -127,13 +115,11 @@ void SmartColorWell::setColor(const QColor& color)
     emit ColorChange(m_color);
 }
 
-QString SmartColorWell::getColorAsHexString() const
-{
+QString SmartColorWell::getColorAsHexString() const {
     return ColorToHex(m_color);
 }
 
-void SmartColorWell::setColorFromHexString(const QString& text)
-{
+void SmartColorWell::setColorFromHexString(const QString& text) {
     if (text == m_lastColorAsHexString)
         return;
     m_lastColorAsHexString = text;
@@ -145,8 +131,7 @@ void SmartColorWell::setColorFromHexString(const QString& text)
     }
 }
 
-void SmartColorWell::pickColor()
-{
+void SmartColorWell::pickColor() {
     QColor working = m_color;
     m_pickingColor = true;
     draw();
@@ -162,20 +147,17 @@ void SmartColorWell::pickColor()
     draw();
 }
 
-void SmartColorWell::setMargin(int margin)
-{
+void SmartColorWell::setMargin(int margin) {
     m_margin = margin;
     draw();
 }
 
-void SmartColorWell::setAlsoDimColor(bool on)
-{
+void SmartColorWell::setAlsoDimColor(bool on) {
     m_alsoDimColor = on;
     draw();
 }
 
-void SmartColorWell::open()
-{
+void SmartColorWell::open() {
     if (m_opened)
         return;
     m_opened = true;
@@ -188,31 +170,26 @@ void SmartColorWell::open()
     emit Open();
 }
 
-bool SmartColorWell::withinColorBox(int x, int y) const
-{
+bool SmartColorWell::withinColorBox(int x, int y) const {
     return m_margin <= x && x <= width() - m_margin && m_margin <= y && y <= height() - m_margin;
 }
 
-bool SmartColorWell::withinControl(int x, int y) const
-{
+bool SmartColorWell::withinControl(int x, int y) const {
     return 0 <= x && x < width() && 0 <= y && y < height();
 }
 
-bool SmartColorWell::isDimmed() const
-{
+bool SmartColorWell::isDimmed() const {
     if (m_pickingColor)
         return false;
     // isEnabled() is false as well when a parent is disabled.
     return !isEnabled() || !isActiveWindow();
 }
 
-void SmartColorWell::draw()
-{
+void SmartColorWell::draw() {
     update();
 }
 
-QImage SmartColorWell::picture() const
-{
+QImage SmartColorWell::picture() const {
     const int W = width();
     const int H = height();
     const int M = m_margin;
@@ -267,21 +244,18 @@ QImage SmartColorWell::picture() const
     return image;
 }
 
-void SmartColorWell::showEvent(QShowEvent* event)
-{
+void SmartColorWell::showEvent(QShowEvent* event) {
     open();
     QWidget::showEvent(event);
 }
 
-void SmartColorWell::paintEvent(QPaintEvent*)
-{
+void SmartColorWell::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, picture());
     emit Paint(&painter);
 }
 
-void SmartColorWell::changeEvent(QEvent* event)
-{
+void SmartColorWell::changeEvent(QEvent* event) {
     switch (event->type()) {
     case QEvent::ActivationChange:
     case QEvent::EnabledChange:
@@ -293,8 +267,7 @@ void SmartColorWell::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-void SmartColorWell::mousePressEvent(QMouseEvent* event)
-{
+void SmartColorWell::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         event->ignore();
         return;
@@ -312,8 +285,7 @@ void SmartColorWell::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
-void SmartColorWell::mouseMoveEvent(QMouseEvent* event)
-{
+void SmartColorWell::mouseMoveEvent(QMouseEvent* event) {
     if (!m_pressed)
         return;
     const QPoint pos = event->position().toPoint();
@@ -341,8 +313,7 @@ void SmartColorWell::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
-void SmartColorWell::mouseReleaseEvent(QMouseEvent* event)
-{
+void SmartColorWell::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !m_pressed) {
         event->ignore();
         return;
@@ -356,8 +327,7 @@ void SmartColorWell::mouseReleaseEvent(QMouseEvent* event)
     emit MouseUp(pos.x(), pos.y());
 }
 
-void SmartColorWell::startColorDrag(const QString& text, const QRect& rect)
-{
+void SmartColorWell::startColorDrag(const QString& text, const QRect& rect) {
     auto* drag = new QDrag(this);
     auto* data = new QMimeData;
     data->setText(text);
@@ -369,20 +339,17 @@ void SmartColorWell::startColorDrag(const QString& text, const QRect& rect)
     drag->exec(Qt::CopyAction);
 }
 
-void SmartColorWell::dragEnterEvent(QDragEnterEvent* event)
-{
+void SmartColorWell::dragEnterEvent(QDragEnterEvent* event) {
     if (event->mimeData()->hasText())
         event->acceptProposedAction();
 }
 
-void SmartColorWell::dragMoveEvent(QDragMoveEvent* event)
-{
+void SmartColorWell::dragMoveEvent(QDragMoveEvent* event) {
     if (event->mimeData()->hasText())
         event->acceptProposedAction();
 }
 
-void SmartColorWell::dropEvent(QDropEvent* event)
-{
+void SmartColorWell::dropEvent(QDropEvent* event) {
     if (!event->mimeData()->hasText())
         return;
     setColorFromHexString(event->mimeData()->text());
