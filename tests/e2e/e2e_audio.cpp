@@ -3,6 +3,7 @@
 // helper) into a private PulseAudio server's null sink and recorded from the
 // sink's monitor.
 
+#include "desktop.h"
 #include "pulse.h"
 
 #include <QElapsedTimer>
@@ -213,6 +214,65 @@ TEST(AudioWithoutServer, NothingIsHeardAndNothingHangs) {
         {"play", "Ping", "100", "play", "NoSuchSound", "100", "speak", kBreakText}, env));
     EXPECT_TRUE(probe.WaitFor("finished", 30000)) << probe.Output().toStdString();
     EXPECT_TRUE(probe.Finish(10000));
+}
+
+// Whether the process has loaded the speech engine's plug-in.
+bool SpeechLoaded(qint64 pid) {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("plugins/texttospeech/");
+}
+
+// The real program at the end of a one-minute work period: a sound, the
+// spoken break text about 1.5 s later, then the message window, which closes
+// itself after 30 seconds.
+TEST(BreakAnnouncement, SoundThenSpeechThenTheWindowWhichClosesItself) {
+    QString error;
+    if (!PrivatePulse::Available(&error))
+        GTEST_SKIP() << "no PulseAudio on this machine: " << error.toStdString();
+    PrivatePulse pulse;
+    ASSERT_TRUE(pulse.Start(&error)) << error.toStdString();
+    PrivateDesktop desktop;
+    ASSERT_TRUE(desktop.Start(&error)) << error.toStdString();
+    const QMap<QString, QString> audio = pulse.ClientVariables();
+    for (const char* name : {"PULSE_SERVER", "PULSE_CLIENTCONFIG", "PULSE_SINK"})
+        desktop.SetEnvironment(QLatin1String(name), audio.value(QLatin1String(name)));
+    desktop.WriteSettings({"FirstTime=False", "ShowPrefsOnStart=False", "AddToLogInItems=False",
+                           "WorkMins=1", "BreakMins=15", "PostponeMins=5", "PlayBreakSound=True",
+                           "BreakSound=Hero", "BreakVolume=100", "BreakMsg=True",
+                           "BreakCustom=", "BreakSpeak=True", "BreakMsgHasColour=False",
+                           "PlayWorkSound=True", "WorkSound=Tink", "WorkVolume=50", "WorkMsg=True",
+                           "WorkSpeak=True", "WorkMsgHasColour=False"});
+
+    ASSERT_TRUE(pulse.StartRecording(&error)) << error.toStdString();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(desktop.Launch());
+    ASSERT_TRUE(desktop.WaitForItem(20000)) << "the tray item never registered";
+    EXPECT_FALSE(SpeechLoaded(desktop.ProgramPid())) << "the speech engine was loaded at start";
+
+    const QString title = QStringLiteral("Orvanti Dozel");
+    ASSERT_TRUE(desktop.WaitForWindow(title, 90000)) << "no break message appeared";
+    const double windowAt = clock.elapsed() / 1000.0;
+    // Enough of the recording to hold the whole text.
+    const Recording heard = pulse.FinishRecording(windowAt + 5.0);
+    ASSERT_GT(heard.samples.size(), 0u) << "the recording is incomplete";
+
+    const double sound = heard.Onset(kSilence);
+    ASSERT_GE(sound, 0.0) << "nothing was heard";
+    EXPECT_GT(sound, 50.0) << "a sound came before the work period ended";
+    const double soundEnd = heard.QuietFrom(kSilence, sound, 0.3);
+    ASSERT_GT(soundEnd, sound);
+    const double speech = heard.Onset(kSilence, 0.01, soundEnd);
+    ASSERT_GT(speech, 0.0) << "no speech after the sound";
+    EXPECT_GE(speech - sound, 1.4) << "the voice did not wait for the sound";
+    EXPECT_LE(speech - sound, 2.5);
+    EXPECT_GE(heard.Offset(kSilence) - speech, 1.0) << "less than a second of speech";
+    EXPECT_GE(windowAt - sound, 1.4) << "the window came before the pause after the sound";
+    EXPECT_TRUE(SpeechLoaded(desktop.ProgramPid()));
+
+    ASSERT_TRUE(desktop.WaitForNoWindow(title, 40000)) << "the message never closed itself";
+    EXPECT_NEAR(clock.elapsed() / 1000.0 - windowAt, 30.0, 2.0);
+    EXPECT_TRUE(desktop.Terminate(10000));
 }
 
 } // namespace

@@ -87,11 +87,24 @@ std::vector<double> Recording::WindowRms(double windowSeconds) const {
     return levels;
 }
 
-double Recording::Onset(double level, double windowSeconds) const {
+double Recording::Onset(double level, double windowSeconds, double from) const {
     const std::vector<double> levels = WindowRms(windowSeconds);
-    for (size_t i = 0; i < levels.size(); ++i)
+    for (size_t i = size_t(std::max(from, 0.0) / windowSeconds); i < levels.size(); ++i)
         if (levels[i] >= level)
             return double(i) * windowSeconds;
+    return -1;
+}
+
+double Recording::QuietFrom(double level, double from, double quietSeconds,
+                            double windowSeconds) const {
+    const std::vector<double> levels = WindowRms(windowSeconds);
+    const size_t needed = size_t(std::ceil(quietSeconds / windowSeconds));
+    size_t quiet = 0;
+    for (size_t i = size_t(std::max(from, 0.0) / windowSeconds); i < levels.size(); ++i) {
+        quiet = levels[i] < level ? quiet + 1 : 0;
+        if (quiet >= needed)
+            return double(i + 1 - needed) * windowSeconds;
+    }
     return -1;
 }
 

@@ -26,8 +26,13 @@ struct Recording {
     double Energy() const;
     // The RMS of each window in turn.
     std::vector<double> WindowRms(double windowSeconds) const;
-    // The start of the first window whose RMS reaches level; -1 when none does.
-    double Onset(double level, double windowSeconds = 0.01) const;
+    // The start of the first window from the time on whose RMS reaches
+    // level; -1 when none does.
+    double Onset(double level, double windowSeconds = 0.01, double from = 0) const;
+    // The first time from the given one after which it stays below level for
+    // quietSeconds; -1 when it never does.
+    double QuietFrom(double level, double from, double quietSeconds,
+                     double windowSeconds = 0.01) const;
     // The end of the last window whose RMS reaches level; -1 when none does.
     double Offset(double level, double windowSeconds = 0.01) const;
     // How long the windows whose RMS reaches level last together.
