@@ -42,13 +42,11 @@ bool DesktopNotificationServices::AskUser(const QString& question) {
     return Globals::Yes;
 }
 
-void DesktopNotificationServices::PlaySound(const QString& name, int volume)
-{
+void DesktopNotificationServices::PlaySound(const QString& name, int volume) {
     Sound::Play(name, volume);
 }
 
-void DesktopNotificationServices::Speak(const QString& text)
-{
+void DesktopNotificationServices::Speak(const QString& text) {
     if (SpeechQueue* speech = SpeechQueue::Instance())
         speech->Say(text);
 }
