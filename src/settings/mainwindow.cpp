@@ -268,9 +268,12 @@ void MainWindow::LoadEverything() {
 
     // Filling the controls runs none of their handlers: loading sets every
     // label and state itself, and nothing is stored while it fills them.
+    // The timer is no widget and keeps ticking.
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
-    for (QObject* control : std::as_const(m_controls))
-        blockers.push_back(std::make_unique<QSignalBlocker>(control));
+    for (QObject* control : std::as_const(m_controls)) {
+        if (control->isWidgetType())
+            blockers.push_back(std::make_unique<QSignalBlocker>(control));
+    }
 
     // 1, 2, 3.
     Globals::BringToFront();
