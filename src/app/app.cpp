@@ -56,6 +56,7 @@ void App::Event_Open() {
     CycleTimer* timer = MainWindow::Instance()->TheTimer();
     timer->SetPeriod(1000);
     timer->SwitchOff();
+    timer->SetQuietTicks(QuietTicks);
 
     // 3. Idle minutes (stored, not acted on).
     IdleMinutes = IdleMinutesFrom(GetPref(QStringLiteral("IdleMins")));

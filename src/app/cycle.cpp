@@ -5,6 +5,7 @@
 #include "settings/mainwindow.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
+#include "statusbar/statusitem.h"
 
 #include <QComboBox>
 #include <QSlider>
@@ -20,6 +21,7 @@ void App::SetMode(bool toggle) {
     Target *= 60;
     timer->SetRepeating();
     MakeMenuTitle();
+    timer->Reschedule();
 }
 
 namespace Globals {
@@ -69,21 +71,40 @@ void Stop() {
 }
 
 void Resume() {
-    MainWindow::Instance()->TheTimer()->SetRepeating();
+    CycleTimer* timer = MainWindow::Instance()->TheTimer();
+    timer->SetRepeating();
     App::Instance()->MakeMenuTitle();
+    timer->Reschedule();
 }
 
 void DoPostpone(int minutes) {
-    if (MainWindow::Instance()->TheTimer()->IsOff()) {
+    CycleTimer* timer = MainWindow::Instance()->TheTimer();
+    if (timer->IsOff()) {
         NotifyUser(QLatin1String(PostponePausedText), false);
         return;
     }
+    timer->CatchUp();
     if (minutes == -1)
         minutes = PrefKeys::Number("PostponeMins");
     Target += minutes * 60;
     if (Target > MaxTargetSeconds)
         Target = MaxTargetSeconds;
     App::Instance()->MakeMenuTitle();
+    timer->Reschedule();
+}
+
+int QuietTicks() {
+    const App* app = App::Instance();
+    if (!app || !app->statusitem)
+        return 0;
+    const QString shown = app->statusitem->Title();
+    // Tick n from now shows the title of Counter + n and then counts; it is
+    // quiet when that title is the one shown and it does not end the period.
+    int quiet = 0;
+    while (quiet < 3600 && Counter + quiet + 1 < Target &&
+           MenuTitle(true, Mode, Counter + quiet, Target) == shown)
+        ++quiet;
+    return quiet;
 }
 
 int IdleMinutesFrom(const QString& text) {

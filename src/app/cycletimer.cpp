@@ -32,7 +32,9 @@ void CycleTimer::RestartCountdown() {
     const qint64 now = m_clock.nsecsElapsed();
     const qint64 period = qint64(m_periodMs) * 1'000'000;
     qint64 due = m_baseNs + period;
-    if (now - m_fireStartNs > kLongTickNs || due <= now)
+    // After a long tick, or when the machine was asleep past the planned
+    // wake, the count goes on one period from now; seconds are not made up.
+    if (now - m_fireStartNs > kLongTickNs || (due <= now && due > m_wakeNs))
         due = now + period;
     m_baseNs = due;
     Arm(due);
@@ -40,22 +42,47 @@ void CycleTimer::RestartCountdown() {
 
 void CycleTimer::Arm(qint64 dueNs) {
     m_dueNs = dueNs;
-    const qint64 left = dueNs - m_clock.nsecsElapsed();
-    // Round up, so the tick is never early; Fire() waits out any remainder.
+    const int quiet = m_quietTicks ? qMax(0, m_quietTicks()) : 0;
+    m_wakeNs = dueNs + qint64(quiet) * m_periodMs * 1'000'000;
+    const qint64 left = m_wakeNs - m_clock.nsecsElapsed();
+    // Round up, so the wake is never early; Fire() waits out any remainder.
     m_timer.start(int(qMax<qint64>(0, (left + 999'999) / 1'000'000)));
+}
+
+void CycleTimer::Reschedule() {
+    if (!m_off && !m_firing)
+        Arm(m_dueNs);
+}
+
+void CycleTimer::CatchUp() {
+    if (m_off || m_firing)
+        return;
+    RunDueTicks();
 }
 
 void CycleTimer::Fire() {
     if (m_off || m_firing)
         return;
-    const qint64 now = m_clock.nsecsElapsed();
-    if (now < m_dueNs) { // woke a little early
+    if (m_clock.nsecsElapsed() < m_wakeNs) { // woke a little early
         Arm(m_dueNs);
         return;
     }
-    m_firing = true;
-    m_fireStartNs = now;
-    m_baseNs = m_dueNs;
-    emit Action();
-    m_firing = false;
+    RunDueTicks();
+}
+
+void CycleTimer::RunDueTicks() {
+    // Only the ticks planned up to the wake are owed; a later tick (the
+    // machine slept) is not made up.
+    qint64 now = m_clock.nsecsElapsed();
+    while (!m_off && m_dueNs <= now && m_dueNs <= m_wakeNs) {
+        m_firing = true;
+        m_fireStartNs = now;
+        m_baseNs = m_dueNs;
+        const qint64 due = m_dueNs;
+        emit Action();
+        m_firing = false;
+        if (m_dueNs == due) // the handler did not schedule the next tick
+            break;
+        now = m_clock.nsecsElapsed();
+    }
 }

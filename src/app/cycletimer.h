@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 // The cycle's one-second timer. It is either off or repeating; the cycle runs
 // exactly when it is not off.
@@ -13,6 +14,12 @@
 // waiting on its message window) is followed by a full period after it ended.
 // Qt runs timers inside nested event loops, so a tick is never re-entered:
 // while its handler runs, the timer does not fire.
+//
+// To stay light, the timer does not wake for ticks that would change nothing
+// the user can see (the owner says how many of those lie ahead): it sleeps
+// until the first tick that does, then runs the ticks it owes one after the
+// other. Whatever looks at or changes the cycle between ticks calls CatchUp()
+// first, so the count is always exact when it matters.
 class CycleTimer : public QObject {
     Q_OBJECT
 public:
@@ -29,11 +36,19 @@ public:
     // The tick's last step: schedule the next tick.
     void RestartCountdown();
 
+    // How many of the coming ticks would change nothing visible.
+    void SetQuietTicks(std::function<int()> count) { m_quietTicks = std::move(count); }
+    // Runs the ticks that were due by now and have not run yet.
+    void CatchUp();
+    // The cycle changed between ticks: plan the next wake again.
+    void Reschedule();
+
 signals:
     void Action();
 
 private:
     void Fire();
+    void RunDueTicks();
     void Arm(qint64 dueNs);
 
     QTimer m_timer;
@@ -41,7 +56,9 @@ private:
     int m_periodMs = 1000;
     bool m_off = true;
     bool m_firing = false;
-    qint64 m_dueNs = 0;  // when the armed tick is due
+    std::function<int()> m_quietTicks;
+    qint64 m_dueNs = 0;  // when the next tick is due
+    qint64 m_wakeNs = 0; // when the timer wakes to run the ticks due by then
     qint64 m_baseNs = 0; // what the next tick is counted from
     qint64 m_fireStartNs = 0;
 };

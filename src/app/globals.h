@@ -40,6 +40,9 @@ void Resume();
 void DoPostpone(int minutes);
 // The one-second tick: counts, and at a period's end switches and announces.
 void TheTimerTick();
+// How many of the coming ticks would leave the status item as it is (the
+// timer need not wake for them).
+int QuietTicks();
 // Announces the period that has just begun in Mode.
 void AnnouncePeriod();
 // Ends the program through the normal quit path.

@@ -5,6 +5,7 @@
 #include "settings/mainwindow.h"
 #include "statusbar/statusitem.h"
 
+#include <QHash>
 #include <QPainter>
 
 namespace Globals {
@@ -37,7 +38,15 @@ QImage IconFor(bool running, int mode) {
     const QImage picture = !running           ? Pictures::NSIconS()
                            : mode == ModeWork ? Pictures::NSIconW()
                                               : Pictures::NSIconB();
-    // The picture clipped to a disc 16 pixels across, transparent around it.
+    // The same picture always gives the same icon, and the title is refreshed
+    // every second: keep the icons made so far.
+    static QHash<qint64, QImage> made;
+    const auto known = made.constFind(picture.cacheKey());
+    if (known != made.constEnd())
+        return *known;
+
+    // The picture clipped to a disc 16 pixels across, transparent around it:
+    // the mask is white with a black disc, black opaque and white clear.
     QImage mask(16, 16, QImage::Format_RGB32);
     mask.fill(Qt::white);
     {
@@ -55,11 +64,15 @@ QImage IconFor(bool running, int mode) {
     }
     for (int y = 0; y < 16; ++y) {
         auto* line = reinterpret_cast<QRgb*>(icon.scanLine(y));
+        const auto* clip = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
         for (int x = 0; x < 16; ++x) {
-            if (qRed(mask.pixel(x, y)) > 127)
+            if (qRed(clip[x]) > 127)
                 line[x] = qRgba(0, 0, 0, 0);
         }
     }
+    // A missing picture is tried again next time, so its icon is not kept.
+    if (!picture.isNull())
+        made.insert(picture.cacheKey(), icon);
     return icon;
 }
 

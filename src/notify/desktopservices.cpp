@@ -71,7 +71,6 @@ void DesktopNotificationServices::BringToFront() {
     }
 }
 
-void DesktopNotificationServices::Delay(double seconds)
-{
+void DesktopNotificationServices::Delay(double seconds) {
     DelayMBS(seconds);
 }

@@ -217,14 +217,10 @@ bool PrivateDesktop::WaitForItem(int timeoutMs) {
         timeoutMs);
 }
 
-QVariant PrivateDesktop::ItemProperty(const QString& name) {
-    const QString item = Item();
-    const qsizetype slash = item.indexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return {};
+QVariant PrivateDesktop::ItemProperty(const QString& service, const QString& path,
+                                      const QString& name) {
     QDBusMessage call = QDBusMessage::createMethodCall(
-        item.left(slash), item.mid(slash), QStringLiteral("org.freedesktop.DBus.Properties"),
-        QStringLiteral("Get"));
+        service, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     call << QStringLiteral("org.kde.StatusNotifierItem") << name;
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, 5000);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
@@ -233,8 +229,16 @@ QVariant PrivateDesktop::ItemProperty(const QString& name) {
 }
 
 QString PrivateDesktop::ToolTip() {
+    const QString item = Item();
+    const qsizetype slash = item.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return QString();
+    return ToolTipOf(item.left(slash), item.mid(slash));
+}
+
+QString PrivateDesktop::ToolTipOf(const QString& service, const QString& path) {
     // (sa(iiay)ss): icon name, icon pixmaps, title, description.
-    const QVariant value = ItemProperty(QStringLiteral("ToolTip"));
+    const QVariant value = ItemProperty(service, path, QStringLiteral("ToolTip"));
     if (!value.canConvert<QDBusArgument>())
         return QString();
     const QDBusArgument arg = value.value<QDBusArgument>();

@@ -53,6 +53,8 @@ public:
     bool WaitForItem(int timeoutMs);
     // The title field of the item's ToolTip property.
     QString ToolTip();
+    // The same, of the item at this bus name and path.
+    QString ToolTipOf(const QString& service, const QString& path);
     bool WaitForToolTip(const QString& title, int timeoutMs);
     // The top level of the item's menu, in order; separators as "-".
     QStringList MenuLabels();
@@ -77,7 +79,7 @@ public:
 private:
     bool StartProcess(QProcess* process, const QString& program, const QStringList& args,
                       QByteArray* firstLine, QString* error);
-    QVariant ItemProperty(const QString& name);
+    QVariant ItemProperty(const QString& service, const QString& path, const QString& name);
 
     QTemporaryDir m_root;
     QProcessEnvironment m_env;
