@@ -8,6 +8,7 @@
 #include "support.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSlider>
 #include <QTimer>
@@ -39,7 +40,8 @@ protected:
         notifications.calls.clear();
     }
     void TearDown() override {
-        MainWindow::Instance()->TheTimer()->SwitchOff();
+        // A fresh, never loaded preferences window for the next test.
+        delete MainWindow::Instance();
         app.reset();
         ResetSettings();
     }
@@ -192,7 +194,9 @@ TEST_P(Announcement, CallsTheServicesInOrder) {
     EXPECT_EQ(notifications.calls, c.calls);
 }
 
-const QString kBreakSound = QStringLiteral("PlaySound(,0)"); // the window is not loaded yet
+// Before the preferences window is first opened, the stored sound plays
+// (here none is stored: "Tink" at the volume that reads as 0).
+const QString kBreakSound = QStringLiteral("PlaySound(Tink,0)");
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, Announcement,
@@ -224,21 +228,60 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"PlayWorkSound=True", "WorkMsg=True", "WorkSpeak=True",
                                     "PlayBreakSound=False", "BreakMsg=False"},
                                    Globals::ModeWork,
-                                   {"PlaySound(,0)", "Delay(1.5)", "Speak(" + kWorkText + ")",
+                                   {"PlaySound(Tink,0)", "Delay(1.5)", "Speak(" + kWorkText + ")",
                                     "MsgUser(" + kWorkText + ",true)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Cycle, TheSoundIsTheOneThePreferencesWindowShows) {
-    Start({"WorkMins=1", "PlayBreakSound=True"});
+TEST_F(Cycle, TheSoundIsTheStoredOneUntilTheWindowShowsItsOwn) {
+    struct {
+        const char* stored;
+        const char* volume;
+        const char* played;
+    } cases[] = {{"Glass", "35", "PlaySound(Glass,35)"},
+                 {"glass", "150", "PlaySound(Glass,50)"},
+                 {"", "", "PlaySound(Tink,0)"},
+                 {"Nonsuch", "0", "PlaySound(,0)"}};
+    for (const auto& c : cases) {
+        Start({"WorkMins=1", "PlayBreakSound=True",
+               QStringLiteral("BreakSound=") + QLatin1String(c.stored),
+               QStringLiteral("BreakVolume=") + QLatin1String(c.volume)});
+        Tick(60);
+        EXPECT_EQ(notifications.calls, QStringList({c.played})) << c.stored;
+    }
+
+    // Once loaded, the window's unsaved choice is what plays.
+    Start({"WorkMins=1", "PlayBreakSound=True", "BreakSound=Glass", "BreakVolume=35"});
     MainWindow* window = MainWindow::Instance();
-    window->edBreakSound()->addItem(QStringLiteral("Glass"));
-    window->edBreakSound()->setCurrentIndex(window->edBreakSound()->count() - 1);
-    window->BreakVolume()->setValue(35);
+    window->LoadEverything();
+    window->edBreakSound()->setCurrentText(QStringLiteral("Purr"));
+    window->BreakVolume()->setValue(70);
     notifications.calls.clear();
     Tick(60);
-    EXPECT_EQ(notifications.calls, QStringList({"PlaySound(Glass,35)"}));
-    window->edBreakSound()->clear();
-    window->BreakVolume()->setValue(0);
+    EXPECT_EQ(notifications.calls.value(0), QStringLiteral("PlaySound(Purr,70)"));
+}
+
+TEST(CycleTimerTest, SleepsThroughQuietTicksAndCatchesUpBeforeAPause) {
+    CycleTimer timer;
+    timer.SetPeriod(20);
+    int ticks = 0;
+    QObject::connect(&timer, &CycleTimer::Action, [&] {
+        ++ticks;
+        timer.RestartCountdown();
+    });
+    // Every tick is quiet: the timer has no reason to wake.
+    timer.SetQuietTicks([] { return 1000; });
+    QElapsedTimer clock;
+    clock.start();
+    timer.SetRepeating();
+    QEventLoop loop;
+    QTimer::singleShot(110, &loop, &QEventLoop::quit); // let some periods pass
+    loop.exec();
+    EXPECT_EQ(ticks, 0);
+    const qint64 elapsed = clock.elapsed();
+    timer.SwitchOff(); // a pause first counts the seconds that passed
+    EXPECT_GE(ticks, int(elapsed / 20) - 1);
+    EXPECT_LE(ticks, int(elapsed / 20) + 1);
+    EXPECT_GE(ticks, 4);
 }
 
 TEST(CycleTimerTest, ATickIsNotReenteredWhileItsWindowIsUp) {

@@ -26,6 +26,21 @@ void App::SetMode(bool toggle) {
 
 namespace Globals {
 
+namespace {
+// A stored sound name as the preferences window shows it: empty means
+// "Tink", letter case does not matter, an unknown name selects nothing.
+QString StoredSoundName(const char* key) {
+    QString stored = GetPref(QLatin1String(key));
+    if (stored.isEmpty())
+        stored = QStringLiteral("Tink");
+    for (const QString& name : MainWindow::SoundNames()) {
+        if (name.compare(stored, Qt::CaseInsensitive) == 0)
+            return name;
+    }
+    return QString();
+}
+} // namespace
+
 void TheTimerTick() {
     App* app = App::Instance();
     app->MakeMenuTitle();
@@ -44,10 +59,19 @@ void AnnouncePeriod() {
 
     bool soundAsked = false;
     if (PrefKeys::Flag(isBreak ? "PlayBreakSound" : "PlayWorkSound")) {
-        // The sound as the preferences window shows it, saved or not.
-        const QComboBox* sound = isBreak ? window->edBreakSound() : window->edWorkSound();
-        const QSlider* volume = isBreak ? window->BreakVolume() : window->WorkVolume();
-        PlaySound(sound->currentText(), volume->value());
+        QString name;
+        int volume = 0;
+        if (window->Loaded()) {
+            // The sound as the preferences window shows it, saved or not.
+            name = (isBreak ? window->edBreakSound() : window->edWorkSound())->currentText();
+            volume = (isBreak ? window->BreakVolume() : window->WorkVolume())->value();
+        } else {
+            // The window's controls are still empty before it is first
+            // opened: take the stored choice, read as the window would.
+            name = StoredSoundName(isBreak ? "BreakSound" : "WorkSound");
+            volume = PrefKeys::Number(isBreak ? "BreakVolume" : "WorkVolume");
+        }
+        PlaySound(name, volume);
         soundAsked = true;
     }
 

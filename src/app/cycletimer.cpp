@@ -14,6 +14,7 @@ CycleTimer::CycleTimer(QObject* parent) : QObject(parent) {
 }
 
 void CycleTimer::SwitchOff() {
+    CatchUp();
     m_off = true;
     m_timer.stop();
 }

@@ -71,7 +71,17 @@ TEST_F(Startup, FirstRunWritesDefaultsShowsNoticeThenStartsWork) {
     ASSERT_TRUE(desktop.PressKey(notices.first(), QStringLiteral("Return")));
     EXPECT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 1h "), kWait))
         << "tool tip is " << desktop.ToolTip().toStdString();
-    EXPECT_TRUE(desktop.WaitForNoWindow(kNotice, kWait));
+    EXPECT_TRUE(WaitUntil([&] { return !desktop.WindowsTitled(kNotice).contains(notices.first()); },
+                          kWait));
+    // The first run shows the preferences too (its title drops the ending
+    // once the window is active).
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            return !desktop.WindowsTitled(QStringLiteral("Orvanti Dozel - Preferences"))
+                        .isEmpty() ||
+                   !desktop.WindowsTitled(kNotice).isEmpty();
+        },
+        kWait));
 
     EXPECT_TRUE(desktop.Terminate(kWait));
     EXPECT_EQ(desktop.Program().exitStatus(), QProcess::NormalExit);
