@@ -383,6 +383,15 @@ bool PrivateDesktop::PressKey(const QString& windowId, const QString& key) {
     return type.waitForFinished(10000) && type.exitCode() == 0;
 }
 
+bool PrivateDesktop::ClickAt(const QString& windowId, int x, int y) {
+    QProcess click;
+    click.setProcessEnvironment(m_env);
+    click.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"),
+                                            windowId, QString::number(x), QString::number(y),
+                                            QStringLiteral("click"), QStringLiteral("1")});
+    return click.waitForFinished(10000) && click.exitCode() == 0;
+}
+
 bool PrivateDesktop::Screenshot(const QString& pngPath) {
     QProcess process;
     process.setProcessEnvironment(m_env);

@@ -67,6 +67,8 @@ public:
     bool WaitForNoWindow(const QString& title, int timeoutMs);
     // Focuses the window and types the key (xdotool key names: Return, ...).
     bool PressKey(const QString& windowId, const QString& key);
+    // Clicks the left mouse button at this point of the window.
+    bool ClickAt(const QString& windowId, int x, int y);
     // Saves a screenshot of the whole screen.
     bool Screenshot(const QString& pngPath);
 

@@ -1,0 +1,146 @@
+// The status menu's commands, chosen as the user would.
+
+#include "about/aboutwindow.h"
+#include "app/app.h"
+#include "app/cycletimer.h"
+#include "app/globals.h"
+#include "app/help.h"
+#include "app/menuitem.h"
+#include "settings/mainwindow.h"
+#include "support.h"
+
+#include <QAction>
+#include <QSlider>
+#include <QTimer>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+using namespace TestSupport;
+
+namespace {
+
+class Menu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetSettings();
+        WriteSettings("FirstTime=False\nShowPrefsOnStart=False\nWorkMins=30\nBreakMins=10\n"
+                      "PostponeMins=7\n");
+        SupShell::SetUrlOpener([this](const QUrl& url) {
+            opened << url.toString();
+            return true;
+        });
+        auto fake = std::make_unique<FakeStatusItem>();
+        item = fake.get();
+        app = std::make_unique<App>(std::move(fake));
+        app->Event_Open();
+        notifications.calls.clear();
+    }
+    void TearDown() override {
+        SupShell::SetUrlOpener({});
+        delete MainWindow::Instance();
+        app.reset();
+        ResetSettings();
+    }
+    QAction* Entry(const QString& title) {
+        for (QAction* entry : app->items) {
+            if (entry->text() == title)
+                return entry;
+        }
+        return nullptr;
+    }
+    void Choose(const QString& title) {
+        QAction* entry = Entry(title);
+        ASSERT_NE(entry, nullptr) << title.toStdString();
+        entry->trigger();
+    }
+
+    RecordingNotifications notifications;
+    QStringList opened;
+    FakeStatusItem* item = nullptr;
+    std::unique_ptr<App> app;
+};
+
+TEST_F(Menu, CycleCommandsChangeThePeriodAsTheirTitlesSay) {
+    struct {
+        const char* title;
+        const char* before; // a command run first, if any
+        const char* statusTitle;
+        int target;
+    } cases[] = {
+        {"Start/Pause", nullptr, "Paused", 1800},
+        {"Start/Pause", "Start/Pause", "Work 30m", 1800},
+        {"Reset counter", nullptr, "Work 30m", 1800},
+        {"Postpone 1 min", nullptr, "Work 31m", 1860},
+        {"Postpone 5 min", nullptr, "Work 35m", 2100},
+        {"Postpone custom", nullptr, "Work 37m", 2220},
+        {"Toggle mode", nullptr, "Break 10m", 600},
+    };
+    for (const auto& c : cases) {
+        app->SetMode(false); // a fresh work period
+        if (c.before)
+            Choose(QLatin1String(c.before));
+        Choose(QLatin1String(c.title));
+        EXPECT_EQ(item->title, QLatin1String(c.statusTitle)) << c.title;
+        EXPECT_EQ(Globals::Target, c.target) << c.title;
+    }
+    EXPECT_TRUE(notifications.calls.isEmpty());
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(Menu, HelpAndWebsiteHandTheirAddressesToTheDesktop) {
+    Choose(QStringLiteral("Help"));
+    Choose(QStringLiteral("Website"));
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_TRUE(opened[0].startsWith(QStringLiteral("file:///"))) << opened[0].toStdString();
+    EXPECT_TRUE(opened[0].endsWith(QStringLiteral("/help.pdf"))) << opened[0].toStdString();
+    EXPECT_EQ(opened[1], QStringLiteral("https://www.orvanti.example"));
+    EXPECT_TRUE(notifications.calls.isEmpty());
+}
+
+TEST_F(Menu, AnEntryWhoseTitleIsNoCommandDoesNothing) {
+    Globals::Target = 1234;
+    MyNSMenuItem stray(QStringLiteral("Start/Pause "));
+    stray.trigger();
+    MyNSMenuItem other(QStringLiteral("start/pause"));
+    other.trigger();
+    EXPECT_FALSE(MainWindow::Instance()->TheTimer()->IsOff());
+    EXPECT_EQ(Globals::Target, 1234);
+    EXPECT_TRUE(notifications.calls.isEmpty());
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(Menu, PreferencesWhileOpenOnlyComesForwardAndKeepsUnsavedEdits) {
+    MainWindow* window = MainWindow::Instance();
+    int valueSeen = 0;
+    QTimer::singleShot(0, [&] {
+        // The window is up, loaded with 30 minutes; the user moves the slider.
+        window->slWork()->setValue(42);
+        notifications.calls.clear();
+        Choose(QStringLiteral("Preferences"));
+        valueSeen = window->slWork()->value();
+        window->hide();
+    });
+    Choose(QStringLiteral("Preferences")); // returns when the window is hidden
+    EXPECT_EQ(valueSeen, 42);
+    EXPECT_EQ(notifications.calls, QStringList({"BringToFront"}));
+}
+
+TEST_F(Menu, AboutIsGreyedOutWhileItsWindowIsUp) {
+    QAction* about = Entry(QStringLiteral("About"));
+    ASSERT_NE(about, nullptr);
+    bool enabledWhileUp = true;
+    bool windowUp = false;
+    QTimer::singleShot(0, [&] {
+        enabledWhileUp = about->isEnabled();
+        windowUp = AboutWindow::Current() != nullptr;
+        if (AboutWindow::Current())
+            AboutWindow::Current()->close();
+    });
+    about->trigger();
+    EXPECT_TRUE(windowUp);
+    EXPECT_FALSE(enabledWhileUp);
+    EXPECT_TRUE(about->isEnabled());
+    EXPECT_EQ(AboutWindow::Current(), nullptr);
+}
+
+} // namespace
