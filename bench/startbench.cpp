@@ -186,7 +186,8 @@ int main(int argc, char* argv[]) {
     } else {
         std::printf("first period: not observed\n");
     }
-    std::printf("resident memory after 20 s: %.1f MiB (goal <= 30 MB)\n", rss);
+    std::printf("resident memory after 20 s: %.1f MiB = %.1f MB (goal <= 30 MB)\n", rss,
+                rss * 1.048576);
     std::printf("CPU time over %.0f idle seconds: %.1f ms (goal < 10 ms)\n", seconds,
                 (after.cpuNs - before.cpuNs) / 1e6);
     std::printf("voluntary context switches, all threads: %.2f per second (goal <= 1.5)\n",

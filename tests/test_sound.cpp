@@ -3,8 +3,8 @@
 // the sixteen sound files themselves.
 
 #include "app/resources.h"
-#include "notify/audiooutput.h"
-#include "notify/sound.h"
+#include "notify/audio/audiooutput.h"
+#include "notify/audio/sound.h"
 
 #include <QDir>
 #include <QFile>
@@ -169,8 +169,8 @@ TEST_F(SoundPlay, NoResourcesFolderRingsTheBell) {
 }
 
 TEST_F(SoundPlay, TheProgramsOwnSoundsComeFromTheResourcesFolder) {
-    Sound::Play("Tink", 100);
-    Sound::Play("NoSuchSound", 100);
+    Sound::PlayFrom(ResourcesFolder(), "Tink", 100);
+    Sound::PlayFrom(ResourcesFolder(), "NoSuchSound", 100);
     EXPECT_EQ(output.played.size(), 1u);
     EXPECT_EQ(output.bells, 1);
 }

@@ -24,7 +24,7 @@ QImage Load(const char* file) {
     if (picture.isNull()) {
         const QString folder = ResourcesFolder();
         if (!folder.isEmpty())
-            picture.load(folder + QLatin1Char('/') + QLatin1String(file));
+            picture.load(folder + QLatin1Char('/') + QLatin1String(file), "PNG");
     }
     return picture;
 }

@@ -1,9 +1,9 @@
 #include "notify/desktopservices.h"
 
 #include "app/globals.h"
+#include "app/resources.h"
+#include "notify/audioplugin.h"
 #include "notify/notifywindows.h"
-#include "notify/sound.h"
-#include "notify/speech.h"
 
 #include "statusbar/delay.h"
 
@@ -43,12 +43,15 @@ bool DesktopNotificationServices::AskUser(const QString& question) {
 }
 
 void DesktopNotificationServices::PlaySound(const QString& name, int volume) {
-    Sound::Play(name, volume);
+    if (const AudioFunctions* audio = AudioPlugin::Functions())
+        audio->playFrom(ResourcesFolder(), name, volume);
+    else
+        QApplication::beep();
 }
 
 void DesktopNotificationServices::Speak(const QString& text) {
-    if (SpeechQueue* speech = SpeechQueue::Instance())
-        speech->Say(text);
+    if (const AudioFunctions* audio = AudioPlugin::Functions())
+        audio->speak(text);
 }
 
 void DesktopNotificationServices::BringToFront() {

@@ -12,10 +12,12 @@
 // closes, so nothing is cut off by its exit.
 
 #include "app/resources.h"
-#include "notify/audiooutput.h"
+#include "notify/audio/audiooutput.h"
+#include "notify/audio/entry.h"
+#include "notify/audio/sound.h"
+#include "notify/audio/speech.h"
+#include "notify/audioplugin.h"
 #include "notify/services.h"
-#include "notify/sound.h"
-#include "notify/speech.h"
 
 #include <QApplication>
 #include <QFile>
@@ -65,6 +67,9 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // The probe looks into the sound and speech it drives, so it uses the
+    // code it links rather than a second copy from the plug-in.
+    AudioPlugin::UseLinked(LinkedAudioFunctions());
 
     const QStringList args = app.arguments().mid(1);
     for (qsizetype i = 0; i < args.size();) {

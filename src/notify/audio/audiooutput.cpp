@@ -1,4 +1,4 @@
-#include "notify/audiooutput.h"
+#include "notify/audio/audiooutput.h"
 
 #include <QApplication>
 #include <QAudioDevice>

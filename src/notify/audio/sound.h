@@ -45,7 +45,5 @@ void SetOutput(Output* output);
 // Plays "<name>.aiff" from the folder at the volume. When there is no such
 // file, or it is not audio, plays the desktop's alert sound instead.
 void PlayFrom(const QString& folder, const QString& name, int volume);
-// The same from the program's resources folder.
-void Play(const QString& name, int volume);
 
 } // namespace Sound

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notify/sound.h"
+#include "notify/audio/sound.h"
 
 #include <QAudioFormat>
 #include <QByteArray>

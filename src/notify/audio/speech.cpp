@@ -1,4 +1,4 @@
-#include "notify/speech.h"
+#include "notify/audio/speech.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,6 @@
-#include "notify/sound.h"
+#include "notify/audio/sound.h"
 
-#include "app/resources.h"
-#include "notify/audiooutput.h"
+#include "notify/audio/audiooutput.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -67,10 +66,6 @@ void PlayFrom(const QString& folder, const QString& name, int volume) {
     }
     ApplyVolume(clip, volume);
     output->Play(clip);
-}
-
-void Play(const QString& name, int volume) {
-    PlayFrom(ResourcesFolder(), name, volume);
 }
 
 } // namespace Sound
