@@ -210,6 +210,17 @@ QObject* BuildControl(const ControlRow& row, QWidget* content, TabPanel* tabs) {
         font.setBold(row.flags & ControlFlag::Bold);
         widget->setFont(font);
     }
+    // The layout's boxes were drawn for a screen where a point is a pixel; at
+    // the desktop's resolution a one-line caption can be wider than its box.
+    // Rather than cut it off, its letters get smaller until it fits.
+    if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap()) {
+        QFont font = label->font();
+        while (font.pointSize() > 6 &&
+               QFontMetrics(font).horizontalAdvance(label->text()) > row.width) {
+            font.setPointSize(font.pointSize() - 1);
+            label->setFont(font);
+        }
+    }
 
     // The row gives window coordinates; a page's own place is subtracted.
     const QPoint origin = parent == content ? QPoint() : parent->mapTo(content, QPoint());
