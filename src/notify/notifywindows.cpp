@@ -23,11 +23,6 @@ int g_dismissMilliseconds = StandardDismissMilliseconds;
 
 const QString WindowTitle = QStringLiteral("Orvanti Dozel");
 
-// The one window of a class: the one on screen, or none.
-template <class Window> Window* Living(const QPointer<Window>& slot) {
-    return slot && !slot->isClosed() ? slot.data() : nullptr;
-}
-
 } // namespace
 
 int NotifyWindows::DismissMilliseconds() {
@@ -106,8 +101,22 @@ void NotificationWindow::showModally() {
     loop.exec(QEventLoop::DialogExec);
 }
 
+void NotificationWindow::addDismissTimer(QPushButton* button) {
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("DismissTimer"));
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, button, &QPushButton::click);
+}
+
+void NotificationWindow::startDismissTimer() {
+    m_timer->setInterval(NotifyWindows::DismissMilliseconds());
+    m_timer->setSingleShot(false);
+    m_timer->start();
+}
+
 void NotificationWindow::done(int result) {
-    stopTimer();
+    if (m_timer)
+        m_timer->stop();
     if (!m_closed) {
         m_closed = true;
         // Closing ends this window; the next request builds a fresh one.
@@ -127,22 +136,6 @@ void NotificationWindow::keyPressEvent(QKeyEvent* event) {
 
 // ---------------------------------------------------------------------------
 
-QPointer<MsgWindow>& MsgWindow::Slot() {
-    static QPointer<MsgWindow> slot;
-    return slot;
-}
-
-MsgWindow* MsgWindow::Current() {
-    return Living(Slot());
-}
-
-MsgWindow* MsgWindow::Instance() {
-    if (MsgWindow* window = Current())
-        return window;
-    Slot() = new MsgWindow;
-    return Slot().data();
-}
-
 MsgWindow::MsgWindow() : NotificationWindow(44, 50) {
     // Floats above the windows of every application.
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -152,11 +145,7 @@ MsgWindow::MsgWindow() : NotificationWindow(44, 50) {
     connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
     addPicture(Pictures::App48());
 
-    m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("DismissTimer"));
-    m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, m_btnOk, &QPushButton::click);
-
+    addDismissTimer(m_btnOk);
     m_heading = new QLabel(QStringLiteral("Untitled"), this);
     m_heading->setObjectName(QStringLiteral("StaticText1"));
     m_heading->setGeometry(80, 14, 287, 20);
@@ -195,33 +184,7 @@ QColor MsgWindow::backgroundColour() const {
     return palette().color(QPalette::Window);
 }
 
-void MsgWindow::StartTimer() {
-    m_timer->setInterval(NotifyWindows::DismissMilliseconds());
-    m_timer->setSingleShot(false);
-    m_timer->start();
-}
-
-void MsgWindow::stopTimer() {
-    m_timer->stop();
-}
-
 // ---------------------------------------------------------------------------
-
-QPointer<NotifyWindow>& NotifyWindow::Slot() {
-    static QPointer<NotifyWindow> slot;
-    return slot;
-}
-
-NotifyWindow* NotifyWindow::Current() {
-    return Living(Slot());
-}
-
-NotifyWindow* NotifyWindow::Instance() {
-    if (NotifyWindow* window = Current())
-        return window;
-    Slot() = new NotifyWindow;
-    return Slot().data();
-}
 
 NotifyWindow::NotifyWindow() : NotificationWindow(14, 80) {
     setObjectName(QStringLiteral("NotifyWindow"));
@@ -229,41 +192,11 @@ NotifyWindow::NotifyWindow() : NotificationWindow(14, 80) {
     connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
     addPicture(Pictures::Notify48());
 
-    m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("DismissTimer"));
-    m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, m_btnOk, &QPushButton::click);
-
+    addDismissTimer(m_btnOk);
     setWindowTitle(WindowTitle);
 }
 
-void NotifyWindow::StartTimer() {
-    m_timer->setInterval(NotifyWindows::DismissMilliseconds());
-    m_timer->setSingleShot(false);
-    m_timer->start();
-}
-
-void NotifyWindow::stopTimer() {
-    m_timer->stop();
-}
-
 // ---------------------------------------------------------------------------
-
-QPointer<NotifyBoxWindow>& NotifyBoxWindow::Slot() {
-    static QPointer<NotifyBoxWindow> slot;
-    return slot;
-}
-
-NotifyBoxWindow* NotifyBoxWindow::Current() {
-    return Living(Slot());
-}
-
-NotifyBoxWindow* NotifyBoxWindow::Instance() {
-    if (NotifyBoxWindow* window = Current())
-        return window;
-    Slot() = new NotifyBoxWindow;
-    return Slot().data();
-}
 
 NotifyBoxWindow::NotifyBoxWindow() : NotificationWindow(14, 80) {
     setObjectName(QStringLiteral("NotifyBoxWindow"));
@@ -276,22 +209,6 @@ NotifyBoxWindow::NotifyBoxWindow() : NotificationWindow(14, 80) {
 }
 
 // ---------------------------------------------------------------------------
-
-QPointer<AskWindow>& AskWindow::Slot() {
-    static QPointer<AskWindow> slot;
-    return slot;
-}
-
-AskWindow* AskWindow::Current() {
-    return Living(Slot());
-}
-
-AskWindow* AskWindow::Instance() {
-    if (AskWindow* window = Current())
-        return window;
-    Slot() = new AskWindow;
-    return Slot().data();
-}
 
 AskWindow::AskWindow() : NotificationWindow(14, 80) {
     setObjectName(QStringLiteral("AskWindow"));

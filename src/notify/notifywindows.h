@@ -48,30 +48,50 @@ protected:
 
     QLabel* addPicture(const QImage& picture);
     QPushButton* addButton(const char* name, const QString& text, int left, bool isDefault);
-    // Stops the dismiss timer of the windows that have one.
-    virtual void stopTimer() {}
+    // Gives the window a dismiss timer that presses the button.
+    void addDismissTimer(QPushButton* button);
+    // Closes the window by its button after the dismiss time.
+    void startDismissTimer();
 
     void keyPressEvent(QKeyEvent* event) override;
 
     QLabel* m_stMsg = nullptr;
     QLabel* m_canvas = nullptr;
+    QTimer* m_timer = nullptr; // the dismiss timer, for windows that have one
 
 private:
     bool m_closed = false;
 };
 
+// The one window of a class: Current() is the one on screen or nullptr,
+// Instance() that one or a new one.
+template <class Window> class OneAtATime {
+public:
+    static Window* Current() {
+        const QPointer<Window>& window = Slot();
+        return window && !window->isClosed() ? window.data() : nullptr;
+    }
+    static Window* Instance() {
+        if (Window* window = Current())
+            return window;
+        Slot() = new Window;
+        return Slot().data();
+    }
+
+private:
+    static QPointer<Window>& Slot() {
+        static QPointer<Window> slot;
+        return slot;
+    }
+};
+
 // The work/break message. Its background takes the colour of the mode in
 // force when it is built, when the settings ask for one.
-class MsgWindow : public NotificationWindow {
+class MsgWindow : public NotificationWindow, public OneAtATime<MsgWindow> {
     Q_OBJECT
 public:
-    static MsgWindow* Instance();
-    // The window on screen, or nullptr.
-    static MsgWindow* Current();
-
     // Closes the window by its OK button after the dismiss time.
-    void StartTimer();
-
+    void StartTimer() { startDismissTimer(); }
     QPushButton* btnOk() const { return m_btnOk; }
     QLabel* StaticText1() const { return m_heading; }
     QLabel* Canvas1() const { return m_canvas; }
@@ -81,76 +101,54 @@ public:
     bool hasBackgroundColour() const { return m_hasColour; }
     QColor backgroundColour() const;
 
-protected:
-    void stopTimer() override;
-
 private:
     MsgWindow();
-    static QPointer<MsgWindow>& Slot();
-
+    friend class OneAtATime<MsgWindow>;
     QPushButton* m_btnOk = nullptr;
     QLabel* m_heading = nullptr;
     SmartColorWell* m_cw = nullptr;
-    QTimer* m_timer = nullptr;
     bool m_hasColour = false;
 };
 
 // A notice that can close itself after the dismiss time.
-class NotifyWindow : public NotificationWindow {
+class NotifyWindow : public NotificationWindow, public OneAtATime<NotifyWindow> {
     Q_OBJECT
 public:
-    static NotifyWindow* Instance();
-    static NotifyWindow* Current();
-
-    void StartTimer();
-
+    void StartTimer() { startDismissTimer(); }
     QPushButton* btnOk() const { return m_btnOk; }
     QLabel* Canvas1() const { return m_canvas; }
     QTimer* DismissTimer() const { return m_timer; }
 
-protected:
-    void stopTimer() override;
-
 private:
     NotifyWindow();
-    static QPointer<NotifyWindow>& Slot();
-
+    friend class OneAtATime<NotifyWindow>;
     QPushButton* m_btnOk = nullptr;
-    QTimer* m_timer = nullptr;
 };
 
 // A notice that stays until OK.
-class NotifyBoxWindow : public NotificationWindow {
+class NotifyBoxWindow : public NotificationWindow, public OneAtATime<NotifyBoxWindow> {
     Q_OBJECT
 public:
-    static NotifyBoxWindow* Instance();
-    static NotifyBoxWindow* Current();
-
     QPushButton* btnOk() const { return m_btnOk; }
     QLabel* Canvas1() const { return m_canvas; }
 
 private:
     NotifyBoxWindow();
-    static QPointer<NotifyBoxWindow>& Slot();
-
+    friend class OneAtATime<NotifyBoxWindow>;
     QPushButton* m_btnOk = nullptr;
 };
 
 // A yes/no question. "Yes" sets Globals::Yes; Return presses neither button.
-class AskWindow : public NotificationWindow {
+class AskWindow : public NotificationWindow, public OneAtATime<AskWindow> {
     Q_OBJECT
 public:
-    static AskWindow* Instance();
-    static AskWindow* Current();
-
     QPushButton* btnYes() const { return m_btnYes; }
     QPushButton* btnNo() const { return m_btnNo; }
     QLabel* Canvas1() const { return m_canvas; }
 
 private:
     AskWindow();
-    static QPointer<AskWindow>& Slot();
-
+    friend class OneAtATime<AskWindow>;
     QPushButton* m_btnYes = nullptr;
     QPushButton* m_btnNo = nullptr;
 };
