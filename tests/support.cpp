@@ -1,5 +1,7 @@
 #include "support.h"
 
+#include "app/app.h"
+#include "settings/mainwindow.h"
 #include "settings/prefs.h"
 
 #include <QCoreApplication>
@@ -37,3 +39,28 @@ QByteArray ReadSettings() {
 }
 
 } // namespace TestSupport
+
+StartedProgram::~StartedProgram() {
+    Stop();
+}
+
+void StartedProgram::Start(const QStringList& lines) {
+    TestSupport::ResetSettings();
+    QByteArray bytes = "FirstTime=False\nShowPrefsOnStart=False\n";
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + '\n';
+    TestSupport::WriteSettings(bytes);
+    auto fake = std::make_unique<FakeStatusItem>();
+    item = fake.get();
+    app = std::make_unique<App>(std::move(fake));
+    app->Event_Open();
+}
+
+void StartedProgram::Stop() {
+    if (!app)
+        return;
+    delete MainWindow::Instance();
+    app.reset();
+    item = nullptr;
+    TestSupport::ResetSettings();
+}

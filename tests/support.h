@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QStringList>
 #include <deque>
+#include <memory>
 #include <ostream>
 
 // Test failures show texts as texts.
@@ -55,6 +56,22 @@ public:
     void SetImage(const QImage& i) override { image = i; }
     void SetHighlightMode(bool on) override { highlight = on; }
     void SetMenu(QMenu* m) override { menu = m; }
+};
+
+class App;
+
+// A started program: a fake tray, the given settings lines (the start-up
+// notice and the preferences at start are off unless the lines say
+// otherwise), start-up run. Stopping it leaves a fresh, never loaded
+// preferences window and no settings for what comes next.
+class StartedProgram {
+public:
+    ~StartedProgram();
+    void Start(const QStringList& lines);
+    void Stop();
+
+    FakeStatusItem* item = nullptr;
+    std::unique_ptr<App> app;
 };
 
 // Notification services that record each call as a line of text, in order,

@@ -28,22 +28,11 @@ const QString kWorkText =
 class Cycle : public ::testing::Test {
 protected:
     void Start(const QStringList& lines) {
-        ResetSettings();
-        QByteArray bytes = "FirstTime=False\nShowPrefsOnStart=False\n";
-        for (const QString& line : lines)
-            bytes += line.toUtf8() + '\n';
-        WriteSettings(bytes);
-        auto fake = std::make_unique<FakeStatusItem>();
-        item = fake.get();
-        app = std::make_unique<App>(std::move(fake));
-        app->Event_Open();
+        program.Stop();
+        program.Start(lines);
+        item = program.item;
+        app = program.app.get();
         notifications.calls.clear();
-    }
-    void TearDown() override {
-        // A fresh, never loaded preferences window for the next test.
-        delete MainWindow::Instance();
-        app.reset();
-        ResetSettings();
     }
     void Tick(int times = 1) {
         for (int i = 0; i < times; ++i)
@@ -52,8 +41,9 @@ protected:
     bool Running() const { return !MainWindow::Instance()->TheTimer()->IsOff(); }
 
     RecordingNotifications notifications;
+    StartedProgram program;
     FakeStatusItem* item = nullptr;
-    std::unique_ptr<App> app;
+    App* app = nullptr;
 };
 
 TEST_F(Cycle, StartUpBeginsAWorkPeriodAndAOneMinutePeriodEndsOnTheSixtiethTick) {

@@ -22,25 +22,16 @@ namespace {
 class Menu : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetSettings();
-        WriteSettings("FirstTime=False\nShowPrefsOnStart=False\nWorkMins=30\nBreakMins=10\n"
-                      "PostponeMins=7\n");
         SupShell::SetUrlOpener([this](const QUrl& url) {
             opened << url.toString();
             return true;
         });
-        auto fake = std::make_unique<FakeStatusItem>();
-        item = fake.get();
-        app = std::make_unique<App>(std::move(fake));
-        app->Event_Open();
+        program.Start({"WorkMins=30", "BreakMins=10", "PostponeMins=7"});
+        item = program.item;
+        app = program.app.get();
         notifications.calls.clear();
     }
-    void TearDown() override {
-        SupShell::SetUrlOpener({});
-        delete MainWindow::Instance();
-        app.reset();
-        ResetSettings();
-    }
+    void TearDown() override { SupShell::SetUrlOpener({}); }
     QAction* Entry(const QString& title) {
         for (QAction* entry : app->items) {
             if (entry->text() == title)
@@ -56,8 +47,9 @@ protected:
 
     RecordingNotifications notifications;
     QStringList opened;
+    StartedProgram program;
     FakeStatusItem* item = nullptr;
-    std::unique_ptr<App> app;
+    App* app = nullptr;
 };
 
 TEST_F(Menu, CycleCommandsChangeThePeriodAsTheirTitlesSay) {
