@@ -43,6 +43,25 @@ Usage UsageOf(qint64 pid) {
     return usage;
 }
 
+// Proportional and private memory (from smaps_rollup), in MiB: shared
+// library pages count only in part, or not at all.
+QPair<double, double> SharedAwareMiB(qint64 pid) {
+    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    double pss = -1, privateKiB = 0;
+    if (!rollup.open(QIODevice::ReadOnly))
+        return {-1, -1};
+    for (const QByteArray& line : rollup.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() < 2)
+            continue;
+        if (parts[0] == "Pss:")
+            pss = parts[1].toDouble();
+        else if (parts[0] == "Private_Clean:" || parts[0] == "Private_Dirty:")
+            privateKiB += parts[1].toDouble();
+    }
+    return {pss / 1024.0, privateKiB / 1024.0};
+}
+
 double ResidentMiB(qint64 pid) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
@@ -161,6 +180,7 @@ int main(int argc, char* argv[]) {
 
     Pause(20000 - int(clock.elapsed()));
     const double rss = ResidentMiB(pid);
+    const auto [pss, privateMiB] = SharedAwareMiB(pid);
 
     // The first period ends one minute after it began.
     Until([&] { return FirstChangeTo(log.changes, QStringLiteral("Break")) >= 0; }, 70000);
@@ -188,6 +208,7 @@ int main(int argc, char* argv[]) {
     }
     std::printf("resident memory after 20 s: %.1f MiB = %.1f MB (goal <= 30 MB)\n", rss,
                 rss * 1.048576);
+    std::printf("  of which proportional %.1f MiB, private %.1f MiB\n", pss, privateMiB);
     std::printf("CPU time over %.0f idle seconds: %.1f ms (goal < 10 ms)\n", seconds,
                 (after.cpuNs - before.cpuNs) / 1e6);
     std::printf("voluntary context switches, all threads: %.2f per second (goal <= 1.5)\n",

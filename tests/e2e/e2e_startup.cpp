@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -117,6 +118,31 @@ TEST_F(Startup, QuitFromTheMenuEndsTheProgram) {
     ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Quit Orvanti Dozel")));
     ASSERT_TRUE(desktop.WaitForExit(kWait));
     EXPECT_EQ(desktop.Program().exitCode(), 0);
+}
+
+TEST_F(Startup, SignalsTakeTheOrderlyQuitThatStoresTheOpenPreferences) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        // The preferences are open at start; the file lacks the keys they
+        // store, so a save at quit shows in it.
+        desktop.WriteSettings({"FirstTime=False", "ShowPrefsOnStart=True", "WorkMins=45"});
+        ASSERT_TRUE(desktop.Launch());
+        ASSERT_TRUE(desktop.WaitForItem(kWait));
+        ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 45m"), kWait));
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                return !desktop.WindowsTitled(QStringLiteral("Orvanti Dozel - Preferences"))
+                            .isEmpty() ||
+                       !desktop.WindowsTitled(kNotice).isEmpty();
+            },
+            kWait));
+        ::kill(pid_t(desktop.ProgramPid()), signal);
+        ASSERT_TRUE(desktop.WaitForExit(kWait)) << signal;
+        EXPECT_EQ(desktop.Program().exitStatus(), QProcess::NormalExit) << signal;
+        EXPECT_EQ(desktop.Program().exitCode(), 0) << signal;
+        const QByteArray saved = desktop.ReadSettings();
+        EXPECT_TRUE(saved.contains("WorkMins=45\n")) << saved.toStdString();
+        EXPECT_TRUE(saved.contains("\nIdleOption=0\n")) << saved.toStdString();
+    }
 }
 
 TEST(StartupWithoutDesktop, NoDisplaySaysSoInOneLine) {
