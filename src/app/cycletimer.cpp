@@ -38,11 +38,16 @@ void CycleTimer::RestartCountdown() {
     if (now - m_fireStartNs > kLongTickNs || (due <= now && due > m_wakeNs))
         due = now + period;
     m_baseNs = due;
-    Arm(due);
+    // While owed ticks are run in a row, the wake is planned once after them.
+    if (m_catchingUp)
+        m_dueNs = due;
+    else
+        Arm(due);
 }
 
 void CycleTimer::Arm(qint64 dueNs) {
     m_dueNs = dueNs;
+    m_lastArmedDueNs = dueNs;
     const int quiet = m_quietTicks ? qMax(0, m_quietTicks()) : 0;
     m_wakeNs = dueNs + qint64(quiet) * m_periodMs * 1'000'000;
     const qint64 left = m_wakeNs - m_clock.nsecsElapsed();
@@ -75,6 +80,7 @@ void CycleTimer::RunDueTicks() {
     // Only the ticks planned up to the wake are owed; a later tick (the
     // machine slept) is not made up.
     qint64 now = m_clock.nsecsElapsed();
+    m_catchingUp = true;
     while (!m_off && m_dueNs <= now && m_dueNs <= m_wakeNs) {
         m_firing = true;
         m_fireStartNs = now;
@@ -86,4 +92,7 @@ void CycleTimer::RunDueTicks() {
             break;
         now = m_clock.nsecsElapsed();
     }
+    m_catchingUp = false;
+    if (!m_off && m_dueNs != m_lastArmedDueNs)
+        Arm(m_dueNs);
 }

@@ -56,6 +56,8 @@ private:
     int m_periodMs = 1000;
     bool m_off = true;
     bool m_firing = false;
+    bool m_catchingUp = false;
+    qint64 m_lastArmedDueNs = -1;
     std::function<int()> m_quietTicks;
     qint64 m_dueNs = 0;  // when the next tick is due
     qint64 m_wakeNs = 0; // when the timer wakes to run the ticks due by then
