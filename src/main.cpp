@@ -19,14 +19,27 @@ constexpr const char* kNoDisplay =
 
 // While the application object connects to the display, a failure there is
 // reported in one plain line and exits with status 1 instead of aborting.
+QString g_displayProblem;
+
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const bool platform = context.category && qstrncmp(context.category, "qt.qpa", 6) == 0;
     if (type == QtFatalMsg) {
-        std::fputs(kNoDisplay, stderr);
+        // One line: what failed, and the display's own reason when known.
+        QString line = QStringLiteral("orvanti-dozel: cannot use the display");
+        if (!g_displayProblem.isEmpty())
+            line += QStringLiteral(" (") + g_displayProblem + QLatin1Char(')');
+        line += QStringLiteral("; it needs a graphical desktop session.");
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        std::fprintf(stderr, "%s\n", qPrintable(line));
         std::fflush(stderr);
         _exit(1);
     }
-    if (context.category && qstrncmp(context.category, "qt.qpa", 6) == 0)
-        return; // the fatal message above says it plainly
+    if (platform) {
+        // Kept for the one line above, should the start fail.
+        if (g_displayProblem.isEmpty())
+            g_displayProblem = text.simplified();
+        return;
+    }
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
