@@ -109,15 +109,30 @@ bool PrivateDesktop::Start(QString* error, bool withWatcher) {
     QByteArray line;
     m_xvfb = std::make_unique<QProcess>();
     // -displayfd 1: Xvfb picks a free display and prints its number.
+    // -noreset: the server does not reset (and refuse clients meanwhile) each
+    // time its last client leaves.
     if (!StartProcess(m_xvfb.get(), QStringLiteral("Xvfb"),
                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                        QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                       QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                       QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                       QStringLiteral("-noreset")},
                       &line, error))
         return false;
     m_display = QLatin1Char(':') + QString::fromLatin1(line);
     m_env.insert(QStringLiteral("DISPLAY"), m_display);
-
+    // The display is in use once a client has been served by it.
+    const bool served = WaitUntil(
+        [&] {
+            QProcess probe;
+            probe.setProcessEnvironment(m_env);
+            probe.start(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")});
+            return probe.waitForFinished(5000) && probe.exitCode() == 0;
+        },
+        10000);
+    if (!served) {
+        *error = QStringLiteral("Xvfb on ") + m_display + QStringLiteral(" serves no client");
+        return false;
+    }
     m_dbus = std::make_unique<QProcess>();
     if (!StartProcess(m_dbus.get(), QStringLiteral("dbus-daemon"),
                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
