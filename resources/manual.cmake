@@ -17,7 +17,7 @@ add_custom_command(
           $<TARGET_FILE:makemanual> ${MANUAL_SOURCE} ${MANUAL_PDF} ${ORVANTI_RESOURCE_DIR}
           "VERSION=${PROJECT_VERSION_MAJOR}.${MANUAL_VERSION_MINOR}"
           "WEBSITE=${ORVANTI_WEBSITE}" "EMAIL=${ORVANTI_EMAIL}"
-  DEPENDS makemanual ${MANUAL_SOURCE} ${PICTURE_FILES}
+  DEPENDS makemanual ${MANUAL_SOURCE} ${PICTURES_FILES}
   COMMENT "Rendering the user manual"
   VERBATIM)
 add_custom_target(manual ALL DEPENDS ${MANUAL_PDF})

@@ -59,7 +59,7 @@ void App::Event_Open() {
     timer->SetQuietTicks(QuietTicks);
 
     // 3. Idle minutes (stored, not acted on).
-    IdleMinutes = IdleMinutesFrom(GetPref(QStringLiteral("IdleMins")));
+    IdleMinutes = PrefKeys::Number("IdleMins");
 
     // 4. The first SetMode below turns this into a work period.
     Mode = ModeBreak;

@@ -131,9 +131,4 @@ int QuietTicks() {
     return quiet;
 }
 
-int IdleMinutesFrom(const QString& text) {
-    const int minutes = PrefKeys::ToNumber(text);
-    return (minutes < 1 || minutes > 60) ? 10 : minutes;
-}
-
 } // namespace Globals

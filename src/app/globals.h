@@ -57,7 +57,4 @@ QImage IconFor(bool running, int mode);
 // The status title for the given state.
 QString MenuTitle(bool running, int mode, int counter, int target);
 
-// The idle threshold from its stored text: 1 to 60, else 10.
-int IdleMinutesFrom(const QString& text);
-
 } // namespace Globals

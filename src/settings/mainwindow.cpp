@@ -363,7 +363,7 @@ void MainWindow::SaveSettings(bool closing) {
     const int work = slWork()->value();
     const int brk = slBreak()->value();
     const int postpone = slPostpone()->value();
-    const int idleMins = Globals::IdleMinutesFrom(edIdleMins()->text());
+    const int idleMins = PrefKeys::NumberFrom("IdleMins", edIdleMins()->text());
     Globals::IdleMinutes = idleMins;
 
     const auto put = [](const char* key, const QString& value) {

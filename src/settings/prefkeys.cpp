@@ -79,8 +79,12 @@ bool Flag(const char* name) {
 }
 
 int Number(const char* name) {
+    return NumberFrom(name, GetPref(QLatin1String(name)));
+}
+
+int NumberFrom(const char* name, const QString& text) {
     const PrefKey& key = Find(name);
-    const int value = ToNumber(GetPref(QLatin1String(name)));
+    const int value = ToNumber(text);
     return (value < key.minimum || value > key.maximum) ? key.fallback : value;
 }
 

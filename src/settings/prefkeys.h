@@ -38,5 +38,7 @@ bool Flag(const char* name);
 
 // Reads a number key and applies the table's range check and fallback.
 int Number(const char* name);
+// The same check and fallback applied to a text that is not stored yet.
+int NumberFrom(const char* name, const QString& text);
 
 } // namespace PrefKeys
