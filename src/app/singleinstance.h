@@ -42,6 +42,7 @@ public:
     // The lock file: "<executable name>.lock" in the settings folder.
     static QString LockFile();
 
+public slots:
     // org.freedesktop.Application: another start asks this copy to come
     // forward.
     Q_SCRIPTABLE void Activate(const QVariantMap& platformData);
