@@ -13,6 +13,8 @@ packages=(
   libgtest-dev
   xvfb xauth dbus pulseaudio pulseaudio-utils sox x11-utils xdotool imagemagick
   poppler-utils
+  # scripts/fuzz.sh: the libFuzzer targets are built with clang
+  clang libclang-rt-14-dev
 )
 
 missing=()
