@@ -33,10 +33,22 @@ QString ValueOf(const QByteArray& lineText) {
 } // namespace
 
 std::optional<QString> Find(const QByteArray& file, const QString& key) {
+    // Scans the lines in place: a read happens at every tick of the cycle.
     const QByteArray wanted = key.toUtf8();
-    for (const Line& line : Split(file)) {
-        if (Matches(line.text, wanted))
-            return ValueOf(line.text);
+    const QByteArrayView all(file);
+    qsizetype start = 0;
+    while (start < all.size()) {
+        const qsizetype newline = all.indexOf('\n', start);
+        qsizetype end = newline < 0 ? all.size() : newline;
+        while (end > start && all.at(end - 1) == '\r')
+            --end;
+        const QByteArrayView text = all.sliced(start, end - start);
+        const qsizetype eq = text.indexOf('=');
+        if (eq >= 0 && text.first(eq).compare(wanted, Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(text.sliced(eq + 1));
+        if (newline < 0)
+            break;
+        start = newline + 1;
     }
     return std::nullopt;
 }
