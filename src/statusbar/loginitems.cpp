@@ -76,8 +76,14 @@ bool Add(const QString& program, QString* reason) {
         return false;
     }
     const QString file = AutostartFile();
+    const QByteArray text = EntryText(QFileInfo(path).absoluteFilePath());
+    // An entry that already says it all is left alone (a full disk then
+    // refuses nothing).
+    QFile current(file);
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == text)
+        return true;
     QDir().mkpath(QFileInfo(file).absolutePath());
-    return SafeFile::Replace(file, EntryText(QFileInfo(path).absoluteFilePath()), reason);
+    return SafeFile::Replace(file, text, reason);
 }
 
 QString FailureNotice(const QString& reason) {
