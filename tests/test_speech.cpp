@@ -115,6 +115,7 @@ TEST(PhrasesOfLongTexts, AreBoundedAndNeverSplitACharacter) {
         {"100000 in one word", Repeat("x", 100000)},
         {"emoji without spaces", Repeat(kEmoji, 1001) + "a"},
         {"digits", Repeat("1234567890", 5000)},
+        {"digits among letters", Repeat("abc1234567", 5000)},
     };
     for (const Case& c : cases) {
         const QStringList phrases = AllPhrases(c.text);

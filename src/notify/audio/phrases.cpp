@@ -69,8 +69,11 @@ qsizetype PhraseCursor::PhraseEnd() const {
     // A digit takes as long to say as a word (numbers this long are read
     // digit by digit), so it weighs more than a letter.
     qsizetype limit = m_pos;
-    for (int weight = 0; limit < size && weight < m_max; ++limit)
+    for (int weight = 0; limit < size; ++limit) {
         weight += m_text[limit].isDigit() ? DigitWeight : 1;
+        if (weight > m_max && limit > m_pos)
+            break;
+    }
     for (qsizetype i = m_pos; i < limit; ++i) {
         const QChar c = m_text[i];
         if (IsHardStop(c))
