@@ -11,13 +11,13 @@
 // nothing plays or waits any more, then stays until its standard input
 // closes, so nothing is cut off by its exit.
 
-#include "app/resources.h"
 #include "notify/audio/audiooutput.h"
 #include "notify/audio/entry.h"
 #include "notify/audio/sound.h"
 #include "notify/audio/speech.h"
 #include "notify/audioplugin.h"
 #include "notify/services.h"
+#include "statusbar/resources.h"
 
 #include <QApplication>
 #include <QFile>
