@@ -172,7 +172,8 @@ int Cycle::QuietTicks() const {
 }
 
 CycleFace::Period Cycle::CurrentPeriod() const {
-    m_timer.CatchUp();
+    // Only a period's end changes the mode, and no tick that ends one is
+    // left owed.
     return m_mode == ModeWork ? Period::Work : m_mode == ModeBreak ? Period::Break : Period::None;
 }
 
