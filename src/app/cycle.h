@@ -10,8 +10,6 @@
 
 #include <functional>
 
-class NotificationServices;
-
 // The work/break cycle: which mode runs, how many seconds of its period have
 // passed and how long the period is, and the one-second timer that counts
 // them. At a period's end it switches mode and announces the new period with

@@ -27,11 +27,6 @@ int Target() {
     return cycle ? cycle->Target() : -1;
 }
 
-CycleTimer* TheTimer() {
-    Cycle* cycle = TheCycle();
-    return cycle ? cycle->Timer() : nullptr;
-}
-
 void Stop() {
     if (Cycle* cycle = TheCycle())
         cycle->Stop();

@@ -8,8 +8,6 @@
 #include <QImage>
 #include <QString>
 
-class CycleTimer;
-
 // The names under which the program's shared state is known: the cycle's
 // Mode, Counter and Target and the routines that change it. The cycle itself
 // is a Cycle object that the application object owns; these reach the
@@ -24,8 +22,6 @@ inline constexpr int ModeBreak = 2;
 int Mode();
 int Counter();
 int Target();
-// The cycle's one-second timer, or nullptr.
-CycleTimer* TheTimer();
 
 // No period lasts longer than ten hours.
 inline constexpr int MaxTargetSeconds = 36000;

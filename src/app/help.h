@@ -1,5 +1,7 @@
 #pragma once
 
+// The web site and the desktop's opener, which the tray menu's Website
+// command and the manual use too.
 #include "about/version.h"
 #include "statusbar/shell.h"
 
