@@ -47,7 +47,7 @@ StartedProgram::~StartedProgram() {
     Stop();
 }
 
-void StartedProgram::Start(const QStringList& lines) {
+void StartedProgram::Start(const QStringList& lines, CycleClock* clock) {
     TestSupport::ResetSettings();
     QByteArray bytes = "FirstTime=False\nShowPrefsOnStart=False\n";
     for (const QString& line : lines)
@@ -55,7 +55,7 @@ void StartedProgram::Start(const QStringList& lines) {
     TestSupport::WriteSettings(bytes);
     auto fake = std::make_unique<FakeStatusItem>();
     item = fake.get();
-    app = std::make_unique<App>(std::move(fake));
+    app = std::make_unique<App>(std::move(fake), clock);
     app->Event_Open();
 }
 

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "app/cycletimer.h"
+#include "app/services.h"
 #include "notify/services.h"
 #include "statusbar/statusitem.h"
+
+#include <algorithm>
+#include <functional>
 
 #include <QImage>
 #include <QStringList>
@@ -61,6 +66,37 @@ public:
 
 class App;
 
+// A clock that moves only when the test moves it. The cycle's timer reads
+// it and asks it to wake; Pass lets time go by and wakes the timer on the
+// way, as the event loop would.
+class FakeClock : public CycleClock {
+public:
+    qint64 NowNs() const override { return m_now; }
+    void WakeIn(int ms) override { m_wakeAt = m_now + qint64(ms) * 1'000'000; }
+    void CancelWake() override { m_wakeAt = -1; }
+
+    // Lets ms milliseconds pass, waking the timer whenever its wait ends.
+    void Pass(qint64 ms) {
+        const qint64 end = m_now + ms * 1'000'000;
+        while (m_wakeAt >= 0 && m_wakeAt <= end) {
+            m_now = std::max(m_now, m_wakeAt);
+            m_wakeAt = -1;
+            ++wakes;
+            Wake();
+        }
+        m_now = std::max(m_now, end);
+    }
+    // Time that passes without the timer waking: a tick that takes long (a
+    // message window is up), or the machine asleep.
+    void Spend(qint64 ms) { m_now += ms * 1'000'000; }
+
+    int wakes = 0;
+
+private:
+    qint64 m_now = 1'000'000'000;
+    qint64 m_wakeAt = -1;
+};
+
 // A started program: a fake tray, the given settings lines (the start-up
 // notice and the preferences at start are off unless the lines say
 // otherwise), start-up run. Stopping it leaves a fresh, never loaded
@@ -68,7 +104,8 @@ class App;
 class StartedProgram {
 public:
     ~StartedProgram();
-    void Start(const QStringList& lines);
+    // The cycle's timer runs on the clock when one is given.
+    void Start(const QStringList& lines, CycleClock* clock = nullptr);
     void Stop();
 
     FakeStatusItem* item = nullptr;
@@ -79,18 +116,23 @@ public:
 // and answer questions from a queue (no when it is empty).
 class RecordingNotifications : public NotificationServices {
 public:
-    RecordingNotifications() { SetNotificationServices(this); }
-    ~RecordingNotifications() override { SetNotificationServices(nullptr); }
-
     QStringList calls;
     std::deque<bool> answers;
+    // Runs while a message is "on screen".
+    std::function<void()> duringMessage;
+    // In use for as long as the recorder lives.
+    ServicesScope services{[this](Services& set) {
+        set.notifications = this;
+    }};
 
     static QString Bool(bool value) {
         return value ? QStringLiteral("true") : QStringLiteral("false");
     }
 
-    void MsgUser(const QString& text, bool autoDismiss) override {
+    void MsgUser(const QString& text, bool autoDismiss, const MessageLook&) override {
         calls << QStringLiteral("MsgUser(%1,%2)").arg(text, Bool(autoDismiss));
+        if (duringMessage)
+            duringMessage();
     }
     void NotifyUser(const QString& text, bool autoDismiss) override {
         calls << QStringLiteral("NotifyUser(%1,%2)").arg(text, Bool(autoDismiss));

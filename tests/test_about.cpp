@@ -3,8 +3,10 @@
 #include "about/aboutwindow.h"
 #include "about/version.h"
 #include "app/help.h"
-#include "app/resources.h"
+#include "app/services.h"
 #include "buildinfo.h"
+#include "notify/controlbuilder.h"
+#include "statusbar/resources.h"
 #include "support.h"
 
 #include <QApplication>
@@ -47,12 +49,16 @@ INSTANTIATE_TEST_SUITE_P(Table, VersionText,
 class AboutTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SupShell::SetUrlOpener([this](const QUrl& url) {
-            opened << url.toString();
-            return true;
+        services = std::make_unique<ServicesScope>([this](Services& set) {
+            set.openUrl = [this](const QUrl& url) {
+                opened << url.toString();
+                return true;
+            };
         });
     }
-    void TearDown() override { SupShell::SetUrlOpener({}); }
+    void TearDown() override { services.reset(); }
+
+    std::unique_ptr<ServicesScope> services;
 
     // A window shown without a modal loop, for poking at its controls.
     std::unique_ptr<AboutWindow> Shown() {
@@ -141,8 +147,9 @@ TEST_F(AboutTest, ControlsAreLaidOutAsDesigned) {
         auto* control = window->findChild<QWidget*>(QLatin1String(c.name));
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->geometry(), c.geometry);
-        EXPECT_EQ(control->font().pointSize(),
-                  c.points ? c.points : QApplication::font().pointSize());
+        // The layout's sizes, scaled to this desktop's default font.
+        EXPECT_DOUBLE_EQ(control->font().pointSizeF(),
+                         c.points ? ScaledPointSize(c.points) : QApplication::font().pointSizeF());
         EXPECT_EQ(control->font().bold(), c.bold);
         EXPECT_EQ(control->font().underline(), c.link);
         const QColor text = control->palette().color(QPalette::WindowText);

@@ -1,6 +1,7 @@
 // The colour well: its text form, its opening, mouse handling, dropped text
 // and how it is drawn (offscreen).
 
+#include "app/services.h"
 #include "notify/smartcolorwell.h"
 
 #include <QApplication>
@@ -195,19 +196,23 @@ protected:
         well = new RecordingWell(window.get());
         well->setGeometry(40, 30, 27, 22);
         well->setColor(QColor(50, 194, 60));
-        SmartColorWell::SetColorPicker([this](QColor& colour, const QString& prompt, QWidget*) {
-            prompts << prompt;
-            pickingSeen = well->isPickingColor();
-            if (!confirm)
-                return false;
-            colour = answer;
-            return true;
+        services = std::make_unique<ServicesScope>([this](Services& set) {
+            set.pickColour = [this](QColor& colour, const QString& prompt, QWidget*) {
+                prompts << prompt;
+                pickingSeen = well->isPickingColor();
+                if (!confirm)
+                    return false;
+                colour = answer;
+                return true;
+            };
         });
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
-    void TearDown() override { SmartColorWell::SetColorPicker({}); }
+    void TearDown() override { services.reset(); }
+
+    std::unique_ptr<ServicesScope> services;
 
     void send(QEvent::Type type, int x, int y, Qt::MouseButtons buttons,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -540,12 +545,14 @@ TEST_F(ColourWellDrawing, NotDimmedWhileItsPickerIsOpen) {
     auto other = std::make_unique<QWidget>();
     other->resize(50, 50);
     int frameAlphaWhilePicking = -1;
-    SmartColorWell::SetColorPicker([&](QColor&, const QString&, QWidget*) {
-        other->show();
-        other->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(other.get()));
-        frameAlphaWhilePicking = qAlpha(well->picture().pixel(0, 0));
-        return false;
+    ServicesScope picker([&](Services& set) {
+        set.pickColour = [&](QColor&, const QString&, QWidget*) {
+            other->show();
+            other->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(other.get()));
+            frameAlphaWhilePicking = qAlpha(well->picture().pixel(0, 0));
+            return false;
+        };
     });
     well->pickColor();
     EXPECT_EQ(frameAlphaWhilePicking, 255);

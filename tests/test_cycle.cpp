@@ -1,6 +1,7 @@
 // The work/break cycle driven tick by tick, as the one-second timer would.
 
 #include "app/app.h"
+#include "app/cycle.h"
 #include "app/cycletimer.h"
 #include "app/globals.h"
 #include "settings/mainwindow.h"
@@ -13,6 +14,8 @@
 #include <QSlider>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace TestSupport;
 
@@ -48,8 +51,8 @@ protected:
 
 TEST_F(Cycle, StartUpBeginsAWorkPeriodAndAOneMinutePeriodEndsOnTheSixtiethTick) {
     Start({"WorkMins=1", "BreakMins=2", "PlayBreakSound=False", "BreakMsg=False"});
-    EXPECT_EQ(Globals::Mode, Globals::ModeWork);
-    EXPECT_EQ(Globals::Target, 60);
+    EXPECT_EQ(Globals::Mode(), Globals::ModeWork);
+    EXPECT_EQ(Globals::Target(), 60);
     EXPECT_EQ(item->title, QStringLiteral("Work 1m"));
     EXPECT_TRUE(Running());
 
@@ -57,11 +60,11 @@ TEST_F(Cycle, StartUpBeginsAWorkPeriodAndAOneMinutePeriodEndsOnTheSixtiethTick) 
     EXPECT_EQ(item->title, QStringLiteral("Work 1m"));
     Tick(58);
     EXPECT_EQ(item->title, QStringLiteral("Work 2s"));
-    EXPECT_EQ(Globals::Mode, Globals::ModeWork);
+    EXPECT_EQ(Globals::Mode(), Globals::ModeWork);
     Tick();
-    EXPECT_EQ(Globals::Mode, Globals::ModeBreak);
-    EXPECT_EQ(Globals::Counter, 0);
-    EXPECT_EQ(Globals::Target, 120);
+    EXPECT_EQ(Globals::Mode(), Globals::ModeBreak);
+    EXPECT_EQ(Globals::Counter(), 0);
+    EXPECT_EQ(Globals::Target(), 120);
     EXPECT_EQ(item->title, QStringLiteral("Break 2m"));
     // The last title of the work period showed one second left, never zero.
     EXPECT_EQ(item->titles.at(item->titles.size() - 2), QStringLiteral("Work 1s"));
@@ -72,9 +75,9 @@ TEST_F(Cycle, PeriodLengthsOutOfRangeFallBack) {
     for (const char* stored : {"0", "601", "", "abc", "-3"}) {
         Start({QStringLiteral("WorkMins=") + QLatin1String(stored),
                QStringLiteral("BreakMins=") + QLatin1String(stored)});
-        EXPECT_EQ(Globals::Target, 3600) << stored;
+        EXPECT_EQ(Globals::Target(), 3600) << stored;
         app->SetMode(true);
-        EXPECT_EQ(Globals::Target, 900) << stored;
+        EXPECT_EQ(Globals::Target(), 900) << stored;
     }
 }
 
@@ -89,16 +92,16 @@ TEST_F(Cycle, PostponeLengthensTheRunningPeriodUpToTenHours) {
         Start({QStringLiteral("PostponeMins=") + QLatin1String(c.postponeMins)});
         Tick(3);
         Globals::DoPostpone(c.minutes);
-        EXPECT_EQ(Globals::Target, 3600 + c.added) << c.postponeMins << " " << c.minutes;
-        EXPECT_EQ(Globals::Counter, 3);
-        EXPECT_EQ(Globals::Mode, Globals::ModeWork);
+        EXPECT_EQ(Globals::Target(), 3600 + c.added) << c.postponeMins << " " << c.minutes;
+        EXPECT_EQ(Globals::Counter(), 3);
+        EXPECT_EQ(Globals::Mode(), Globals::ModeWork);
     }
 
     Start({"WorkMins=599"});
     Globals::DoPostpone(5);
-    EXPECT_EQ(Globals::Target, 36000);
+    EXPECT_EQ(Globals::Target(), 36000);
     Globals::DoPostpone(5);
-    EXPECT_EQ(Globals::Target, 36000);
+    EXPECT_EQ(Globals::Target(), 36000);
     EXPECT_EQ(item->title, QStringLiteral("Work 10h "));
 }
 
@@ -108,7 +111,7 @@ TEST_F(Cycle, PostponeNearTheEndOfABreakShowsTheNewTimeAtOnce) {
     Tick(50);
     EXPECT_EQ(item->title, QStringLiteral("Break 11s"));
     Globals::DoPostpone(5);
-    EXPECT_EQ(Globals::Target - Globals::Counter, 310);
+    EXPECT_EQ(Globals::Target() - Globals::Counter(), 310);
     EXPECT_EQ(item->title, QStringLiteral("Break 6m"));
     EXPECT_TRUE(notifications.calls.isEmpty());
 }
@@ -119,8 +122,8 @@ TEST_F(Cycle, PostponeWhilePausedOnlyTellsTheUser) {
     Globals::Stop();
     Globals::DoPostpone(5);
     Globals::DoPostpone(-1);
-    EXPECT_EQ(Globals::Target, 3600);
-    EXPECT_EQ(Globals::Counter, 10);
+    EXPECT_EQ(Globals::Target(), 3600);
+    EXPECT_EQ(Globals::Counter(), 10);
     EXPECT_FALSE(Running());
     const QString notice =
         QStringLiteral("NotifyUser(Postpone can only be used in work or break mode.,false)");
@@ -136,8 +139,8 @@ TEST_F(Cycle, PauseAndResumeKeepTheRemainingTime) {
     EXPECT_FALSE(Running());
     Globals::Resume();
     EXPECT_TRUE(Running());
-    EXPECT_EQ(Globals::Counter, 70);
-    EXPECT_EQ(Globals::Target, 120);
+    EXPECT_EQ(Globals::Counter(), 70);
+    EXPECT_EQ(Globals::Target(), 120);
     EXPECT_EQ(item->title, QStringLiteral("Work 50s"));
     EXPECT_EQ(before, QStringLiteral("Work 51s")); // the title lags one second behind the count
 }
@@ -148,14 +151,14 @@ TEST_F(Cycle, ToggleAndResetAnnounceNothingAndResumeAPausedCycle) {
     Globals::Stop();
     app->SetMode(false); // Reset counter
     EXPECT_TRUE(Running());
-    EXPECT_EQ(Globals::Mode, Globals::ModeWork);
-    EXPECT_EQ(Globals::Counter, 0);
-    EXPECT_EQ(Globals::Target, 1800);
+    EXPECT_EQ(Globals::Mode(), Globals::ModeWork);
+    EXPECT_EQ(Globals::Counter(), 0);
+    EXPECT_EQ(Globals::Target(), 1800);
     Globals::Stop();
     app->SetMode(true); // Toggle mode
     EXPECT_TRUE(Running());
-    EXPECT_EQ(Globals::Mode, Globals::ModeBreak);
-    EXPECT_EQ(Globals::Target, 600);
+    EXPECT_EQ(Globals::Mode(), Globals::ModeBreak);
+    EXPECT_EQ(Globals::Target(), 600);
     EXPECT_EQ(item->title, QStringLiteral("Break 10m"));
     EXPECT_TRUE(notifications.calls.isEmpty());
 }
@@ -180,7 +183,7 @@ TEST_P(Announcement, CallsTheServicesInOrder) {
     if (c.mode == Globals::ModeWork)
         app->SetMode(true); // a break ends into work
     Tick(60);
-    EXPECT_EQ(Globals::Mode, c.mode);
+    EXPECT_EQ(Globals::Mode(), c.mode);
     EXPECT_EQ(notifications.calls, c.calls);
 }
 
@@ -248,6 +251,136 @@ TEST_F(Cycle, TheSoundIsTheStoredOneUntilTheWindowShowsItsOwn) {
     notifications.calls.clear();
     Tick(60);
     EXPECT_EQ(notifications.calls.value(0), QStringLiteral("PlaySound(Purr,70)"));
+}
+
+// The engine on a clock the test moves: the timer sleeps through ticks that
+// change nothing visible, and whatever reads or changes the cycle sees the
+// true count all the same.
+class CycleOnAClock : public ::testing::Test {
+protected:
+    void Start(const QStringList& lines) {
+        program.Start(lines, &clock);
+        item = program.item;
+        cycle = &program.app->cycle();
+        notifications.calls.clear();
+    }
+
+    FakeClock clock;
+    RecordingNotifications notifications;
+    StartedProgram program;
+    FakeStatusItem* item = nullptr;
+    ::Cycle* cycle = nullptr;
+};
+
+struct ClockCase {
+    const char* name;
+    QStringList settings;
+    std::function<void(FakeClock&, ::Cycle&, RecordingNotifications&)> run;
+    int mode;
+    int counter;
+    int target;
+    const char* title;
+};
+
+const QStringList kQuiet = {"PlayWorkSound=False", "WorkMsg=False", "PlayBreakSound=False",
+                            "BreakMsg=False"};
+
+QStringList With(QStringList lines, const QStringList& more) {
+    return lines << more;
+}
+
+TEST_F(CycleOnAClock, FollowsTheClockThroughEachCase) {
+    const ClockCase cases[] = {
+        {"AnHourEndsOnThe3600thSecond", With(kQuiet, {"WorkMins=60", "BreakMins=15"}),
+         [](FakeClock& clock, ::Cycle& cycle, RecordingNotifications&) {
+             clock.Pass(3'599'999);
+             EXPECT_EQ(cycle.Mode(), Globals::ModeWork);
+             EXPECT_EQ(cycle.Counter(), 3599);
+             clock.Pass(1);
+         },
+         Globals::ModeBreak, 0, 900, "Break 15m"},
+        {"TheTitleChangesEachMinuteWithoutWakingEachSecond", With(kQuiet, {"WorkMins=60"}),
+         [](FakeClock& clock, ::Cycle&, RecordingNotifications&) {
+             const int before = clock.wakes;
+             clock.Pass(600'000);
+             EXPECT_LE(clock.wakes - before, 12) << "woke for quiet ticks";
+         },
+         Globals::ModeWork, 600, 3600, "Work 51m"},
+        {"ASleptPastWakeRunsOnlyTheOwedTicks", With(kQuiet, {"WorkMins=60"}),
+         [](FakeClock& clock, ::Cycle& cycle, RecordingNotifications&) {
+             clock.Pass(30'000);
+             clock.Spend(600'000); // the machine sleeps past the planned wake
+             clock.Pass(0);
+             EXPECT_EQ(cycle.Counter(), 61);
+             // The count goes on one period after waking.
+             clock.Pass(999);
+             EXPECT_EQ(cycle.Counter(), 61);
+             clock.Pass(1);
+         },
+         Globals::ModeWork, 62, 3600, "Work 59m"},
+        {"ALongAnnouncementPutsTheNextTickAPeriodAfterItsEnd",
+         {"WorkMins=1", "BreakMins=15", "PlayBreakSound=False", "BreakMsg=True",
+          "BreakSpeak=False"},
+         [](FakeClock& clock, ::Cycle& cycle, RecordingNotifications& notes) {
+             notes.duringMessage = [&clock] {
+                 clock.Spend(20'000);
+             };
+             clock.Pass(60'000);
+             EXPECT_EQ(notes.calls.filter(QStringLiteral("MsgUser")).size(), 1);
+             EXPECT_EQ(cycle.Counter(), 0);
+             clock.Pass(999);
+             EXPECT_EQ(cycle.Counter(), 0);
+             clock.Pass(1);
+         },
+         Globals::ModeBreak,
+         1,
+         900,
+         "Break 15m"},
+        {"APauseAfterQuietTicksKeepsTheTrueCount", With(kQuiet, {"WorkMins=60"}),
+         [](FakeClock& clock, ::Cycle& cycle, RecordingNotifications&) {
+             clock.Pass(30'500);
+             cycle.Stop();
+             clock.Pass(100'000);
+             EXPECT_EQ(cycle.Counter(), 30);
+         },
+         Globals::ModeWork, 30, 3600, "Paused"},
+        {"AResumeGoesOnWhereThePauseStopped", With(kQuiet, {"WorkMins=60"}),
+         [](FakeClock& clock, ::Cycle& cycle, RecordingNotifications&) {
+             clock.Pass(30'500);
+             cycle.Stop();
+             clock.Pass(100'000);
+             cycle.Resume();
+             clock.Pass(1'000);
+         },
+         Globals::ModeWork, 31, 3600, "Work 1h "},
+        {"APostponeAfterQuietTicksCountsFromTheTrueCount", With(kQuiet, {"WorkMins=60"}),
+         [](FakeClock& clock, ::Cycle& cycle, RecordingNotifications&) {
+             clock.Pass(30'500);
+             cycle.DoPostpone(5);
+             EXPECT_EQ(cycle.Counter(), 30);
+             clock.Pass(60'000); // the postponed title goes on minute by minute
+         },
+         Globals::ModeWork, 90, 3900, "Work 1h 4m"},
+        {"AResetAfterQuietTicksStartsFromNothing", With(kQuiet, {"WorkMins=60"}),
+         [](FakeClock& clock, ::Cycle& cycle, RecordingNotifications&) {
+             clock.Pass(30'500);
+             cycle.SetMode(false);
+             EXPECT_EQ(cycle.Counter(), 0);
+             clock.Pass(1'000);
+         },
+         Globals::ModeWork, 1, 3600, "Work 1h "},
+    };
+    for (const ClockCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        program.Stop();
+        Start(c.settings);
+        c.run(clock, *cycle, notifications);
+        notifications.duringMessage = nullptr;
+        EXPECT_EQ(cycle->Mode(), c.mode);
+        EXPECT_EQ(cycle->Counter(), c.counter);
+        EXPECT_EQ(cycle->Target(), c.target);
+        EXPECT_EQ(item->title, QLatin1String(c.title));
+    }
 }
 
 TEST(CycleTimerTest, SleepsThroughQuietTicksAndCatchesUpBeforeAPause) {

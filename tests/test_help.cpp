@@ -2,14 +2,17 @@
 // handed to the desktop, and which notice the user sees when it fails.
 
 #include "app/help.h"
-#include "app/resources.h"
+#include "app/services.h"
 #include "buildinfo.h"
+#include "statusbar/resources.h"
 #include "support.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -18,12 +21,16 @@ class HelpTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(temp.isValid());
-        SupShell::SetUrlOpener([this](const QUrl& url) {
-            opened << url;
-            return openerAnswer;
+        services = std::make_unique<ServicesScope>([this](Services& set) {
+            set.openUrl = [this](const QUrl& url) {
+                opened << url;
+                return openerAnswer;
+            };
         });
     }
-    void TearDown() override { SupShell::SetUrlOpener({}); }
+    void TearDown() override { services.reset(); }
+
+    std::unique_ptr<ServicesScope> services;
 
     // A folder under the temporary one, made when asked.
     QString Folder(const QString& relative, bool create = true) {

@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "app/help.h"
 #include "app/menuitem.h"
+#include "app/services.h"
 #include "settings/mainwindow.h"
 #include "support.h"
 
@@ -15,6 +16,8 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace TestSupport;
 
 namespace {
@@ -22,16 +25,20 @@ namespace {
 class Menu : public ::testing::Test {
 protected:
     void SetUp() override {
-        SupShell::SetUrlOpener([this](const QUrl& url) {
-            opened << url.toString();
-            return true;
+        services = std::make_unique<ServicesScope>([this](Services& set) {
+            set.openUrl = [this](const QUrl& url) {
+                opened << url.toString();
+                return true;
+            };
         });
         program.Start({"WorkMins=30", "BreakMins=10", "PostponeMins=7"});
         item = program.item;
         app = program.app.get();
         notifications.calls.clear();
     }
-    void TearDown() override { SupShell::SetUrlOpener({}); }
+    void TearDown() override { services.reset(); }
+
+    std::unique_ptr<ServicesScope> services;
     QAction* Entry(const QString& title) {
         for (QAction* entry : app->items) {
             if (entry->text() == title)
@@ -73,7 +80,7 @@ TEST_F(Menu, CycleCommandsChangeThePeriodAsTheirTitlesSay) {
             Choose(QLatin1String(c.before));
         Choose(QLatin1String(c.title));
         EXPECT_EQ(item->title, QLatin1String(c.statusTitle)) << c.title;
-        EXPECT_EQ(Globals::Target, c.target) << c.title;
+        EXPECT_EQ(Globals::Target(), c.target) << c.title;
     }
     EXPECT_TRUE(notifications.calls.isEmpty());
     EXPECT_TRUE(opened.isEmpty());
@@ -90,13 +97,13 @@ TEST_F(Menu, HelpAndWebsiteHandTheirAddressesToTheDesktop) {
 }
 
 TEST_F(Menu, AnEntryWhoseTitleIsNoCommandDoesNothing) {
-    Globals::Target = 1234;
+    app->cycle().SetState(Globals::Mode(), Globals::Counter(), 1234);
     MyNSMenuItem stray(QStringLiteral("Start/Pause "));
     stray.trigger();
     MyNSMenuItem other(QStringLiteral("start/pause"));
     other.trigger();
     EXPECT_FALSE(MainWindow::Instance()->TheTimer()->IsOff());
-    EXPECT_EQ(Globals::Target, 1234);
+    EXPECT_EQ(Globals::Target(), 1234);
     EXPECT_TRUE(notifications.calls.isEmpty());
     EXPECT_TRUE(opened.isEmpty());
 }

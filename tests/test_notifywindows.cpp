@@ -2,6 +2,7 @@
 // (offscreen, answered from timers as a user would answer them).
 
 #include "app/globals.h"
+#include "app/services.h"
 #include "notify/notifywindows.h"
 #include "notify/services.h"
 #include "notify/smartcolorwell.h"
@@ -114,18 +115,14 @@ class NotifyWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TestSupport::ResetSettings();
-        savedMode = Globals::Mode;
         Globals::Yes = false;
     }
     void TearDown() override {
-        NotifyWindows::SetDismissMilliseconds(0);
         for (Kind kind : {Kind::Msg, Kind::Notify, Kind::NotifyBox, Kind::Ask})
             if (NotificationWindow* window = Current(kind))
                 window->done(QDialog::Rejected);
         FlushDeletes();
-        Globals::Mode = savedMode;
     }
-    int savedMode = -1;
 };
 
 // ---------------------------------------------------------------------------
@@ -279,7 +276,7 @@ class Dismiss : public NotifyWindowsTest, public ::testing::WithParamInterface<D
 
 TEST_P(Dismiss, ClosesByItselfOnlyWhenAsked) {
     const DismissCase& c = GetParam();
-    NotifyWindows::SetDismissMilliseconds(100);
+    ServicesScope quick([](Services& set) { set.dismissMilliseconds = 100; });
     bool clicked = false;
     WhenShown(c.kind, [&](NotificationWindow* window) {
         auto* timer = window->findChild<QTimer*>(QStringLiteral("DismissTimer"));
@@ -405,7 +402,6 @@ class MsgColour : public NotifyWindowsTest, public ::testing::WithParamInterface
 TEST_P(MsgColour, ComesFromTheKeysOfTheMode) {
     const ColourCase& c = GetParam();
     TestSupport::WriteSettings(QByteArray(c.settings));
-    Globals::Mode = c.mode;
     QColor defaultBackground;
     {
         QWidget plain;
@@ -419,7 +415,8 @@ TEST_P(MsgColour, ComesFromTheKeysOfTheMode) {
         shown = QColor(window->grab().toImage().pixel(10, 140));
         msg->btnOk()->click();
     });
-    Globals::MsgUser(QStringLiteral("Time to take a break from this computer!"), true);
+    Globals::MsgUser(QStringLiteral("Time to take a break from this computer!"), true,
+                     Globals::MessageLookFor(c.mode));
     EXPECT_EQ(shown, c.coloured ? c.colour : defaultBackground);
 }
 
@@ -454,7 +451,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NotifyWindowsTest, EachNewMessageReadsTheColourAgain) {
-    Globals::Mode = Globals::ModeBreak;
     TestSupport::WriteSettings("BreakMsgHasColour=True\nBreakMsgColour=#81EEFF\n");
     QColor first;
     WhenShown(Kind::Msg, [&](NotificationWindow* window) {
@@ -462,7 +458,7 @@ TEST_F(NotifyWindowsTest, EachNewMessageReadsTheColourAgain) {
         PutPref(QStringLiteral("BreakMsgColour"), QStringLiteral("#102030"));
         static_cast<MsgWindow*>(window)->btnOk()->click();
     });
-    Globals::MsgUser(QStringLiteral("One"), false);
+    Globals::MsgUser(QStringLiteral("One"), false, Globals::MessageLookFor(Globals::ModeBreak));
     EXPECT_EQ(first, QColor(129, 238, 255));
 
     QColor second;
@@ -470,7 +466,7 @@ TEST_F(NotifyWindowsTest, EachNewMessageReadsTheColourAgain) {
         second = static_cast<MsgWindow*>(window)->backgroundColour();
         static_cast<MsgWindow*>(window)->btnOk()->click();
     });
-    Globals::MsgUser(QStringLiteral("Two"), false);
+    Globals::MsgUser(QStringLiteral("Two"), false, Globals::MessageLookFor(Globals::ModeBreak));
     EXPECT_EQ(second, QColor(0x10, 0x20, 0x30));
 }
 

@@ -4,7 +4,7 @@
 #include "app/app.h"
 #include "app/cycletimer.h"
 #include "app/globals.h"
-#include "settings/controlbuilder.h"
+#include "notify/controlbuilder.h"
 #include "settings/mainwindow.h"
 #include "settings/menubar.h"
 #include "settings/prefkeys.h"
@@ -58,13 +58,15 @@ protected:
     void SetUp() override {
         TestSupport::ResetSettings();
         QFile::remove(LoginItems::AutostartFile());
-        Globals::Mode = Globals::ModeWork;
+        // A work period is in force; nothing ticks.
+        cycle.SetState(Globals::ModeWork, 0, 3600);
+        MainWindow::SetCycle(&cycle);
         window = MainWindow::Instance();
     }
 
     void TearDown() override {
         delete MainWindow::Instance();
-        Globals::Mode = -1;
+        MainWindow::SetCycle(nullptr);
     }
 
     void LoadDefaults() {
@@ -78,6 +80,7 @@ protected:
     }
 
     RecordingNotifications notes;
+    Cycle cycle{Cycle::Parts{}};
     MainWindow* window = nullptr;
 };
 
@@ -422,9 +425,9 @@ protected:
         app = std::make_unique<App>(std::move(owned));
         app->statusitem = status;
         LoadDefaults();
-        Globals::Mode = Globals::ModeWork;
+        app->cycle().SetState(Globals::ModeWork, 0, 3600);
         app->SetMode(false); // a 60-minute work period
-        Globals::Counter = 600;
+        app->cycle().SetState(Globals::ModeWork, 600, 3600);
     }
 
     void TearDown() override {
@@ -449,8 +452,8 @@ TEST_F(ResetQuestion, YesRestartsTheWorkPeriodWithItsNewLength) {
     window->slWork()->setValue(45);
     window->btnApply()->click();
     EXPECT_EQ(Asked(), 1);
-    EXPECT_EQ(Globals::Target, 45 * 60);
-    EXPECT_EQ(Globals::Counter, 0);
+    EXPECT_EQ(Globals::Target(), 45 * 60);
+    EXPECT_EQ(Globals::Counter(), 0);
     EXPECT_FALSE(window->TheTimer()->IsOff());
     EXPECT_EQ(status->title, QStringLiteral("Work 45m"));
     EXPECT_EQ(window->OrigWM(), 45);
@@ -461,8 +464,8 @@ TEST_F(ResetQuestion, NoKeepsTheRunningLengthAndIsNotAskedAgain) {
     window->slWork()->setValue(45);
     window->btnApply()->click();
     EXPECT_EQ(Asked(), 1);
-    EXPECT_EQ(Globals::Target, 60 * 60);
-    EXPECT_EQ(Globals::Counter, 600);
+    EXPECT_EQ(Globals::Target(), 60 * 60);
+    EXPECT_EQ(Globals::Counter(), 600);
     EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("45"));
     window->btnApply()->click();
     EXPECT_EQ(Asked(), 1);
@@ -474,7 +477,7 @@ TEST_F(ResetQuestion, BreakLengthChangedDuringWorkIsNotAsked) {
     EXPECT_EQ(Asked(), 0);
     EXPECT_EQ(GetPref(QStringLiteral("BreakMins")), QStringLiteral("20"));
     EXPECT_EQ(window->OrigBM(), 15); // the period that is not running is not copied
-    EXPECT_EQ(Globals::Target, 60 * 60);
+    EXPECT_EQ(Globals::Target(), 60 * 60);
 }
 
 TEST_F(ResetQuestion, HideSavesAndAsksButCloseStoresNothing) {

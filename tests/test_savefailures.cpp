@@ -96,7 +96,6 @@ public:
         ResetSettings();
         QDir(AutostartFolder()).removeRecursively();
         QFile::remove(AutostartFolder());
-        Globals::Mode = Globals::ModeWork;
     }
     void TearDown() override {
         delete MainWindow::Instance();
@@ -107,7 +106,6 @@ public:
         QFile::remove(AutostartFolder());
         QDir(AutostartFolder()).removeRecursively();
         ResetSettings();
-        Globals::Mode = -1;
     }
 
     static QString SettingsFolder() { return ConfigHome() + QStringLiteral("/Orvanti"); }

@@ -2,9 +2,9 @@
 // sound or bell a name leads to, the conversion for the output device, and
 // the sixteen sound files themselves.
 
-#include "app/resources.h"
 #include "notify/audio/audiooutput.h"
 #include "notify/audio/sound.h"
+#include "statusbar/resources.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The status title and icon made from the cycle state.
 
 #include "app/globals.h"
-#include "app/resources.h"
+#include "statusbar/resources.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

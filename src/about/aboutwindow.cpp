@@ -1,8 +1,9 @@
 #include "about/aboutwindow.h"
 
 #include "about/version.h"
-#include "app/help.h"
-#include "app/resources.h"
+#include "notify/controlbuilder.h"
+#include "statusbar/resources.h"
+#include "statusbar/shell.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -13,7 +14,6 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -21,111 +21,30 @@ namespace {
 constexpr const char* kEmailHelp = "Open default email application to compose an email";
 constexpr const char* kURLHelp = "Open default web browser and go to applications' website";
 
-// A label that hands its mouse events to the window's handlers.
-class Label : public QLabel {
-public:
-    using QLabel::QLabel;
-    std::function<void()> onMouseDown;
-    std::function<void()> onMouseEnter;
-    std::function<void()> onMouseExit;
+using K = ControlKind;
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        if (onMouseDown && event->button() == Qt::LeftButton) {
-            onMouseDown();
-            event->accept();
-            return;
-        }
-        QLabel::mousePressEvent(event);
-    }
-    void enterEvent(QEnterEvent* event) override {
-        QLabel::enterEvent(event);
-        if (onMouseEnter)
-            onMouseEnter();
-    }
-    void leaveEvent(QEvent* event) override {
-        QLabel::leaveEvent(event);
-        if (onMouseExit)
-            onMouseExit();
-    }
-};
-
-enum class Kind { Label, Link, Canvas, Button };
-
-// One control of the window, in creation order. Positions are from the
-// top-left corner of the content area; a point size of 0 keeps the default.
-struct ControlRow {
-    const char* name;
-    Kind kind;
-    int left, top, width, height;
-    const char* text;
-    QString (*constant)(); // the text when the build supplies it
-    int points;
-    bool bold;
-    const char* helpTag;
-};
-
-// Before Event_Open the first three labels hold placeholders.
+// The window's controls, in creation order. Positions are from the top-left
+// corner of the content area; a point size of 0 keeps the default. The
+// texts are filled in by Event_Open.
+// clang-format off
 const ControlRow kControls[] = {
-    {"stProgramName", Kind::Label, 20, 14, 295, 20, "ProgramName", nullptr, 14, true, nullptr},
-    {"stVersion", Kind::Label, 20, 46, 295, 20, "Version", nullptr, 12, false, nullptr},
-    {"stCopyright", Kind::Label, 20, 68, 361, 20, "Copyright", nullptr, 12, false, nullptr},
-    {"stEmail", Kind::Link, 20, 100, 191, 20, nullptr, &Globals::SupportEmail, 12, false,
-     kEmailHelp},
-    {"stURL", Kind::Link, 20, 124, 271, 20, nullptr, &Globals::WebsiteHost, 12, false, kURLHelp},
-    {"Canvas1", Kind::Canvas, 333, 14, 48, 48, nullptr, nullptr, 0, false, nullptr},
-    {"btnOk", Kind::Button, 160, 188, 80, 20, "OK", nullptr, 0, false, nullptr},
+    // name, kind, page, left, top, width, height, text, points, flags, help tag, range
+    {"stProgramName", K::Label, 0, 20, 14, 295, 20, "ProgramName", 14, ControlFlag::Bold, nullptr, {}},
+    {"stVersion", K::Label, 0, 20, 46, 295, 20, "Version", 12, 0, nullptr, {}},
+    {"stCopyright", K::Label, 0, 20, 68, 361, 20, "Copyright", 12, 0, nullptr, {}},
+    {"stEmail", K::Link, 0, 20, 100, 191, 20, "", 12, 0, kEmailHelp, {}},
+    {"stURL", K::Link, 0, 20, 124, 271, 20, "", 12, 0, kURLHelp, {}},
+    {"Canvas1", K::Canvas, 0, 333, 14, 48, 48, "", 0, ControlFlag::NoFocus, nullptr, {}},
+    {"btnOk", K::PushButton, 0, 160, 188, 80, 20, "OK", 0, 0, nullptr, {}},
 };
-
-QWidget* BuildControl(const ControlRow& row, QWidget* window) {
-    QWidget* control = nullptr;
-    if (row.kind == Kind::Button) {
-        auto* button = new QPushButton(window);
-        // Neither the default nor the cancel button: Return does not press it.
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        control = button;
-    } else {
-        auto* label = new Label(window);
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->setFocusPolicy(Qt::NoFocus);
-        control = label;
-    }
-    control->setObjectName(QLatin1String(row.name));
-
-    QFont font = QApplication::font();
-    if (row.points > 0)
-        font.setPointSize(row.points);
-    font.setBold(row.bold);
-    font.setUnderline(row.kind == Kind::Link);
-    control->setFont(font);
-
-    if (row.kind == Kind::Link) {
-        QPalette palette = control->palette();
-        palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
-        control->setPalette(palette);
-    }
-
-    control->setGeometry(row.left, row.top, row.width, row.height);
-    const QString text = row.constant ? row.constant() : QString::fromUtf8(row.text);
-    if (auto* button = qobject_cast<QPushButton*>(control))
-        button->setText(text);
-    else if (row.kind != Kind::Canvas)
-        static_cast<QLabel*>(control)->setText(text);
-    if (row.helpTag)
-        control->setToolTip(QLatin1String(row.helpTag));
-    control->setVisible(true);
-    control->setEnabled(true);
-    return control;
-}
+// clang-format on
 
 void Hook(QLabel* label, AboutWindow* window, void (AboutWindow::*down)(),
           void (AboutWindow::*enter)(), void (AboutWindow::*exit)()) {
-    auto* link = static_cast<Label*>(label);
-    link->onMouseDown = std::bind(down, window);
-    link->onMouseEnter = std::bind(enter, window);
-    link->onMouseExit = std::bind(exit, window);
+    auto* link = static_cast<LinkLabel*>(label);
+    QObject::connect(link, &LinkLabel::MouseDown, window, down);
+    QObject::connect(link, &LinkLabel::MouseEnter, window, enter);
+    QObject::connect(link, &LinkLabel::MouseExit, window, exit);
 }
 
 bool IsOrdinaryWindow(const QWidget* w) {
@@ -198,7 +117,7 @@ void AboutWindow::CreateControls() {
 
 void AboutWindow::_CreateControls0() {
     for (const ControlRow& row : kControls)
-        BuildControl(row, this);
+        BuildControl(row, this, nullptr);
     Hook(stEmail(), this, &AboutWindow::stEmail_MouseDown, &AboutWindow::stEmail_MouseEnter,
          &AboutWindow::stEmail_MouseExit);
     Hook(stURL(), this, &AboutWindow::stURL_MouseDown, &AboutWindow::stURL_MouseEnter,
@@ -263,6 +182,8 @@ void AboutWindow::Event_Open() {
     stVersion()->setText(QStringLiteral("Version ") + Globals::GetVersionStr());
     stEmail()->setText(Globals::SupportEmail());
     stURL()->setText(Globals::WebsiteHost());
+    for (QLabel* label : {stProgramName(), stVersion(), stCopyright(), stEmail(), stURL()})
+        FitCaption(label);
 }
 
 void AboutWindow::stEmail_MouseDown() {

@@ -1,6 +1,7 @@
 #include "about/version.h"
 
 #include "buildinfo.h"
+#include "statusbar/shell.h"
 
 namespace Globals {
 
@@ -24,6 +25,15 @@ QString SupportEmail() {
 
 QString WebsiteHost() {
     return QString::fromUtf8(ORVANTI_WEBSITE);
+}
+
+QUrl WebsiteUrl() {
+    return QUrl(QStringLiteral("https://") + WebsiteHost());
+}
+
+void OpenWebsite() {
+    // The browser reports nothing back; neither does the command.
+    SupShell::OpenUrl(WebsiteUrl());
 }
 
 } // namespace Globals

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 // What the build supplies about the program and its maker (see the top
 // CMakeLists.txt): the version, the copyright notice, the support e-mail
@@ -18,5 +19,10 @@ QString CopyrightNotice();
 QString SupportEmail();
 // The maker's web site as a bare host, without a scheme.
 QString WebsiteHost();
+
+// The address of the maker's web site: "https://" and the site's bare host.
+QUrl WebsiteUrl();
+// Opens the maker's web site in the default web browser.
+void OpenWebsite();
 
 } // namespace Globals

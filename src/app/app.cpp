@@ -1,12 +1,12 @@
 #include "app/app.h"
 
-#include "app/cycletimer.h"
 #include "app/globals.h"
 #include "app/menuitem.h"
 #include "notify/services.h"
 #include "settings/mainwindow.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
+#include "statusbar/quit.h"
 #include "statusbar/statusitem.h"
 
 #include <QApplication>
@@ -14,7 +14,6 @@
 
 namespace {
 App* g_app = nullptr;
-bool g_quitting = false;
 
 constexpr const char* kFirstRunNotice =
     "You should see the icon for Orvanti Dozel in your menu bar status area, click on it to "
@@ -23,12 +22,21 @@ constexpr const char* kNoTrayNotice =
     "This application requires a desktop with a system tray (status area).";
 } // namespace
 
-App::App(std::unique_ptr<StatusItem> item, QObject* parent)
+App::App(std::unique_ptr<StatusItem> item, CycleClock* clock, QObject* parent)
     : QObject(parent), m_statusItem(std::move(item)) {
+    Cycle::Parts parts;
+    // Announcements play the sound the preferences window offers: the
+    // user's unsaved choice while it is open, else the stored one.
+    parts.chosenSound = &MainWindow::ChosenSound;
+    parts.clock = clock;
+    m_cycle = std::make_unique<Cycle>(std::move(parts));
+    connect(m_cycle.get(), &Cycle::TitleChanged, this, &App::ShowTitle);
+    MainWindow::SetCycle(m_cycle.get());
     g_app = this;
 }
 
 App::~App() {
+    MainWindow::SetCycle(nullptr);
     if (g_app == this)
         g_app = nullptr;
 }
@@ -38,11 +46,18 @@ App* App::Instance() {
 }
 
 bool App::Quitting() {
-    return g_quitting;
+    return Globals::Quitting();
 }
 
 void App::SetQuitting() {
-    g_quitting = true;
+    Globals::SetQuitting();
+}
+
+void App::ShowTitle(const QString& title, bool running, int mode) {
+    if (!statusitem)
+        return;
+    statusitem->SetTitle(title);
+    statusitem->SetImage(Globals::IconFor(running, mode));
 }
 
 void App::Event_Open() {
@@ -55,17 +70,15 @@ void App::Event_Open() {
             SupPrefs::TellFailure(reason);
     }
 
-    // 2. The timer; reaching it creates the hidden preferences window.
-    CycleTimer* timer = MainWindow::Instance()->TheTimer();
-    timer->SetPeriod(1000);
-    timer->SwitchOff();
-    timer->SetQuietTicks(QuietTicks);
+    // 2. The cycle's timer, off, and the hidden preferences window.
+    m_cycle->Timer()->SwitchOff();
+    MainWindow::Instance();
 
     // 3. Idle minutes (stored, not acted on).
-    IdleMinutes = PrefKeys::Number("IdleMins");
+    IdleMinutes = PrefKeys::Number(PrefKeys::Key::IdleMins);
 
     // 4. The first SetMode below turns this into a work period.
-    Mode = ModeBreak;
+    m_cycle->SetState(ModeBreak, m_cycle->Counter(), m_cycle->Target());
     DoIdle = false;
 
     // 5, 6. The status item, or the notice that there is no status area.
@@ -102,9 +115,9 @@ void App::Event_Open() {
     statusitem->SetMenu(menu);
 
     // 9. The one-time notice about the status item.
-    const QString firstTime = GetPref(QStringLiteral("FirstTime"));
+    const QString firstTime = PrefKeys::Text(PrefKeys::Key::FirstTime);
     if (firstTime.isEmpty() || PrefKeys::IsSet(firstTime)) {
-        PutPref(QStringLiteral("FirstTime"), QStringLiteral("False"));
+        PrefKeys::Put(PrefKeys::Key::FirstTime, PrefKeys::FlagText(false));
         NotifyUser(QLatin1String(kFirstRunNotice), false);
         if (Quitting())
             return;
@@ -114,14 +127,9 @@ void App::Event_Open() {
     SetMode(true);
 
     // 11. The preferences window, when the user wants it at start.
-    if (PrefKeys::Flag("ShowPrefsOnStart")) {
+    if (PrefKeys::Flag(PrefKeys::Key::ShowPrefsOnStart)) {
         MainWindow* window = MainWindow::Instance();
         window->LoadEverything();
         window->ShowModal();
     }
-}
-
-void Globals::DoQuit() {
-    App::SetQuitting();
-    QCoreApplication::quit();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/cycle.h"
+
 #include <QList>
 #include <QObject>
 #include <memory>
@@ -9,11 +11,14 @@ class QMenu;
 class StatusItem;
 
 // The application object: it starts the program, owns the status item and
-// its menu for the whole run, and begins each period of the cycle.
+// its menu and the work/break cycle for the whole run, and shows the
+// cycle's title and icon on the status item.
 class App : public QObject {
     Q_OBJECT
 public:
-    explicit App(std::unique_ptr<StatusItem> item, QObject* parent = nullptr);
+    // The clock drives the cycle's timer (nullptr: the real one).
+    explicit App(std::unique_ptr<StatusItem> item, CycleClock* clock = nullptr,
+                 QObject* parent = nullptr);
     ~App() override;
 
     static App* Instance();
@@ -22,9 +27,11 @@ public:
     // notice, the first work period and, when asked for, the preferences.
     void Event_Open();
     // Begins a period, switching mode first when toggle is true.
-    void SetMode(bool toggle);
+    void SetMode(bool toggle) { m_cycle->SetMode(toggle); }
     // Sets the status title and icon from the cycle state.
-    void MakeMenuTitle();
+    void MakeMenuTitle() { m_cycle->MakeMenuTitle(); }
+
+    Cycle& cycle() const { return *m_cycle; }
 
     // Whether a quit has been asked for (start-up stops going on then).
     static bool Quitting();
@@ -35,7 +42,9 @@ public:
     QList<QAction*> items;
 
 private:
+    void ShowTitle(const QString& title, bool running, int mode);
+
     std::unique_ptr<StatusItem> m_statusItem;
     std::unique_ptr<QMenu> m_menu;
-    bool m_statusItemCreated = false;
+    std::unique_ptr<Cycle> m_cycle;
 };

@@ -1,134 +1,192 @@
-#include "app/app.h"
-#include "app/cycletimer.h"
+#include "app/cycle.h"
+
 #include "app/globals.h"
-#include "notify/services.h"
-#include "settings/mainwindow.h"
-#include "settings/prefkeys.h"
 #include "settings/prefs.h"
-#include "statusbar/statusitem.h"
 
-#include <QComboBox>
-#include <QSlider>
+using PrefKeys::Key;
 
-void App::SetMode(bool toggle) {
-    using namespace Globals;
-    CycleTimer* timer = MainWindow::Instance()->TheTimer();
-    timer->SwitchOff();
+namespace {
+
+// How a message of the mode looks: coloured when its flag is set.
+MessageLook LookFrom(bool isBreak, const std::function<QString(Key)>& read) {
+    MessageLook look;
+    look.coloured = PrefKeys::IsSet(read(isBreak ? Key::BreakMsgHasColour : Key::WorkMsgHasColour));
+    if (look.coloured)
+        look.colour = read(isBreak ? Key::BreakMsgColour : Key::WorkMsgColour);
+    return look;
+}
+
+QString ReadFile(Key key) {
+    return PrefKeys::Text(key);
+}
+
+} // namespace
+
+Cycle::Cycle(Parts parts, QObject* parent)
+    : QObject(parent), m_parts(std::move(parts)), m_timer(m_parts.clock) {
+    if (!m_parts.readSetting)
+        m_parts.readSetting = ReadFile;
+    m_timer.SetPeriod(1000);
+    m_timer.SwitchOff();
+    m_timer.SetQuietTicks([this] { return QuietTicks(); });
+    connect(&m_timer, &CycleTimer::Action, this, &Cycle::Tick);
+}
+
+int Cycle::Mode() {
+    m_timer.CatchUp();
+    return m_mode;
+}
+
+int Cycle::Counter() {
+    m_timer.CatchUp();
+    return m_counter;
+}
+
+int Cycle::Target() {
+    m_timer.CatchUp();
+    return m_target;
+}
+
+void Cycle::SetState(int mode, int counter, int target) {
+    m_timer.CatchUp();
+    m_mode = mode;
+    m_counter = counter;
+    m_target = target;
+    m_timer.Reschedule();
+}
+
+NotificationServices& Cycle::Notifications() const {
+    return m_parts.notifications ? *m_parts.notifications : ::Notifications();
+}
+
+QString Cycle::Text(Key key) const {
+    return m_parts.readSetting(key);
+}
+
+bool Cycle::Flag(Key key) const {
+    return PrefKeys::IsSet(Text(key));
+}
+
+int Cycle::Number(Key key) const {
+    return PrefKeys::NumberFrom(key, Text(key));
+}
+
+MessageLook Cycle::LookOf(int mode) const {
+    return LookFrom(mode == ModeBreak, m_parts.readSetting);
+}
+
+void Cycle::SetMode(bool toggle) {
+    m_timer.SwitchOff();
     if (toggle)
-        Mode = Mode == ModeWork ? ModeBreak : ModeWork;
-    Counter = 0;
-    Target = PrefKeys::Number(Mode == ModeWork ? "WorkMins" : "BreakMins");
-    Target *= 60;
-    timer->SetRepeating();
+        m_mode = m_mode == ModeWork ? ModeBreak : ModeWork;
+    m_counter = 0;
+    m_target = Number(m_mode == ModeWork ? Key::WorkMins : Key::BreakMins);
+    m_target *= 60;
+    m_timer.SetRepeating();
     MakeMenuTitle();
-    timer->Reschedule();
+    m_timer.Reschedule();
+}
+
+void Cycle::Tick() {
+    MakeMenuTitle();
+    ++m_counter;
+    if (m_counter >= m_target) {
+        m_counter = 0;
+        SetMode(true);
+        AnnouncePeriod();
+    }
+    m_timer.RestartCountdown();
+}
+
+void Cycle::AnnouncePeriod() {
+    const bool isBreak = m_mode == ModeBreak;
+
+    bool soundAsked = false;
+    if (Flag(isBreak ? Key::PlayBreakSound : Key::PlayWorkSound)) {
+        SoundChoice sound;
+        if (m_parts.chosenSound) {
+            sound = m_parts.chosenSound(isBreak);
+        } else {
+            sound.name = PrefKeys::SoundName(isBreak ? Key::BreakSound : Key::WorkSound);
+            sound.volume = Number(isBreak ? Key::BreakVolume : Key::WorkVolume);
+        }
+        Notifications().PlaySound(sound.name, sound.volume);
+        soundAsked = true;
+    }
+
+    if (!Flag(isBreak ? Key::BreakMsg : Key::WorkMsg))
+        return;
+    QString text = Text(isBreak ? Key::BreakCustom : Key::WorkCustom);
+    if (text.isEmpty())
+        text = QLatin1String(isBreak ? Globals::StandardBreakText : Globals::StandardWorkText);
+    if (Flag(isBreak ? Key::BreakSpeak : Key::WorkSpeak)) {
+        // Let the sound be heard before the voice.
+        if (soundAsked)
+            Notifications().Delay(1.5);
+        Notifications().Speak(text);
+    }
+    Notifications().MsgUser(text, true, LookOf(m_mode));
+}
+
+void Cycle::Stop() {
+    m_timer.SwitchOff();
+    MakeMenuTitle();
+}
+
+void Cycle::Resume() {
+    m_timer.SetRepeating();
+    MakeMenuTitle();
+    m_timer.Reschedule();
+}
+
+void Cycle::DoPostpone(int minutes) {
+    if (m_timer.IsOff()) {
+        Notifications().NotifyUser(QLatin1String(Globals::PostponePausedText), false);
+        return;
+    }
+    m_timer.CatchUp();
+    if (minutes == -1)
+        minutes = Number(Key::PostponeMins);
+    m_target += minutes * 60;
+    if (m_target > MaxTargetSeconds)
+        m_target = MaxTargetSeconds;
+    MakeMenuTitle();
+    m_timer.Reschedule();
+}
+
+void Cycle::MakeMenuTitle() {
+    m_shownTitle = Globals::MenuTitle(Running(), m_mode, m_counter, m_target);
+    emit TitleChanged(m_shownTitle, Running(), m_mode);
+}
+
+int Cycle::QuietTicks() const {
+    if (m_shownTitle.isEmpty())
+        return 0;
+    // Tick n from now shows the title of Counter + n and then counts; it is
+    // quiet when that title is the one shown and it does not end the period.
+    int quiet = 0;
+    while (quiet < 3600 && m_counter + quiet + 1 < m_target &&
+           Globals::MenuTitle(true, m_mode, m_counter + quiet, m_target) == m_shownTitle)
+        ++quiet;
+    return quiet;
+}
+
+CycleFace::Period Cycle::CurrentPeriod() const {
+    // Only a period's end changes the mode, and no tick that ends one is
+    // left owed.
+    return m_mode == ModeWork ? Period::Work : m_mode == ModeBreak ? Period::Break : Period::None;
+}
+
+void Cycle::RestartPeriod() {
+    m_timer.SwitchOff();
+    SetMode(false);
+    MakeMenuTitle();
 }
 
 namespace Globals {
 
-namespace {
-// A stored sound name as the preferences window shows it: empty means
-// "Tink", letter case does not matter, an unknown name selects nothing.
-QString StoredSoundName(const char* key) {
-    QString stored = GetPref(QLatin1String(key));
-    if (stored.isEmpty())
-        stored = QStringLiteral("Tink");
-    for (const QString& name : MainWindow::SoundNames()) {
-        if (name.compare(stored, Qt::CaseInsensitive) == 0)
-            return name;
-    }
-    return QString();
-}
-} // namespace
-
-void TheTimerTick() {
-    App* app = App::Instance();
-    app->MakeMenuTitle();
-    ++Counter;
-    if (Counter >= Target) {
-        Counter = 0;
-        app->SetMode(true);
-        AnnouncePeriod();
-    }
-    MainWindow::Instance()->TheTimer()->RestartCountdown();
-}
-
-void AnnouncePeriod() {
-    const bool isBreak = Mode == ModeBreak;
-    MainWindow* window = MainWindow::Instance();
-
-    bool soundAsked = false;
-    if (PrefKeys::Flag(isBreak ? "PlayBreakSound" : "PlayWorkSound")) {
-        QString name;
-        int volume = 0;
-        if (window->Loaded()) {
-            // The sound as the preferences window shows it, saved or not.
-            name = (isBreak ? window->edBreakSound() : window->edWorkSound())->currentText();
-            volume = (isBreak ? window->BreakVolume() : window->WorkVolume())->value();
-        } else {
-            // The window's controls are still empty before it is first
-            // opened: take the stored choice, read as the window would.
-            name = StoredSoundName(isBreak ? "BreakSound" : "WorkSound");
-            volume = PrefKeys::Number(isBreak ? "BreakVolume" : "WorkVolume");
-        }
-        PlaySound(name, volume);
-        soundAsked = true;
-    }
-
-    if (!PrefKeys::Flag(isBreak ? "BreakMsg" : "WorkMsg"))
-        return;
-    QString text = GetPref(QLatin1String(isBreak ? "BreakCustom" : "WorkCustom"));
-    if (text.isEmpty())
-        text = QLatin1String(isBreak ? StandardBreakText : StandardWorkText);
-    if (PrefKeys::Flag(isBreak ? "BreakSpeak" : "WorkSpeak")) {
-        // Let the sound be heard before the voice.
-        if (soundAsked)
-            Notifications().Delay(1.5);
-        Speak(text);
-    }
-    MsgUser(text, true);
-}
-
-void Stop() {
-    MainWindow::Instance()->TheTimer()->SwitchOff();
-    App::Instance()->MakeMenuTitle();
-}
-
-void Resume() {
-    CycleTimer* timer = MainWindow::Instance()->TheTimer();
-    timer->SetRepeating();
-    App::Instance()->MakeMenuTitle();
-    timer->Reschedule();
-}
-
-void DoPostpone(int minutes) {
-    CycleTimer* timer = MainWindow::Instance()->TheTimer();
-    if (timer->IsOff()) {
-        NotifyUser(QLatin1String(PostponePausedText), false);
-        return;
-    }
-    timer->CatchUp();
-    if (minutes == -1)
-        minutes = PrefKeys::Number("PostponeMins");
-    Target += minutes * 60;
-    if (Target > MaxTargetSeconds)
-        Target = MaxTargetSeconds;
-    App::Instance()->MakeMenuTitle();
-    timer->Reschedule();
-}
-
-int QuietTicks() {
-    const App* app = App::Instance();
-    if (!app || !app->statusitem)
-        return 0;
-    const QString shown = app->statusitem->Title();
-    // Tick n from now shows the title of Counter + n and then counts; it is
-    // quiet when that title is the one shown and it does not end the period.
-    int quiet = 0;
-    while (quiet < 3600 && Counter + quiet + 1 < Target &&
-           MenuTitle(true, Mode, Counter + quiet, Target) == shown)
-        ++quiet;
-    return quiet;
+MessageLook MessageLookFor(int mode) {
+    return LookFrom(mode == Cycle::ModeBreak, ReadFile);
 }
 
 } // namespace Globals

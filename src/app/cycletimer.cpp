@@ -6,22 +6,35 @@ namespace {
 constexpr qint64 kLongTickNs = 100'000'000;
 } // namespace
 
-CycleTimer::CycleTimer(QObject* parent) : QObject(parent) {
+SteadyClock::SteadyClock() {
     m_clock.start();
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &CycleTimer::Fire);
+    connect(&m_timer, &QTimer::timeout, this, [this] { Wake(); });
+}
+
+CycleTimer::CycleTimer(CycleClock* clock, QObject* parent) : QObject(parent), m_clock(clock) {
+    if (!m_clock) {
+        m_ownClock = std::make_unique<SteadyClock>();
+        m_clock = m_ownClock.get();
+    }
+    m_clock->SetWake([this] { Fire(); });
+}
+
+CycleTimer::~CycleTimer() {
+    m_clock->CancelWake();
+    m_clock->SetWake({});
 }
 
 void CycleTimer::SwitchOff() {
     CatchUp();
     m_off = true;
-    m_timer.stop();
+    m_clock->CancelWake();
 }
 
 void CycleTimer::SetRepeating() {
     m_off = false;
-    m_baseNs = m_clock.nsecsElapsed();
+    m_baseNs = m_clock->NowNs();
     // Inside a tick the countdown starts at the tick's end.
     if (!m_firing)
         Arm(m_baseNs + qint64(m_periodMs) * 1'000'000);
@@ -30,7 +43,7 @@ void CycleTimer::SetRepeating() {
 void CycleTimer::RestartCountdown() {
     if (m_off)
         return;
-    const qint64 now = m_clock.nsecsElapsed();
+    const qint64 now = m_clock->NowNs();
     const qint64 period = qint64(m_periodMs) * 1'000'000;
     qint64 due = m_baseNs + period;
     // After a long tick, or when the machine was asleep past the planned
@@ -50,9 +63,9 @@ void CycleTimer::Arm(qint64 dueNs) {
     m_lastArmedDueNs = dueNs;
     const int quiet = m_quietTicks ? qMax(0, m_quietTicks()) : 0;
     m_wakeNs = dueNs + qint64(quiet) * m_periodMs * 1'000'000;
-    const qint64 left = m_wakeNs - m_clock.nsecsElapsed();
+    const qint64 left = m_wakeNs - m_clock->NowNs();
     // Round up, so the wake is never early; Fire() waits out any remainder.
-    m_timer.start(int(qMax<qint64>(0, (left + 999'999) / 1'000'000)));
+    m_clock->WakeIn(int(qMax<qint64>(0, (left + 999'999) / 1'000'000)));
 }
 
 void CycleTimer::Reschedule() {
@@ -69,7 +82,7 @@ void CycleTimer::CatchUp() {
 void CycleTimer::Fire() {
     if (m_off || m_firing)
         return;
-    if (m_clock.nsecsElapsed() < m_wakeNs) { // woke a little early
+    if (m_clock->NowNs() < m_wakeNs) { // woke a little early
         Arm(m_dueNs);
         return;
     }
@@ -79,7 +92,7 @@ void CycleTimer::Fire() {
 void CycleTimer::RunDueTicks() {
     // Only the ticks planned up to the wake are owed; a later tick (the
     // machine slept) is not made up.
-    qint64 now = m_clock.nsecsElapsed();
+    qint64 now = m_clock->NowNs();
     m_catchingUp = true;
     while (!m_off && m_dueNs <= now && m_dueNs <= m_wakeNs) {
         m_firing = true;
@@ -90,7 +103,7 @@ void CycleTimer::RunDueTicks() {
         m_firing = false;
         if (m_dueNs == due) // the handler did not schedule the next tick
             break;
-        now = m_clock.nsecsElapsed();
+        now = m_clock->NowNs();
     }
     m_catchingUp = false;
     if (!m_off && m_dueNs != m_lastArmedDueNs)

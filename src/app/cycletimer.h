@@ -4,6 +4,44 @@
 #include <QObject>
 #include <QTimer>
 #include <functional>
+#include <memory>
+
+// Where the cycle's timer takes its time from and how it waits: the real
+// clock is the monotonic clock with a precise QTimer; tests move a clock of
+// their own by hand.
+class CycleClock {
+public:
+    virtual ~CycleClock() = default;
+    // Nanoseconds on a monotonic scale.
+    virtual qint64 NowNs() const = 0;
+    // Calls the wake function once, ms milliseconds from now (not earlier),
+    // replacing any wait planned before.
+    virtual void WakeIn(int ms) = 0;
+    virtual void CancelWake() = 0;
+    void SetWake(std::function<void()> wake) { m_wake = std::move(wake); }
+
+protected:
+    void Wake() {
+        if (m_wake)
+            m_wake();
+    }
+
+private:
+    std::function<void()> m_wake;
+};
+
+// The monotonic clock and a QTimer of type Qt::PreciseTimer.
+class SteadyClock : public QObject, public CycleClock {
+public:
+    SteadyClock();
+    qint64 NowNs() const override { return m_clock.nsecsElapsed(); }
+    void WakeIn(int ms) override { m_timer.start(ms); }
+    void CancelWake() override { m_timer.stop(); }
+
+private:
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+};
 
 // The cycle's one-second timer. It is either off or repeating; the cycle runs
 // exactly when it is not off.
@@ -23,7 +61,9 @@
 class CycleTimer : public QObject {
     Q_OBJECT
 public:
-    explicit CycleTimer(QObject* parent = nullptr);
+    // Without a clock the timer runs on the real one.
+    explicit CycleTimer(CycleClock* clock = nullptr, QObject* parent = nullptr);
+    ~CycleTimer() override;
 
     int Period() const { return m_periodMs; }
     void SetPeriod(int ms) { m_periodMs = ms; }
@@ -51,8 +91,8 @@ private:
     void RunDueTicks();
     void Arm(qint64 dueNs);
 
-    QTimer m_timer;
-    QElapsedTimer m_clock;
+    std::unique_ptr<CycleClock> m_ownClock;
+    CycleClock* m_clock = nullptr;
     int m_periodMs = 1000;
     bool m_off = true;
     bool m_firing = false;

@@ -1,26 +1,27 @@
 #pragma once
 
+#include "notify/services.h"
+#include "settings/minutes.h"
+#include "settings/prefkeys.h"
+#include "statusbar/quit.h"
+
 #include <QImage>
 #include <QString>
 
-// The shared state of the work/break cycle and the routines that change it.
-// Everything runs on the main thread; nothing here is locked.
+// The names under which the program's shared state is known: the cycle's
+// Mode, Counter and Target and the routines that change it. The cycle itself
+// is a Cycle object that the application object owns; these reach the
+// running program's one. Everything runs on the main thread.
 namespace Globals {
 
 inline constexpr int ModeWork = 1;
 inline constexpr int ModeBreak = 2;
 
-// -1 until start-up begins the first period.
-inline int Mode = -1;
-// Seconds counted in the current period.
-inline int Counter = -1;
-// Length of the current period in seconds (60 to 36000 once running).
-inline int Target = -1;
-// Loaded and saved, but nothing acts on them: there is no idle detection.
-inline int IdleMinutes = -1;
-inline bool DoIdle = false;
-// The answer to the last yes/no question.
-inline bool Yes = false;
+// The running program's cycle state (-1 when there is none yet). Reading
+// first runs any tick that is owed, so the count is the true one.
+int Mode();
+int Counter();
+int Target();
 
 // No period lasts longer than ten hours.
 inline constexpr int MaxTargetSeconds = 36000;
@@ -40,16 +41,10 @@ void Resume();
 void DoPostpone(int minutes);
 // The one-second tick: counts, and at a period's end switches and announces.
 void TheTimerTick();
-// How many of the coming ticks would leave the status item as it is (the
-// timer need not wake for them).
-int QuietTicks();
-// Announces the period that has just begun in Mode.
-void AnnouncePeriod();
-// Ends the program through the normal quit path.
-void DoQuit();
 
-// Minutes as "1h 30m", "59m", "2h " (note the blank) or "?" when not above 0.
-QString MinsToHM(int minutes);
+// How the message window of a mode looks, as the settings say now.
+MessageLook MessageLookFor(int mode);
+
 // Sets the status item's icon from the cycle state.
 void SetIcon();
 // The icon for a state: its picture clipped to a disc 16 pixels across.

@@ -1,37 +1,10 @@
 #include "app/help.h"
 
-#include "about/version.h"
-#include "app/resources.h"
 #include "notify/services.h"
+#include "statusbar/resources.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
-SupShell::UrlOpener& Opener() {
-    static SupShell::UrlOpener opener;
-    return opener;
-}
-} // namespace
-
-namespace SupShell {
-
-bool OpenUrl(const QUrl& url) {
-    if (Opener())
-        return Opener()(url);
-    return QDesktopServices::openUrl(url);
-}
-
-void SetUrlOpener(UrlOpener opener) {
-    Opener() = std::move(opener);
-}
-
-bool OpenWithPreview(const QString& document) {
-    return OpenUrl(QUrl::fromLocalFile(QFileInfo(document).absoluteFilePath()));
-}
-
-} // namespace SupShell
 
 namespace Globals {
 
@@ -53,15 +26,6 @@ void DoHelp(const QString& resourcesFolder) {
     }
     if (!SupShell::OpenWithPreview(manual))
         NotifyBox(QLatin1String(ManualFailedText));
-}
-
-QUrl WebsiteUrl() {
-    return QUrl(QStringLiteral("https://") + WebsiteHost());
-}
-
-void OpenWebsite() {
-    // The browser reports nothing back; neither does the command.
-    SupShell::OpenUrl(WebsiteUrl());
 }
 
 } // namespace Globals

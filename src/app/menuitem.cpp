@@ -2,7 +2,6 @@
 
 #include "about/aboutwindow.h"
 #include "app/app.h"
-#include "app/cycletimer.h"
 #include "app/globals.h"
 #include "app/help.h"
 #include "notify/services.h"
@@ -14,10 +13,11 @@
 namespace {
 
 void StartPause() {
-    if (!MainWindow::Instance()->TheTimer()->IsOff())
-        Globals::Stop();
+    Cycle& cycle = App::Instance()->cycle();
+    if (cycle.Running())
+        cycle.Stop();
     else
-        Globals::Resume();
+        cycle.Resume();
 }
 
 void OpenPreferences() {
@@ -57,15 +57,15 @@ const Command kCommands[] = {
      }},
     {"Postpone 1 min",
      [](MyNSMenuItem*) {
-         Globals::DoPostpone(1);
+         App::Instance()->cycle().DoPostpone(1);
      }},
     {"Postpone 5 min",
      [](MyNSMenuItem*) {
-         Globals::DoPostpone(5);
+         App::Instance()->cycle().DoPostpone(5);
      }},
     {"Postpone custom",
      [](MyNSMenuItem*) {
-         Globals::DoPostpone(-1);
+         App::Instance()->cycle().DoPostpone(-1);
      }},
     {"Toggle mode",
      [](MyNSMenuItem*) {

@@ -1,27 +1,13 @@
 #include "app/app.h"
-#include "app/cycletimer.h"
 #include "app/globals.h"
-#include "app/resources.h"
-#include "settings/mainwindow.h"
+#include "settings/minutes.h"
+#include "statusbar/resources.h"
 #include "statusbar/statusitem.h"
 
 #include <QHash>
 #include <QPainter>
 
 namespace Globals {
-
-QString MinsToHM(int minutes) {
-    if (qint64(minutes) * 60 <= 0)
-        return QStringLiteral("?");
-    const int hours = minutes / 60;
-    const int rest = minutes % 60;
-    QString text;
-    if (hours > 0)
-        text += QString::number(hours) + QStringLiteral("h ");
-    if (rest > 0)
-        text += QString::number(rest) + QLatin1Char('m');
-    return text;
-}
 
 QString MenuTitle(bool running, int mode, int counter, int target) {
     if (!running)
@@ -80,17 +66,8 @@ void SetIcon() {
     App* app = App::Instance();
     if (!app || !app->statusitem)
         return;
-    const bool running = !MainWindow::Instance()->TheTimer()->IsOff();
-    app->statusitem->SetImage(IconFor(running, Mode));
+    Cycle& cycle = app->cycle();
+    app->statusitem->SetImage(IconFor(cycle.Running(), cycle.Mode()));
 }
 
 } // namespace Globals
-
-void App::MakeMenuTitle() {
-    if (!statusitem)
-        return;
-    const bool running = !MainWindow::Instance()->TheTimer()->IsOff();
-    statusitem->SetTitle(
-        Globals::MenuTitle(running, Globals::Mode, Globals::Counter, Globals::Target));
-    Globals::SetIcon();
-}

@@ -1,9 +1,8 @@
 #include "notify/desktopservices.h"
 
-#include "app/globals.h"
-#include "app/resources.h"
 #include "notify/audioplugin.h"
 #include "notify/notifywindows.h"
+#include "statusbar/resources.h"
 
 #include "statusbar/delay.h"
 
@@ -11,8 +10,13 @@
 #include <QTimer>
 #include <QWidget>
 
-void DesktopNotificationServices::MsgUser(const QString& text, bool autoDismiss) {
+void DesktopNotificationServices::MsgUser(const QString& text, bool autoDismiss,
+                                          const MessageLook& look) {
+    // A message already on screen keeps the look it opened with.
+    const bool opening = !MsgWindow::Current();
     MsgWindow* window = MsgWindow::Instance();
+    if (opening)
+        window->SetLook(look);
     window->setMessage(text);
     if (autoDismiss)
         window->StartTimer();

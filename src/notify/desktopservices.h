@@ -6,7 +6,7 @@
 // the audio server, the desktop's speech engine.
 class DesktopNotificationServices : public NotificationServices {
 public:
-    void MsgUser(const QString& text, bool autoDismiss) override;
+    void MsgUser(const QString& text, bool autoDismiss, const MessageLook& look) override;
     void NotifyUser(const QString& text, bool autoDismiss) override;
     void NotifyBox(const QString& text) override;
     bool AskUser(const QString& question) override;

@@ -1,10 +1,7 @@
 #include "notify/notifywindows.h"
 
-#include "app/globals.h"
-#include "app/resources.h"
 #include "notify/smartcolorwell.h"
-#include "settings/prefkeys.h"
-#include "settings/prefs.h"
+#include "statusbar/resources.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -23,6 +20,35 @@ int g_dismissMilliseconds = StandardDismissMilliseconds;
 
 const QString WindowTitle = QStringLiteral("Orvanti Dozel");
 
+using K = ControlKind;
+constexpr unsigned MultiLine = ControlFlag::MultiLine;
+constexpr unsigned Default = ControlFlag::DefaultButton;
+constexpr unsigned NoFocus = ControlFlag::NoFocus;
+
+// Each window's controls in creation order: the message, the buttons along
+// the bottom, the picture at the top left.
+// clang-format off
+const ControlRow kMsgControls[] = {
+    // name, kind, page, left, top, width, height, text, points, flags, help tag, range
+    {"stMsg", K::Label, 0, 80, 44, 287, 50, "Message", 0, MultiLine, nullptr, {}},
+    {"btnOk", K::PushButton, 0, 153, 106, 80, 20, "OK", 0, Default, nullptr, {}},
+    {"Canvas1", K::Canvas, 0, 20, 14, 48, 48, "", 0, NoFocus, nullptr, {}},
+    {"StaticText1", K::Label, 0, 80, 14, 287, 20, "Untitled", 0, ControlFlag::Bold, nullptr, {}},
+    {"CW", K::ColourWell, 0, 31, 104, 27, 22, "", 0, ControlFlag::Hidden, nullptr, {}},
+};
+const ControlRow kNoticeControls[] = {
+    {"stMsg", K::Label, 0, 80, 14, 287, 80, "Message", 0, MultiLine, nullptr, {}},
+    {"btnOk", K::PushButton, 0, 153, 106, 80, 20, "OK", 0, Default, nullptr, {}},
+    {"Canvas1", K::Canvas, 0, 20, 14, 48, 48, "", 0, NoFocus, nullptr, {}},
+};
+const ControlRow kAskControls[] = {
+    {"stMsg", K::Label, 0, 80, 14, 287, 80, "Message", 0, MultiLine, nullptr, {}},
+    {"btnYes", K::PushButton, 0, 195, 106, 80, 20, "Yes", 0, 0, nullptr, {}},
+    {"Canvas1", K::Canvas, 0, 20, 14, 48, 48, "", 0, NoFocus, nullptr, {}},
+    {"btnNo", K::PushButton, 0, 287, 106, 80, 20, "No", 0, 0, nullptr, {}},
+};
+// clang-format on
+
 } // namespace
 
 int NotifyWindows::DismissMilliseconds() {
@@ -35,19 +61,16 @@ void NotifyWindows::SetDismissMilliseconds(int milliseconds) {
 
 // ---------------------------------------------------------------------------
 
-NotificationWindow::NotificationWindow(int msgTop, int msgHeight)
+NotificationWindow::NotificationWindow(std::span<const ControlRow> controls)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle(QStringLiteral("Untitled"));
     setFixedSize(WindowWidth, WindowHeight);
     setSizeGripEnabled(false);
 
-    m_stMsg = new QLabel(QStringLiteral("Message"), this);
-    m_stMsg->setObjectName(QStringLiteral("stMsg"));
-    m_stMsg->setGeometry(80, msgTop, 287, msgHeight);
-    m_stMsg->setTextFormat(Qt::PlainText);
-    m_stMsg->setWordWrap(true);
-    m_stMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_stMsg->setTextInteractionFlags(Qt::NoTextInteraction);
+    for (const ControlRow& row : controls)
+        BuildControl(row, this, nullptr);
+    m_stMsg = control<QLabel>("stMsg");
+    m_canvas = control<QLabel>("Canvas1");
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
@@ -64,28 +87,10 @@ QString NotificationWindow::message() const {
     return m_stMsg->text();
 }
 
-QLabel* NotificationWindow::addPicture(const QImage& picture) {
-    if (!m_canvas) {
-        m_canvas = new QLabel(this);
-        m_canvas->setObjectName(QStringLiteral("Canvas1"));
-        m_canvas->setGeometry(20, 14, 48, 48);
-        m_canvas->setFocusPolicy(Qt::NoFocus);
-    }
+void NotificationWindow::setPicture(const QImage& picture) {
     if (!picture.isNull())
         m_canvas->setPixmap(QPixmap::fromImage(
             picture.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    return m_canvas;
-}
-
-QPushButton* NotificationWindow::addButton(const char* name, const QString& text, int left,
-                                           bool isDefault) {
-    auto* button = new QPushButton(text, this);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(left, 106, 80, 20);
-    // Only the default button answers Return; a focused button must not.
-    button->setAutoDefault(false);
-    button->setDefault(isDefault);
-    return button;
 }
 
 void NotificationWindow::showModally() {
@@ -136,48 +141,39 @@ void NotificationWindow::keyPressEvent(QKeyEvent* event) {
 
 // ---------------------------------------------------------------------------
 
-MsgWindow::MsgWindow() : NotificationWindow(44, 50) {
+MsgWindow::MsgWindow() : NotificationWindow(kMsgControls) {
     // Floats above the windows of every application.
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setObjectName(QStringLiteral("MsgWindow"));
 
-    m_btnOk = addButton("btnOk", QStringLiteral("OK"), 153, true);
+    m_btnOk = control<QPushButton>("btnOk");
     connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    addPicture(Pictures::App48());
-
+    setPicture(Pictures::App48());
     addDismissTimer(m_btnOk);
-    m_heading = new QLabel(QStringLiteral("Untitled"), this);
-    m_heading->setObjectName(QStringLiteral("StaticText1"));
-    m_heading->setGeometry(80, 14, 287, 20);
-    m_heading->setTextFormat(Qt::PlainText);
-    QFont bold = m_heading->font();
-    bold.setBold(true);
-    m_heading->setFont(bold);
-
-    m_cw = new SmartColorWell(this);
-    m_cw->setObjectName(QStringLiteral("CW"));
-    m_cw->setGeometry(31, 104, 27, 22);
+    m_heading = control<QLabel>("StaticText1");
+    m_cw = control<SmartColorWell>("CW");
     m_cw->setMargin(0);
     m_cw->setEnableColorDrag(false);
     m_cw->setAlsoDimColor(false);
-    m_cw->hide();
 
     // Opening.
     setWindowTitle(WindowTitle);
     m_heading->setText(QStringLiteral("Orvanti Dozel - Notification"));
-    const bool isBreak = Globals::Mode == Globals::ModeBreak;
-    m_hasColour = PrefKeys::Flag(isBreak ? "BreakMsgHasColour" : "WorkMsgHasColour");
-    if (m_hasColour) {
-        m_cw->setColorFromHexString(
-            GetPref(isBreak ? QStringLiteral("BreakMsgColour") : QStringLiteral("WorkMsgColour")));
-        QPalette coloured = palette();
-        coloured.setColor(QPalette::Window, m_cw->getColor());
-        // The text keeps its black whatever the desktop's theme, so that it
-        // reads on the light colours the message usually has.
-        coloured.setColor(QPalette::WindowText, Qt::black);
-        setPalette(coloured);
-        setAutoFillBackground(true);
-    }
+    FitCaption(m_heading);
+}
+
+void MsgWindow::SetLook(const MessageLook& look) {
+    m_hasColour = look.coloured;
+    if (!m_hasColour)
+        return;
+    m_cw->setColorFromHexString(look.colour);
+    QPalette coloured = palette();
+    coloured.setColor(QPalette::Window, m_cw->getColor());
+    // The text keeps its black whatever the desktop's theme, so that it
+    // reads on the light colours the message usually has.
+    coloured.setColor(QPalette::WindowText, Qt::black);
+    setPalette(coloured);
+    setAutoFillBackground(true);
 }
 
 QColor MsgWindow::backgroundColour() const {
@@ -186,39 +182,36 @@ QColor MsgWindow::backgroundColour() const {
 
 // ---------------------------------------------------------------------------
 
-NotifyWindow::NotifyWindow() : NotificationWindow(14, 80) {
+NotifyWindow::NotifyWindow() : NotificationWindow(kNoticeControls) {
     setObjectName(QStringLiteral("NotifyWindow"));
-    m_btnOk = addButton("btnOk", QStringLiteral("OK"), 153, true);
+    m_btnOk = control<QPushButton>("btnOk");
     connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    addPicture(Pictures::Notify48());
-
+    setPicture(Pictures::Notify48());
     addDismissTimer(m_btnOk);
     setWindowTitle(WindowTitle);
 }
 
 // ---------------------------------------------------------------------------
 
-NotifyBoxWindow::NotifyBoxWindow() : NotificationWindow(14, 80) {
+NotifyBoxWindow::NotifyBoxWindow() : NotificationWindow(kNoticeControls) {
     setObjectName(QStringLiteral("NotifyBoxWindow"));
-    m_btnOk = addButton("btnOk", QStringLiteral("OK"), 153, true);
+    m_btnOk = control<QPushButton>("btnOk");
     connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    addPicture(QImage());
-
     setWindowTitle(WindowTitle);
-    addPicture(Pictures::Notify48());
+    setPicture(Pictures::Notify48());
 }
 
 // ---------------------------------------------------------------------------
 
-AskWindow::AskWindow() : NotificationWindow(14, 80) {
+AskWindow::AskWindow() : NotificationWindow(kAskControls) {
     setObjectName(QStringLiteral("AskWindow"));
-    m_btnYes = addButton("btnYes", QStringLiteral("Yes"), 195, false);
+    m_btnYes = control<QPushButton>("btnYes");
     connect(m_btnYes, &QPushButton::clicked, this, [this] {
         Globals::Yes = true;
         accept();
     });
-    addPicture(Pictures::QM48());
-    m_btnNo = addButton("btnNo", QStringLiteral("No"), 287, false);
+    setPicture(Pictures::QM48());
+    m_btnNo = control<QPushButton>("btnNo");
     connect(m_btnNo, &QPushButton::clicked, this, &QDialog::reject);
 
     setWindowTitle(WindowTitle);

@@ -4,6 +4,11 @@
 #include <QDialog>
 #include <QPointer>
 
+#include "notify/controlbuilder.h"
+#include "notify/services.h"
+
+#include <span>
+
 class QImage;
 class QLabel;
 class QPushButton;
@@ -43,11 +48,16 @@ public:
     void done(int result) override;
 
 protected:
-    // msgTop and msgHeight place the message label (left 80, width 287).
-    NotificationWindow(int msgTop, int msgHeight);
+    // Builds the window's controls from its table, which holds the message
+    // label "stMsg" and the picture "Canvas1".
+    explicit NotificationWindow(std::span<const ControlRow> controls);
 
-    QLabel* addPicture(const QImage& picture);
-    QPushButton* addButton(const char* name, const QString& text, int left, bool isDefault);
+    // Shows the picture (48 x 48) in the window's canvas.
+    void setPicture(const QImage& picture);
+    // The window's control of that name.
+    template <class T> T* control(const char* name) const {
+        return findChild<T*>(QLatin1String(name));
+    }
     // Gives the window a dismiss timer that presses the button.
     void addDismissTimer(QPushButton* button);
     // Closes the window by its button after the dismiss time.
@@ -85,8 +95,8 @@ private:
     }
 };
 
-// The work/break message. Its background takes the colour of the mode in
-// force when it is built, when the settings ask for one.
+// The work/break message. It opens with the look it is given: the colour
+// of the mode in force, when the settings ask for one.
 class MsgWindow : public NotificationWindow, public OneAtATime<MsgWindow> {
     Q_OBJECT
 public:
@@ -97,7 +107,9 @@ public:
     QLabel* Canvas1() const { return m_canvas; }
     SmartColorWell* CW() const { return m_cw; }
     QTimer* DismissTimer() const { return m_timer; }
-    // Whether the settings gave the window a background colour, and which.
+    // Gives the window its background.
+    void SetLook(const MessageLook& look);
+    // Whether the window has a background colour, and which.
     bool hasBackgroundColour() const { return m_hasColour; }
     QColor backgroundColour() const;
 

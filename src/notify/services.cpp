@@ -1,6 +1,5 @@
 #include "notify/services.h"
 
-#include "app/globals.h"
 #include "notify/desktopservices.h"
 
 namespace {
@@ -16,6 +15,10 @@ NotificationServices& Notifications() {
 
 void SetNotificationServices(NotificationServices* services) {
     g_installed = services;
+}
+
+NotificationServices* InstalledNotificationServices() {
+    return g_installed;
 }
 
 bool Globals::AskUser(const QString& question) {

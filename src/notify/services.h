@@ -8,10 +8,17 @@
 //
 // They go through one replaceable set of services, so tests can record what
 // the program asked for instead of opening windows and making noise.
+// How the work/break message looks: a background colour in its text form
+// (see SmartColorWell::HexToColor), or the window's usual background.
+struct MessageLook {
+    bool coloured = false;
+    QString colour;
+};
+
 class NotificationServices {
 public:
     virtual ~NotificationServices() = default;
-    virtual void MsgUser(const QString& text, bool autoDismiss) = 0;
+    virtual void MsgUser(const QString& text, bool autoDismiss, const MessageLook& look) = 0;
     virtual void NotifyUser(const QString& text, bool autoDismiss) = 0;
     virtual void NotifyBox(const QString& text) = 0;
     // True when the user answered "Yes".
@@ -31,10 +38,15 @@ public:
 // ones. The caller keeps ownership of what it installs.
 NotificationServices& Notifications();
 void SetNotificationServices(NotificationServices* services);
+// The services installed, or nullptr when the real ones are in use.
+NotificationServices* InstalledNotificationServices();
 
 namespace Globals {
-inline void MsgUser(const QString& text, bool autoDismiss) {
-    Notifications().MsgUser(text, autoDismiss);
+// The answer to the last yes/no question.
+inline bool Yes = false;
+
+inline void MsgUser(const QString& text, bool autoDismiss, const MessageLook& look = {}) {
+    Notifications().MsgUser(text, autoDismiss, look);
 }
 inline void NotifyUser(const QString& text, bool autoDismiss) {
     Notifications().NotifyUser(text, autoDismiss);

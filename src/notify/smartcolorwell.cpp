@@ -73,6 +73,10 @@ void SmartColorWell::SetColorPicker(ColorPicker picker) {
     InstalledPicker() = std::move(picker);
 }
 
+const SmartColorWell::ColorPicker& SmartColorWell::CurrentColorPicker() {
+    return InstalledPicker();
+}
+
 QString SmartColorWell::ColorToHex(const QColor& color) {
     const QColor c = color.toRgb();
     auto pair = [](int v) {

@@ -75,6 +75,7 @@ public:
     // desktop's colour dialog.
     using ColorPicker = std::function<bool(QColor& color, const QString& prompt, QWidget* parent)>;
     static void SetColorPicker(ColorPicker picker);
+    static const ColorPicker& CurrentColorPicker();
 
     // What the user sees of a press, for the window that holds the well.
     bool isPressedLook() const { return m_mouseDownAndWithin; }

@@ -1,16 +1,14 @@
 #include "settings/mainwindow.h"
 
-#include "app/app.h"
-#include "app/cycletimer.h"
-#include "app/globals.h"
-#include "app/resources.h"
+#include "notify/controlbuilder.h"
 #include "notify/services.h"
 #include "notify/smartcolorwell.h"
-#include "settings/controlbuilder.h"
 #include "settings/menubar.h"
+#include "settings/minutes.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
 #include "statusbar/loginitems.h"
+#include "statusbar/resources.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -34,6 +32,7 @@
 namespace {
 
 QPointer<MainWindow> g_window;
+CycleFace* g_cycle = nullptr;
 
 constexpr const char* kResetQuestion =
     "Would you like to reset the counter to reflect your changes?";
@@ -57,7 +56,6 @@ constexpr unsigned VolumeSlider = ControlFlag::LiveScroll;
 
 constexpr ControlRange kPeriod{1, 600, 1, 1, 20};
 constexpr ControlRange kVolume{0, 100, 0, 1, 20};
-constexpr ControlRange kTimer{0, 0, 1000, 0, 0};
 
 constexpr const char* kHideTag = "Save changes and hide window (access the application via it's "
                                  "icon in the status area on the menu bar)";
@@ -82,7 +80,6 @@ const WindowRow kControls[] = {
     {{"StaticText4", K::Label, 0, 20, 112, 87, 20, "Break period:", 0, 0, nullptr, {}}, nullptr},
     {{"StaticText7", K::Label, 0, 20, 143, 70, 20, "Postpone:", 0, 0, nullptr, {}}, nullptr},
     {{"edIdleMins", K::TextField, 0, 717, 2, 40, 22, "", 0, Hidden | Bordered, nullptr, {}}, nullptr},
-    {{"TheTimer", K::Timer, 0, 0, 0, 0, 0, "", 0, 0, nullptr, kTimer}, &MainWindow::TheTimer_Action},
     {{"btnApply", K::PushButton, 0, 20, 443, 80, 20, "Apply", 0, 0, "Save changes", {}}, &MainWindow::btnApply_Action},
     {{"StaticText9", K::Label, 0, 633, 28, 328, 31, kIdleHint, 11, Hidden | MultiLine | Centred, nullptr, {}}, nullptr},
     {{"slWork", K::Slider, 0, 129, 83, 228, 16, "", 0, PeriodSlider, nullptr, kPeriod}, &MainWindow::slWork_ValueChanged},
@@ -144,25 +141,105 @@ const char* const kFocusOrder[] = {
 };
 // clang-format on
 
-QString FlagText(const QCheckBox* box) {
-    return PrefKeys::FlagText(box->isChecked());
-}
+using PrefKeys::Key;
 
-void SetFlag(QCheckBox* box, const char* key) {
-    box->setChecked(PrefKeys::Flag(key));
-}
+// How a slider shows a stored number outside the key's range: at its
+// closest end, or at the key's fallback.
+enum class OutOfRange { ClosestEnd, Fallback };
 
-// Selects the first entry equal to name without regard to case, or none.
-void SelectSound(QComboBox* popup, const char* key) {
-    QString name = GetPref(QLatin1String(key));
-    if (name.isEmpty())
-        name = QStringLiteral("Tink");
-    int found = -1;
-    for (int i = 0; i < popup->count() && found < 0; ++i) {
-        if (popup->itemText(i).compare(name, Qt::CaseInsensitive) == 0)
-            found = i;
+// Which control holds which setting, in the order a save stores them.
+struct Binding {
+    Key key;
+    const char* control;
+    OutOfRange outOfRange = OutOfRange::ClosestEnd;
+};
+
+// clang-format off
+constexpr Binding kBindings[] = {
+    {Key::ShowPrefsOnStart,  "cbShowPrefsOnStart"},
+    {Key::WorkMins,          "slWork"},
+    {Key::BreakMins,         "slBreak"},
+    {Key::PostponeMins,      "slPostpone"},
+    {Key::PlayBreakSound,    "cbBreakSound"},
+    {Key::BreakSound,        "edBreakSound"},
+    {Key::BreakVolume,       "BreakVolume", OutOfRange::Fallback},
+    {Key::BreakMsg,          "cbBreakMsg"},
+    {Key::BreakMsgHasColour, "cbBreakColour"},
+    {Key::BreakMsgColour,    "cwBreak"},
+    {Key::PlayWorkSound,     "cbWorkSound"},
+    {Key::WorkSound,         "edWorkSound"},
+    {Key::WorkVolume,        "WorkVolume", OutOfRange::Fallback},
+    {Key::WorkMsg,           "cbWorkMsg"},
+    {Key::WorkMsgHasColour,  "cbWorkColour"},
+    {Key::WorkMsgColour,     "cwWork"},
+    {Key::WorkCustom,        "edWorkMsg"},
+    {Key::BreakCustom,       "edBreakMsg"},
+    {Key::WorkSpeak,         "cbWorkSpeak"},
+    {Key::BreakSpeak,        "cbBreakSpeak"},
+    {Key::Idle,              "cbIdle"},
+    {Key::IdleMins,          "edIdleMins"},
+    {Key::IdleOption,        "edIdleOption"},
+    {Key::AddToLogInItems,   "cbAddToLogInItems"},
+};
+// clang-format on
+
+// The first entry equal to name without regard to case, or -1.
+int FindSound(const QStringList& names, const QString& name) {
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names[i].compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
     }
-    popup->setCurrentIndex(found);
+    return -1;
+}
+
+// Fills a control from its key, as the window shows a stored value.
+void LoadControl(QObject* control, const Binding& binding) {
+    const PrefKey& row = PrefKeys::Row(binding.key);
+    const QString stored = PrefKeys::Text(binding.key);
+    if (auto* box = qobject_cast<QCheckBox*>(control)) {
+        box->setChecked(PrefKeys::IsSet(stored));
+    } else if (auto* slider = qobject_cast<QSlider*>(control)) {
+        // A slider holds only values within its range.
+        slider->setValue(binding.outOfRange == OutOfRange::Fallback
+                             ? PrefKeys::NumberFrom(binding.key, stored)
+                             : PrefKeys::ToNumber(stored));
+    } else if (auto* field = qobject_cast<QLineEdit*>(control)) {
+        // Numbers too show the stored text unchanged.
+        field->setText(stored);
+    } else if (auto* popup = qobject_cast<QComboBox*>(control)) {
+        if (row.form == PrefForm::Sound) {
+            // An unknown name selects nothing.
+            popup->setCurrentIndex(
+                popup->findText(PrefKeys::SoundName(binding.key), Qt::MatchFixedString));
+        } else {
+            // An index that names no entry shows the first one.
+            const int index = PrefKeys::ToNumber(stored);
+            popup->setCurrentIndex(index >= 0 && index < popup->count() ? index : 0);
+        }
+    } else if (auto* well = qobject_cast<SmartColorWell*>(control)) {
+        well->setColorFromHexString(stored.isEmpty() ? QStringLiteral("#000000") : stored);
+    }
+}
+
+// The text a control stores under its key.
+QString SavedText(const QObject* control, const Binding& binding) {
+    const PrefKey& row = PrefKeys::Row(binding.key);
+    if (auto* box = qobject_cast<const QCheckBox*>(control))
+        return PrefKeys::FlagText(box->isChecked());
+    if (auto* slider = qobject_cast<const QSlider*>(control))
+        return QString::number(slider->value());
+    if (auto* field = qobject_cast<const QLineEdit*>(control)) {
+        // A typed number is stored within the key's range.
+        if (row.form == PrefForm::Number)
+            return QString::number(PrefKeys::NumberFrom(binding.key, field->text()));
+        return field->text();
+    }
+    if (auto* popup = qobject_cast<const QComboBox*>(control))
+        return row.form == PrefForm::Sound ? popup->currentText()
+                                           : QString::number(popup->currentIndex());
+    if (auto* well = qobject_cast<const SmartColorWell*>(control))
+        return well->getColorAsHexString();
+    return QString();
 }
 
 } // namespace
@@ -189,6 +266,31 @@ const QStringList& MainWindow::SoundNames() {
         QStringLiteral("Submarine"), QStringLiteral("Tink"),  QStringLiteral("Coffee"),
         QStringLiteral("Moos")};
     return names;
+}
+
+void MainWindow::SetCycle(CycleFace* cycle) {
+    g_cycle = cycle;
+}
+
+CycleTimer* MainWindow::TheTimer() const {
+    return g_cycle ? g_cycle->Timer() : nullptr;
+}
+
+SoundChoice MainWindow::ChosenSound(bool isBreak) {
+    SoundChoice choice;
+    if (g_window && g_window->Loaded()) {
+        choice.name = (isBreak ? g_window->edBreakSound() : g_window->edWorkSound())->currentText();
+        choice.volume = (isBreak ? g_window->BreakVolume() : g_window->WorkVolume())->value();
+        return choice;
+    }
+    // The window's controls are still empty before it is first opened:
+    // take the stored choice, read as the window would.
+    const int found =
+        FindSound(SoundNames(), PrefKeys::SoundName(isBreak ? Key::BreakSound : Key::WorkSound));
+    if (found >= 0)
+        choice.name = SoundNames()[found];
+    choice.volume = PrefKeys::Number(isBreak ? Key::BreakVolume : Key::WorkVolume);
+    return choice;
 }
 
 MainWindow::MainWindow() {
@@ -265,93 +367,49 @@ void MainWindow::DoTitle() {
 }
 
 void MainWindow::LoadEverything() {
-    using PrefKeys::Number;
-    using PrefKeys::ToNumber;
-
     // Filling the controls runs none of their handlers: loading sets every
     // label and state itself, and nothing is stored while it fills them.
-    // The timer is no widget and keeps ticking.
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
-    for (QObject* control : std::as_const(m_controls)) {
-        if (control->isWidgetType())
-            blockers.push_back(std::make_unique<QSignalBlocker>(control));
-    }
+    for (QObject* control : std::as_const(m_controls))
+        blockers.push_back(std::make_unique<QSignalBlocker>(control));
 
-    // 1, 2, 3.
     Globals::BringToFront();
     DoTitle();
     setWindowTitle(windowTitle() + QStringLiteral(" - Preferences"));
     stInfo()->clear();
 
-    // 4. Ranges, each minimum first.
+    // The ranges, each minimum first, and the sound lists, before the
+    // values they hold.
     slWork()->setMinimum(1);
     slWork()->setMaximum(600);
     slBreak()->setMinimum(1);
     slBreak()->setMaximum(600);
     slPostpone()->setMinimum(1);
     slPostpone()->setMaximum(60);
-
-    // 5. A stored number outside a slider's range shows at its closest end.
-    slWork()->setValue(ToNumber(GetPref(QStringLiteral("WorkMins"))));
-    m_origWM = slWork()->value();
-    slBreak()->setValue(ToNumber(GetPref(QStringLiteral("BreakMins"))));
-    m_origBM = slBreak()->value();
-    slPostpone()->setValue(ToNumber(GetPref(QStringLiteral("PostponeMins"))));
-    slPostpone()->setEnabled(true);
-
-    // 6.
-    stWork()->setText(Globals::MinsToHM(slWork()->value()));
-    stBreak()->setText(Globals::MinsToHM(slBreak()->value()));
-    stPostpone()->setText(Globals::MinsToHM(slPostpone()->value()));
-
-    // 7, 8.
-    edWorkMsg()->setText(GetPref(QStringLiteral("WorkCustom")));
-    edBreakMsg()->setText(GetPref(QStringLiteral("BreakCustom")));
-    SetFlag(cbWorkSpeak(), "WorkSpeak");
-    SetFlag(cbBreakSpeak(), "BreakSpeak");
-    SetFlag(cbShowPrefsOnStart(), "ShowPrefsOnStart");
-    SetFlag(cbAddToLogInItems(), "AddToLogInItems");
-    SetFlag(cbIdle(), "Idle");
-
-    // 9. An index that names no entry shows the first one.
-    edIdleMins()->setText(GetPref(QStringLiteral("IdleMins")));
-    const int option = ToNumber(GetPref(QStringLiteral("IdleOption")));
-    edIdleOption()->setCurrentIndex(option >= 0 && option < edIdleOption()->count() ? option : 0);
-
-    // 10, 11.
     edWorkSound()->clear();
     edBreakSound()->clear();
     edWorkSound()->addItems(SoundNames());
     for (int i = 0; i < edWorkSound()->count(); ++i)
         edBreakSound()->addItem(edWorkSound()->itemText(i));
-    SelectSound(edWorkSound(), "WorkSound");
-    SelectSound(edBreakSound(), "BreakSound");
 
-    // 12 to 14: the work side.
-    SetFlag(cbWorkSound(), "PlayWorkSound");
-    SetFlag(cbWorkMsg(), "WorkMsg");
-    WorkVolume()->setValue(Number("WorkVolume"));
+    for (const Binding& binding : kBindings)
+        LoadControl(Control(QLatin1String(binding.control)), binding);
+
+    m_origWM = slWork()->value();
+    m_origBM = slBreak()->value();
+    slPostpone()->setEnabled(true);
+    stWork()->setText(Globals::MinsToHM(slWork()->value()));
+    stBreak()->setText(Globals::MinsToHM(slBreak()->value()));
+    stPostpone()->setText(Globals::MinsToHM(slPostpone()->value()));
     stWorkLevel()->setText(QString::number(WorkVolume()->value()));
-    WorkVolCtrlsStatus();
-    SetFlag(cbWorkColour(), "WorkMsgHasColour");
-    QString colour = GetPref(QStringLiteral("WorkMsgColour"));
-    cwWork()->setColorFromHexString(colour.isEmpty() ? QStringLiteral("#000000") : colour);
-    cwWork()->setEnabled(cbWorkColour()->isChecked());
-    WorkColourCtrlsStatus();
-
-    // 15: the break side.
-    SetFlag(cbBreakSound(), "PlayBreakSound");
-    SetFlag(cbBreakMsg(), "BreakMsg");
-    BreakVolume()->setValue(Number("BreakVolume"));
     stBreakLevel()->setText(QString::number(BreakVolume()->value()));
-    BreakVolCtrlsStatus();
-    SetFlag(cbBreakColour(), "BreakMsgHasColour");
-    colour = GetPref(QStringLiteral("BreakMsgColour"));
-    cwBreak()->setColorFromHexString(colour.isEmpty() ? QStringLiteral("#000000") : colour);
-    cwBreak()->setEnabled(cbBreakColour()->isChecked());
-    BreakColourCtrlsStatus();
 
-    // 16.
+    // After loading, a colour well is enabled exactly when its tab's message
+    // box is ticked.
+    WorkVolCtrlsStatus();
+    WorkColourCtrlsStatus();
+    BreakVolCtrlsStatus();
+    BreakColourCtrlsStatus();
     edIdleMins()->setEnabled(cbIdle()->isChecked());
     edIdleOption()->setEnabled(cbIdle()->isChecked());
     edIdleMins()->setToolTip(QStringLiteral("1 to 60"));
@@ -360,45 +418,17 @@ void MainWindow::LoadEverything() {
 }
 
 void MainWindow::SaveSettings(bool closing) {
-    using Globals::Mode;
-
     const int work = slWork()->value();
     const int brk = slBreak()->value();
-    const int postpone = slPostpone()->value();
-    const int idleMins = PrefKeys::NumberFrom("IdleMins", edIdleMins()->text());
-    Globals::IdleMinutes = idleMins;
+    Globals::IdleMinutes = PrefKeys::NumberFrom(Key::IdleMins, edIdleMins()->text());
+    Globals::DoIdle = false;
 
     // Every key goes to the file in one save: all of them or, when the disk
     // refuses, none (the values then stay in effect in memory).
     QList<std::pair<QString, QString>> values;
-    const auto put = [&values](const char* key, const QString& value) {
-        values.append({QLatin1String(key), value});
-    };
-    put("ShowPrefsOnStart", FlagText(cbShowPrefsOnStart()));
-    put("WorkMins", QString::number(work));
-    put("BreakMins", QString::number(brk));
-    put("PostponeMins", QString::number(postpone));
-    put("PlayBreakSound", FlagText(cbBreakSound()));
-    put("BreakSound", edBreakSound()->currentText());
-    put("BreakVolume", QString::number(BreakVolume()->value()));
-    put("BreakMsg", FlagText(cbBreakMsg()));
-    put("BreakMsgHasColour", FlagText(cbBreakColour()));
-    put("BreakMsgColour", cwBreak()->getColorAsHexString());
-    put("PlayWorkSound", FlagText(cbWorkSound()));
-    put("WorkSound", edWorkSound()->currentText());
-    put("WorkVolume", QString::number(WorkVolume()->value()));
-    put("WorkMsg", FlagText(cbWorkMsg()));
-    put("WorkMsgHasColour", FlagText(cbWorkColour()));
-    put("WorkMsgColour", cwWork()->getColorAsHexString());
-    put("WorkCustom", edWorkMsg()->text());
-    put("BreakCustom", edBreakMsg()->text());
-    put("WorkSpeak", FlagText(cbWorkSpeak()));
-    put("BreakSpeak", FlagText(cbBreakSpeak()));
-    put("Idle", FlagText(cbIdle()));
-    Globals::DoIdle = false;
-    put("IdleMins", QString::number(idleMins));
-    put("IdleOption", QString::number(edIdleOption()->currentIndex()));
-    put("AddToLogInItems", FlagText(cbAddToLogInItems()));
+    for (const Binding& binding : kBindings)
+        values.append({PrefKeys::Name(binding.key),
+                       SavedText(Control(QLatin1String(binding.control)), binding)});
 
     QString reason;
     if (!SupPrefs::PutPrefs(values, &reason)) {
@@ -423,26 +453,22 @@ void MainWindow::SaveSettings(bool closing) {
         }
     }
 
-    if (closing)
+    if (closing || !g_cycle)
         return;
 
     // Only a change of the running period's length is asked about.
+    const CycleFace::Period period = g_cycle->CurrentPeriod();
     bool changed = false;
-    if (work != m_origWM && Mode == Globals::ModeWork) {
+    if (work != m_origWM && period == CycleFace::Period::Work) {
         changed = true;
         m_origWM = work;
     }
-    if (brk != m_origBM && Mode == Globals::ModeBreak) {
+    if (brk != m_origBM && period == CycleFace::Period::Break) {
         changed = true;
         m_origBM = brk;
     }
-    if (changed && Globals::AskUser(QLatin1String(kResetQuestion))) {
-        TheTimer()->SwitchOff();
-        if (App* app = App::Instance()) {
-            app->SetMode(false);
-            app->MakeMenuTitle();
-        }
-    }
+    if (changed && Globals::AskUser(QLatin1String(kResetQuestion)) && g_cycle)
+        g_cycle->RestartPeriod();
 }
 
 void MainWindow::ShowModal() {
@@ -576,7 +602,7 @@ void MainWindow::cbWorkSpeak_Action() {
 }
 
 void MainWindow::edWorkSound_Change() {
-    PutPref(QStringLiteral("WorkSound"), edWorkSound()->currentText());
+    PrefKeys::Put(Key::WorkSound, edWorkSound()->currentText());
 }
 
 void MainWindow::btnPlayWork_Action() {
@@ -586,7 +612,7 @@ void MainWindow::btnPlayWork_Action() {
 void MainWindow::WorkVolume_ValueChanged() {
     const QString level = QString::number(WorkVolume()->value());
     stWorkLevel()->setText(level);
-    PutPref(QStringLiteral("WorkVolume"), level);
+    PrefKeys::Put(Key::WorkVolume, level);
 }
 
 void MainWindow::cbBreakMsg_Action() {
@@ -606,7 +632,7 @@ void MainWindow::cbBreakSpeak_Action() {
 }
 
 void MainWindow::edBreakSound_Change() {
-    PutPref(QStringLiteral("BreakSound"), edBreakSound()->currentText());
+    PrefKeys::Put(Key::BreakSound, edBreakSound()->currentText());
 }
 
 void MainWindow::btnPlayBreak_Action() {
@@ -616,11 +642,7 @@ void MainWindow::btnPlayBreak_Action() {
 void MainWindow::BreakVolume_ValueChanged() {
     const QString level = QString::number(BreakVolume()->value());
     stBreakLevel()->setText(level);
-    PutPref(QStringLiteral("BreakVolume"), level);
-}
-
-void MainWindow::TheTimer_Action() {
-    Globals::TheTimerTick();
+    PrefKeys::Put(Key::BreakVolume, level);
 }
 
 // Window events.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/cycletimer.h"
+#include "notify/controlbuilder.h"
 #include "notify/smartcolorwell.h"
-#include "settings/controlbuilder.h"
+#include "settings/cycleface.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,8 +19,9 @@ class QAction;
 class QMenu;
 
 // The preferences window. It is created hidden at start-up and lives until
-// the program quits; it carries the cycle's one-second timer and the sound
-// pop-ups and volume sliders that announcements take their sound from.
+// the program quits; it holds the sound pop-ups and volume sliders that
+// announcements take their sound from. Of the work/break cycle it knows only
+// the narrow face that the cycle gives it (SetCycle).
 //
 // Its controls are built from a table (one row per control) and reached by
 // name. Positions are those of the window's content area, which sits below
@@ -40,6 +41,13 @@ public:
 
     // The sounds offered by both sound pop-ups, in their order.
     static const QStringList& SoundNames();
+
+    // The cycle the window asks to restart a period (nullptr: none).
+    static void SetCycle(CycleFace* cycle);
+    // The sound a period announced now plays: what the window shows, saved
+    // or not, once it was loaded in this run; before that the stored
+    // choice, read as the window would show it.
+    static SoundChoice ChosenSound(bool isBreak);
 
     // Fills every control from the settings file.
     void LoadEverything();
@@ -68,7 +76,8 @@ public:
     QObject* Control(const QString& name) const { return m_controls.value(name); }
 
     // clang-format off
-    CycleTimer* TheTimer() const { return Get<CycleTimer>("TheTimer"); }
+    // The cycle's one-second timer, which the window shows the cycle by.
+    CycleTimer* TheTimer() const;
     QCheckBox* cbIdle() const { return Get<QCheckBox>("cbIdle"); }
     QLabel* StaticText8() const { return Get<QLabel>("StaticText8"); }
     QComboBox* edIdleOption() const { return Get<QComboBox>("edIdleOption"); }
@@ -164,8 +173,6 @@ public:
     void edBreakSound_Change();
     void btnPlayBreak_Action();
     void BreakVolume_ValueChanged();
-    // The one-second tick of the work/break cycle.
-    void TheTimer_Action();
 
     // Window events.
     void Event_Activate();

@@ -1,6 +1,6 @@
 #include "settings/menubar.h"
 
-#include "app/globals.h"
+#include "statusbar/quit.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,63 +2,20 @@
 
 #include "settings/prefs.h"
 
-#include <array>
-#include <cstring>
-
 namespace PrefKeys {
 
-namespace {
-
-using F = PrefForm;
-
-// clang-format off
-constexpr std::array<PrefKey, 25> kKeys{{
-    {"FirstTime",         F::Flag,   "True"},
-    {"ShowPrefsOnStart",  F::Flag,   "True"},
-    {"AddToLogInItems",   F::Flag,   "False"},
-    {"WorkMins",          F::Number, "60",  1, 600, 60},
-    {"BreakMins",         F::Number, "15",  1, 600, 15},
-    {"PostponeMins",      F::Number, "5",   1, 60,  5},
-    {"PlayBreakSound",    F::Flag,   "True"},
-    {"BreakCustom",       F::Text,   ""},
-    {"BreakSpeak",        F::Flag,   "True"},
-    {"BreakSound",        F::Sound,  "Tink"},
-    {"BreakVolume",       F::Number, "50",  0, 100, 50},
-    {"BreakMsg",          F::Flag,   "True"},
-    {"BreakMsgHasColour", F::Flag,   "False"},
-    {"BreakMsgColour",    F::Colour, "#81EEFF"},
-    {"PlayWorkSound",     F::Flag,   "True"},
-    {"WorkCustom",        F::Text,   ""},
-    {"WorkSpeak",         F::Flag,   "True"},
-    {"WorkSound",         F::Sound,  "Tink"},
-    {"WorkVolume",        F::Number, "50",  0, 100, 50},
-    {"WorkMsg",           F::Flag,   "True"},
-    {"WorkMsgHasColour",  F::Flag,   "False"},
-    {"WorkMsgColour",     F::Colour, "#32C23C"},
-    {"Idle",              F::Flag,   "False"},
-    {"IdleMins",          F::Number, "10",  1, 60,  10},
-    {"IdleOption",        F::Index,  "0"},
-}};
-// clang-format on
-
-} // namespace
-
 std::span<const PrefKey> All() {
-    return kKeys;
+    return Table;
 }
 
-const PrefKey& Find(const char* name) {
-    for (const PrefKey& key : kKeys) {
-        if (std::strcmp(key.name, name) == 0)
-            return key;
-    }
-    Q_UNREACHABLE();
+QString Name(KeyName key) {
+    return QLatin1String(Row(key.key).name);
 }
 
 bool WriteFirstRunDefaults(QString* reason) {
     QList<std::pair<QString, QString>> defaults;
-    for (const PrefKey& key : kKeys)
-        defaults.append({QLatin1String(key.name), QLatin1String(key.firstRunDefault)});
+    for (const PrefKey& row : Table)
+        defaults.append({QLatin1String(row.name), QLatin1String(row.firstRunDefault)});
     return SupPrefs::PutPrefs(defaults, reason);
 }
 
@@ -76,18 +33,31 @@ int ToNumber(const QString& text) {
     return ok ? value : 0;
 }
 
-bool Flag(const char* name) {
-    return IsSet(GetPref(QLatin1String(name)));
+QString Text(KeyName key) {
+    return GetPref(Name(key));
 }
 
-int Number(const char* name) {
-    return NumberFrom(name, GetPref(QLatin1String(name)));
+void Put(KeyName key, const QString& value) {
+    PutPref(Name(key), value);
 }
 
-int NumberFrom(const char* name, const QString& text) {
-    const PrefKey& key = Find(name);
+bool Flag(KeyName key) {
+    return IsSet(Text(key));
+}
+
+int Number(KeyName key) {
+    return NumberFrom(key, Text(key));
+}
+
+int NumberFrom(KeyName key, const QString& text) {
+    const PrefKey& row = Row(key.key);
     const int value = ToNumber(text);
-    return (value < key.minimum || value > key.maximum) ? key.fallback : value;
+    return (value < row.minimum || value > row.maximum) ? row.fallback : value;
+}
+
+QString SoundName(KeyName key) {
+    const QString stored = Text(key);
+    return stored.isEmpty() ? QLatin1String(DefaultSound) : stored;
 }
 
 } // namespace PrefKeys

@@ -1,14 +1,55 @@
 #pragma once
 
 #include <QString>
+
+#include <array>
 #include <span>
+#include <string_view>
 
 // Every setting the program stores: its form, its first-run default and how
 // readers check it. This table is the one reference for keys; the first run
-// writes the defaults in its order.
+// writes the defaults in its order, and the preferences window loads and
+// saves by walking it.
 enum class PrefForm { Flag, Number, Colour, Sound, Text, Index };
 
+namespace PrefKeys {
+
+// The keys, in the table's order.
+enum class Key {
+    FirstTime,
+    ShowPrefsOnStart,
+    AddToLogInItems,
+    WorkMins,
+    BreakMins,
+    PostponeMins,
+    PlayBreakSound,
+    BreakCustom,
+    BreakSpeak,
+    BreakSound,
+    BreakVolume,
+    BreakMsg,
+    BreakMsgHasColour,
+    BreakMsgColour,
+    PlayWorkSound,
+    WorkCustom,
+    WorkSpeak,
+    WorkSound,
+    WorkVolume,
+    WorkMsg,
+    WorkMsgHasColour,
+    WorkMsgColour,
+    Idle,
+    IdleMins,
+    IdleOption,
+};
+
+// The sound both sound settings start with, and what an empty one means.
+inline constexpr const char* DefaultSound = "Tink";
+
+} // namespace PrefKeys
+
 struct PrefKey {
+    PrefKeys::Key key;
     const char* name;
     PrefForm form;
     const char* firstRunDefault;
@@ -20,8 +61,73 @@ struct PrefKey {
 
 namespace PrefKeys {
 
+using F = PrefForm;
+using K = Key;
+
+// clang-format off
+inline constexpr std::array<PrefKey, 25> Table{{
+    {K::FirstTime,         "FirstTime",         F::Flag,   "True"},
+    {K::ShowPrefsOnStart,  "ShowPrefsOnStart",  F::Flag,   "True"},
+    {K::AddToLogInItems,   "AddToLogInItems",   F::Flag,   "False"},
+    {K::WorkMins,          "WorkMins",          F::Number, "60",  1, 600, 60},
+    {K::BreakMins,         "BreakMins",         F::Number, "15",  1, 600, 15},
+    {K::PostponeMins,      "PostponeMins",      F::Number, "5",   1, 60,  5},
+    {K::PlayBreakSound,    "PlayBreakSound",    F::Flag,   "True"},
+    {K::BreakCustom,       "BreakCustom",       F::Text,   ""},
+    {K::BreakSpeak,        "BreakSpeak",        F::Flag,   "True"},
+    {K::BreakSound,        "BreakSound",        F::Sound,  DefaultSound},
+    {K::BreakVolume,       "BreakVolume",       F::Number, "50",  0, 100, 50},
+    {K::BreakMsg,          "BreakMsg",          F::Flag,   "True"},
+    {K::BreakMsgHasColour, "BreakMsgHasColour", F::Flag,   "False"},
+    {K::BreakMsgColour,    "BreakMsgColour",    F::Colour, "#81EEFF"},
+    {K::PlayWorkSound,     "PlayWorkSound",     F::Flag,   "True"},
+    {K::WorkCustom,        "WorkCustom",        F::Text,   ""},
+    {K::WorkSpeak,         "WorkSpeak",         F::Flag,   "True"},
+    {K::WorkSound,         "WorkSound",         F::Sound,  DefaultSound},
+    {K::WorkVolume,        "WorkVolume",        F::Number, "50",  0, 100, 50},
+    {K::WorkMsg,           "WorkMsg",           F::Flag,   "True"},
+    {K::WorkMsgHasColour,  "WorkMsgHasColour",  F::Flag,   "False"},
+    {K::WorkMsgColour,     "WorkMsgColour",     F::Colour, "#32C23C"},
+    {K::Idle,              "Idle",              F::Flag,   "False"},
+    {K::IdleMins,          "IdleMins",          F::Number, "10",  1, 60,  10},
+    {K::IdleOption,        "IdleOption",        F::Index,  "0"},
+}};
+// clang-format on
+
+// Each row sits at its key's place, so a key finds its row directly.
+constexpr bool TableInKeyOrder() {
+    for (std::size_t i = 0; i < Table.size(); ++i) {
+        if (Table[i].key != Key(i))
+            return false;
+    }
+    return true;
+}
+static_assert(TableInKeyOrder(), "the key table's rows follow the order of Key");
+
+constexpr const PrefKey& Row(Key key) {
+    return Table[std::size_t(key)];
+}
+
+// A key named by its text, checked while compiling: a name that is not in
+// the table does not compile.
+struct KeyName {
+    Key key;
+    constexpr KeyName(Key k) : key(k) {}
+    consteval KeyName(const char* name) : key(Lookup(name)) {}
+
+private:
+    static consteval Key Lookup(const char* name) {
+        for (const PrefKey& row : Table) {
+            if (std::string_view(row.name) == name)
+                return row.key;
+        }
+        throw "not a settings key";
+    }
+};
+
 std::span<const PrefKey> All();
-const PrefKey& Find(const char* name); // the key must be in the table
+// The key's text in the settings file.
+QString Name(KeyName key);
 
 // Writes every first-run default in table order, in one save: a kill or a
 // failure leaves either no file (the next start is a first start again) or
@@ -35,12 +141,27 @@ QString FlagText(bool set);
 // Decimal text as a whole number; anything that is not a number reads as 0.
 int ToNumber(const QString& text);
 
+// The stored text of a key (empty when missing).
+QString Text(KeyName key);
+// Stores the text under the key.
+void Put(KeyName key, const QString& value);
+
 // Reads a flag key.
-bool Flag(const char* name);
+bool Flag(KeyName key);
 
 // Reads a number key and applies the table's range check and fallback.
-int Number(const char* name);
+int Number(KeyName key);
 // The same check and fallback applied to a text that is not stored yet.
-int NumberFrom(const char* name, const QString& text);
+int NumberFrom(KeyName key, const QString& text);
+
+// A sound key as the sound lists show it: empty means DefaultSound.
+QString SoundName(KeyName key);
 
 } // namespace PrefKeys
+
+// Loaded and saved, but nothing acts on them: there is no idle detection.
+// Start-up and every save of the preferences set them.
+namespace Globals {
+inline int IdleMinutes = -1;
+inline bool DoIdle = false;
+} // namespace Globals

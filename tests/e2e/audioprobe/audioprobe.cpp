@@ -18,7 +18,6 @@
 // nothing plays or waits any more, then stays until its standard input
 // closes, so nothing is cut off by its exit.
 
-#include "app/resources.h"
 #include "notify/audio/audiooutput.h"
 #include "notify/audio/entry.h"
 #include "notify/audio/phrases.h"
@@ -27,6 +26,7 @@
 #include "notify/audio/speechengines.h"
 #include "notify/audioplugin.h"
 #include "notify/services.h"
+#include "statusbar/resources.h"
 
 #include <QApplication>
 #include <QFile>

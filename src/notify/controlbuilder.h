@@ -8,13 +8,20 @@
 class QTabBar;
 
 // Windows are described control by control in tables of ControlRow; one
-// builder turns each row into a widget. Positions are in the coordinates of
+// builder turns each row into a widget, for the preferences window, the About
+// window and the message windows alike. Positions are in the coordinates of
 // the window's content area, also for controls that sit on a tab page.
+//
+// Point sizes in the tables are those of a desktop whose system font is 13
+// points; the builder scales them to this desktop's default font (one font
+// rule), and a one-line caption wider than its box gets smaller letters
+// instead of being cut off (one caption rule).
 
 enum class ControlKind {
     CheckBox,
     Label,
     ClickLabel, // a label that reports mouse presses ("+" and "-")
+    Link,       // an underlined blue label that reports clicks and hovering
     PopupMenu,
     PushButton,
     Canvas, // a picture
@@ -22,7 +29,6 @@ enum class ControlKind {
     Slider,
     TabPanel,
     ColourWell,
-    Timer, // the window's CycleTimer; only value (the period) applies
 };
 
 namespace ControlFlag {
@@ -35,6 +41,7 @@ enum : unsigned {
     TicksBelow = 1u << 5,
     LiveScroll = 1u << 6,
     Bordered = 1u << 7,
+    DefaultButton = 1u << 8, // the button that Return presses
 };
 } // namespace ControlFlag
 
@@ -57,7 +64,7 @@ struct ControlRow {
     // The caption. Pop-up items and tab titles are separated by '|'; "&&"
     // in a button caption shows one ampersand.
     const char* text;
-    int pointSize; // 0: the application's default size
+    int pointSize; // 0: the application's default size; else see ScaledPointSize
     unsigned flags;
     const char* helpTag;
     ControlRange range;
@@ -74,6 +81,23 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+};
+
+// A link: a label that reports a left click, and the pointer coming and
+// going.
+class LinkLabel : public ClickLabel {
+    Q_OBJECT
+public:
+    using ClickLabel::ClickLabel;
+
+signals:
+    void MouseEnter();
+    void MouseExit();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 };
 
 // A tab panel whose pages cover the whole panel, so that a control on a page
@@ -106,13 +130,26 @@ private:
     QList<QWidget*> m_pages;
 };
 
+// A point size of the tables on this desktop: scaled by the application's
+// default point size over 13, rounded to a half point, never below 7.
+qreal ScaledPointSize(int specified);
+
+// The font of a control of that size (0: the default) and flags (Bold; a
+// Link is underlined).
+QFont ControlFont(int pointSize, unsigned flags, ControlKind kind);
+
+// Makes a one-line label's caption fit its width: from the label's own
+// font (as built), its letters get smaller until the caption fits. Run
+// again whenever the caption changes.
+void FitCaption(QLabel* label);
+
 // Builds one control from its row inside content (the window's content
 // area), on the given tab panel's page when the row names one, and returns
 // it with the row's name as its object name. Handlers are connected by the
 // caller through ConnectControl.
 QObject* BuildControl(const ControlRow& row, QWidget* content, TabPanel* tabs);
 
-// Connects the control's event (Action of a check box, button or timer,
+// Connects the control's event (Action of a check box or button,
 // ValueChanged of a slider, Change of a pop-up, MouseDown of a label) to the
 // handler.
 void ConnectControl(QObject* control, ControlKind kind, QObject* receiver,

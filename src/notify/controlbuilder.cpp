@@ -1,6 +1,5 @@
-#include "settings/controlbuilder.h"
+#include "notify/controlbuilder.h"
 
-#include "app/cycletimer.h"
 #include "notify/smartcolorwell.h"
 
 #include <QApplication>
@@ -14,12 +13,70 @@
 #include <QStylePainter>
 #include <QTabBar>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
+
+namespace {
+// The font a label was built with, before its caption was fitted.
+constexpr const char* kCaptionFont = "captionFont";
+// Caption fitting stops at this size.
+constexpr qreal kSmallestCaption = 6.0;
+} // namespace
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     emit MouseDown(at.x(), at.y());
     event->accept();
+}
+
+void LinkLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        ClickLabel::mousePressEvent(event);
+        return;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void LinkLabel::enterEvent(QEnterEvent* event) {
+    QLabel::enterEvent(event);
+    emit MouseEnter();
+}
+
+void LinkLabel::leaveEvent(QEvent* event) {
+    QLabel::leaveEvent(event);
+    emit MouseExit();
+}
+
+qreal ScaledPointSize(int specified) {
+    // The tables' sizes are a desktop's whose system font is 13 points.
+    const qreal base = QApplication::font().pointSizeF();
+    const qreal scaled = base > 0 ? std::round(specified * base / 13.0 * 2.0) / 2.0 : specified;
+    return std::max<qreal>(7.0, scaled);
+}
+
+QFont ControlFont(int pointSize, unsigned flags, ControlKind kind) {
+    QFont font = QApplication::font();
+    if (pointSize > 0)
+        font.setPointSizeF(ScaledPointSize(pointSize));
+    font.setBold(flags & ControlFlag::Bold);
+    font.setUnderline(kind == ControlKind::Link);
+    return font;
+}
+
+void FitCaption(QLabel* label) {
+    if (label->wordWrap())
+        return;
+    const QVariant built = label->property(kCaptionFont);
+    QFont font = built.isValid() ? built.value<QFont>() : label->font();
+    label->setFont(font);
+    // The layout's boxes were drawn for a screen where a point is a pixel; at
+    // the desktop's resolution a one-line caption can be wider than its box.
+    while (font.pointSizeF() > kSmallestCaption &&
+           QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
+        font.setPointSizeF(std::max(kSmallestCaption, font.pointSizeF() - 0.5));
+        label->setFont(font);
+    }
 }
 
 TabPanel::TabPanel(const QStringList& titles, QWidget* parent) : QWidget(parent) {
@@ -120,10 +177,18 @@ QWidget* NewWidget(const ControlRow& row, QWidget* parent) {
     case ControlKind::CheckBox:
         return new QCheckBox(text, parent);
     case ControlKind::Label:
-    case ControlKind::ClickLabel: {
-        QLabel* label =
-            row.kind == ControlKind::ClickLabel ? new ClickLabel(parent) : new QLabel(parent);
+    case ControlKind::ClickLabel:
+    case ControlKind::Link: {
+        QLabel* label = row.kind == ControlKind::Link         ? new LinkLabel(parent)
+                        : row.kind == ControlKind::ClickLabel ? new ClickLabel(parent)
+                                                              : new QLabel(parent);
         label->setTextFormat(Qt::PlainText);
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
+        if (row.kind == ControlKind::Link) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
+            label->setPalette(palette);
+        }
         label->setText(text);
         label->setWordWrap(row.flags & MultiLine);
         Qt::Alignment alignment = row.flags & Centred ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -139,13 +204,16 @@ QWidget* NewWidget(const ControlRow& row, QWidget* parent) {
     }
     case ControlKind::PushButton: {
         auto* button = new QPushButton(text, parent);
-        // No button of ours answers Return or Escape.
+        // A focused button does not answer Return; only the default one does.
         button->setAutoDefault(false);
-        button->setDefault(false);
+        button->setDefault(row.flags & DefaultButton);
         return button;
     }
-    case ControlKind::Canvas:
-        return new QLabel(parent);
+    case ControlKind::Canvas: {
+        auto* canvas = new QLabel(parent);
+        canvas->setTextFormat(Qt::PlainText);
+        return canvas;
+    }
     case ControlKind::TextField: {
         auto* field = new QLineEdit(text, parent);
         field->setFrame(row.flags & Bordered);
@@ -179,8 +247,6 @@ QWidget* NewWidget(const ControlRow& row, QWidget* parent) {
         return new TabPanel(text.split(QLatin1Char('|')), parent);
     case ControlKind::ColourWell:
         return new SmartColorWell(parent);
-    case ControlKind::Timer:
-        break;
     }
     return nullptr;
 }
@@ -189,13 +255,6 @@ QWidget* NewWidget(const ControlRow& row, QWidget* parent) {
 
 QObject* BuildControl(const ControlRow& row, QWidget* content, TabPanel* tabs) {
     const QString name = QString::fromLatin1(row.name);
-    if (row.kind == ControlKind::Timer) {
-        auto* timer = new CycleTimer(content->window());
-        timer->setObjectName(name);
-        timer->SetPeriod(row.range.value);
-        timer->SwitchOff();
-        return timer;
-    }
 
     QWidget* parent = content;
     if (row.page > 0 && tabs && tabs->Page(row.page))
@@ -203,28 +262,15 @@ QObject* BuildControl(const ControlRow& row, QWidget* content, TabPanel* tabs) {
     QWidget* widget = NewWidget(row, parent);
     widget->setObjectName(name);
 
-    if (row.pointSize > 0 || (row.flags & ControlFlag::Bold)) {
-        QFont font = QApplication::font();
-        if (row.pointSize > 0)
-            font.setPointSize(row.pointSize);
-        font.setBold(row.flags & ControlFlag::Bold);
-        widget->setFont(font);
-    }
-    // The layout's boxes were drawn for a screen where a point is a pixel; at
-    // the desktop's resolution a one-line caption can be wider than its box.
-    // Rather than cut it off, its letters get smaller until it fits.
-    if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap()) {
-        QFont font = label->font();
-        while (font.pointSize() > 6 &&
-               QFontMetrics(font).horizontalAdvance(label->text()) > row.width) {
-            font.setPointSize(font.pointSize() - 1);
-            label->setFont(font);
-        }
-    }
-
     // The row gives window coordinates; a page's own place is subtracted.
     const QPoint origin = parent == content ? QPoint() : parent->mapTo(content, QPoint());
     widget->setGeometry(QRect(QPoint(row.left, row.top) - origin, QSize(row.width, row.height)));
+    // Every control's text follows the one font rule.
+    widget->setFont(ControlFont(row.pointSize, row.flags, row.kind));
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setProperty(kCaptionFont, label->font());
+        FitCaption(label);
+    }
     if (row.helpTag)
         widget->setToolTip(QString::fromUtf8(row.helpTag));
     if (row.flags & ControlFlag::NoFocus)
@@ -258,10 +304,8 @@ void ConnectControl(QObject* control, ControlKind kind, QObject* receiver,
                          receiver, call);
         break;
     case ControlKind::ClickLabel:
+    case ControlKind::Link:
         QObject::connect(static_cast<ClickLabel*>(control), &ClickLabel::MouseDown, receiver, call);
-        break;
-    case ControlKind::Timer:
-        QObject::connect(static_cast<CycleTimer*>(control), &CycleTimer::Action, receiver, call);
         break;
     case ControlKind::Label:
     case ControlKind::Canvas:

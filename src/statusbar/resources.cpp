@@ -1,4 +1,4 @@
-#include "app/resources.h"
+#include "statusbar/resources.h"
 
 #include <QCoreApplication>
 #include <QDir>

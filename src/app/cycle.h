@@ -1,0 +1,97 @@
+#pragma once
+
+#include "app/cycletimer.h"
+#include "notify/services.h"
+#include "settings/cycleface.h"
+#include "settings/prefkeys.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+// The work/break cycle: which mode runs, how many seconds of its period have
+// passed and how long the period is, and the one-second timer that counts
+// them. At a period's end it switches mode and announces the new period with
+// the sound, speech and message the user chose.
+//
+// It talks to the rest of the program through what it is given (notification
+// services, a settings reader, the sound the preferences offer, a clock) and
+// through its signals; it knows no window and no tray.
+class Cycle : public QObject, public CycleFace {
+    Q_OBJECT
+public:
+    static constexpr int ModeWork = 1;
+    static constexpr int ModeBreak = 2;
+    // No period lasts longer than ten hours.
+    static constexpr int MaxTargetSeconds = 36000;
+
+    struct Parts {
+        // nullptr: the installed services, looked up at each use.
+        NotificationServices* notifications = nullptr;
+        // Reads a stored setting; empty: the settings file.
+        std::function<QString(PrefKeys::Key)> readSetting;
+        // The sound to announce a period with (true: the break's); empty:
+        // the stored choice.
+        std::function<SoundChoice(bool isBreak)> chosenSound;
+        // The timer's clock; nullptr: the real one.
+        CycleClock* clock = nullptr;
+    };
+
+    explicit Cycle(Parts parts, QObject* parent = nullptr);
+
+    // The state. Reading it first runs any tick that was due and has not run
+    // yet (the timer sleeps through ticks that change nothing visible), so
+    // it is always the true count.
+    int Mode();
+    int Counter();
+    int Target();
+    bool Running() const { return !m_timer.IsOff(); }
+    CycleTimer* Timer() const override { return &m_timer; }
+
+    // Puts the cycle into the given state without a tick or a title.
+    void SetState(int mode, int counter, int target);
+
+    // Begins a period, switching mode first when toggle is true; runs the
+    // timer even when the cycle was paused.
+    void SetMode(bool toggle);
+    // The one-second tick: counts, and at a period's end switches and
+    // announces the new period.
+    void Tick();
+    // Pauses the cycle.
+    void Stop();
+    // Lets a paused cycle go on where it stopped.
+    void Resume();
+    // Lengthens the running period by minutes (1, 5, or -1 for the stored
+    // custom amount). While paused it only tells the user so.
+    void DoPostpone(int minutes);
+    // Computes the title and icon state and announces them (TitleChanged).
+    void MakeMenuTitle();
+
+    // How a message window of the given mode looks, from the settings.
+    MessageLook LookOf(int mode) const;
+
+    // CycleFace.
+    Period CurrentPeriod() const override;
+    void RestartPeriod() override;
+
+signals:
+    // The status title to show, with the state its icon shows.
+    void TitleChanged(const QString& title, bool running, int mode);
+
+private:
+    void AnnouncePeriod();
+    // How many of the coming ticks would leave the shown title as it is.
+    int QuietTicks() const;
+    NotificationServices& Notifications() const;
+    bool Flag(PrefKeys::Key key) const;
+    int Number(PrefKeys::Key key) const;
+    QString Text(PrefKeys::Key key) const;
+
+    Parts m_parts;
+    mutable CycleTimer m_timer;
+    int m_mode = -1;
+    int m_counter = -1;
+    int m_target = -1;
+    QString m_shownTitle;
+};

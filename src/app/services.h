@@ -1,0 +1,41 @@
+#pragma once
+
+#include "notify/smartcolorwell.h"
+#include "statusbar/shell.h"
+
+#include <functional>
+
+class NotificationServices;
+
+// The program's seams to the desktop, in one place: the notification
+// windows with sound and speech, opening addresses, the colour picker, and
+// how long a self-closing window stays. An empty member means the desktop's
+// own. The program runs on the desktop's; tests install a set as a whole and
+// get the earlier set back when they are done.
+struct Services {
+    NotificationServices* notifications = nullptr;
+    SupShell::UrlOpener openUrl;
+    SmartColorWell::ColorPicker pickColour;
+    int dismissMilliseconds = 0; // 0: 30 seconds
+
+    // The set in use now.
+    static Services Current();
+    // Puts a set in use.
+    static void Install(const Services& services);
+};
+
+// Puts a set of services in use for as long as it lives; the set that was in
+// use before comes back after it.
+class ServicesScope {
+public:
+    explicit ServicesScope(const Services& services);
+    // The set in use now, with the given changes.
+    explicit ServicesScope(const std::function<void(Services&)>& change);
+    ~ServicesScope();
+
+    ServicesScope(const ServicesScope&) = delete;
+    ServicesScope& operator=(const ServicesScope&) = delete;
+
+private:
+    Services m_previous;
+};
