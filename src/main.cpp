@@ -1,7 +1,7 @@
 #include "app/app.h"
 #include "app/globals.h"
 #include "settings/mainwindow.h"
-#include "statusbar/traystatusitem.h"
+#include "statusbar/chosenstatusitem.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -86,7 +86,7 @@ int main(int argc, char* argv[]) {
     // The program lives in the tray; closing its windows does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    App app(std::make_unique<TrayStatusItem>());
+    App app(std::make_unique<ChosenStatusItem>());
     WatchQuitSignals(&app);
     // Every way of quitting ends here: the preferences window is closed (and
     // stores the settings when it was loaded) before the program goes.

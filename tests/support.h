@@ -3,6 +3,7 @@
 #include "notify/services.h"
 #include "statusbar/statusitem.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QStringList>
 #include <deque>
@@ -44,7 +45,7 @@ public:
     QMenu* menu = nullptr;
     QString title;
     QStringList titles; // every title set, in order
-    QImage image;
+    QIcon image;
 
     bool CreateMenu() override { return created = available; }
     void SendActionOn(int mask) override { eventMask = mask; }
@@ -53,7 +54,7 @@ public:
         titles.append(t);
     }
     QString Title() const override { return title; }
-    void SetImage(const QImage& i) override { image = i; }
+    void SetImage(const QIcon& i) override { image = i; }
     void SetHighlightMode(bool on) override { highlight = on; }
     void SetMenu(QMenu* m) override { menu = m; }
 };
