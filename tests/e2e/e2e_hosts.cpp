@@ -329,8 +329,12 @@ TEST_F(XfcePanel, StatusTrayShowsTheIconTheTitleAsToolTipAndItsMenuWorks) {
         WaitUntil(
             [&] {
                 const QList<QRect> popups = Popups(desktop);
-                tip = popups.isEmpty() ? QRect() : popups.first();
-                return tip.isValid() && tip.height() < 100;
+                tip = QRect();
+                for (const QRect& popup : popups) {
+                    if (popup.width() >= 40 && popup.height() < 100)
+                        tip = popup;
+                }
+                return tip.isValid() && tip.width() >= 40 && tip.height() < 100;
             },
             kWait);
         return tip;
