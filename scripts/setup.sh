@@ -13,6 +13,10 @@ packages=(
   libgtest-dev
   xvfb xauth dbus pulseaudio pulseaudio-utils sox x11-utils xdotool imagemagick
   poppler-utils
+  # the program on Wayland
+  qt6-wayland
+  # real panels and a Wayland compositor for the status item's end-to-end tests
+  xfce4-panel xfce4-indicator-plugin ayatana-indicator-application weston
 )
 
 missing=()
