@@ -17,6 +17,10 @@ packages=(
   poppler-utils
   # scripts/fuzz.sh: the libFuzzer targets are built with clang
   clang libclang-rt-14-dev
+  # the program on Wayland
+  qt6-wayland
+  # real panels and a Wayland compositor for the status item's end-to-end tests
+  xfce4-panel xfce4-indicator-plugin ayatana-indicator-application weston
 )
 
 missing=()

@@ -3,9 +3,9 @@
 #include "app/singleinstance.h"
 #include "settings/mainwindow.h"
 #include "settings/prefs.h"
+#include "statusbar/chosenstatusitem.h"
 #include "statusbar/loginitems.h"
 #include "statusbar/safefile.h"
-#include "statusbar/traystatusitem.h"
 
 #include <QAction>
 #include <QApplication>
@@ -118,7 +118,7 @@ int main(int argc, char* argv[]) {
     SupPrefs::RemoveLeftovers();
     SafeFile::RemoveLeftovers(LoginItems::AutostartFile());
 
-    App app(std::make_unique<TrayStatusItem>());
+    App app(std::make_unique<ChosenStatusItem>());
     WatchQuitSignals(&app);
     QObject::connect(&instance, &SingleInstance::ActivationRequested, &app,
                      [&app] { ShowPreferences(&app); });

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 
+#include <QIcon>
 #include <QImage>
 #include <QStringList>
 #include <deque>
@@ -50,7 +51,7 @@ public:
     QMenu* menu = nullptr;
     QString title;
     QStringList titles; // every title set, in order
-    QImage image;
+    QIcon image;
 
     bool CreateMenu() override { return created = available; }
     void SendActionOn(int mask) override { eventMask = mask; }
@@ -59,7 +60,7 @@ public:
         titles.append(t);
     }
     QString Title() const override { return title; }
-    void SetImage(const QImage& i) override { image = i; }
+    void SetImage(const QIcon& i) override { image = i; }
     void SetHighlightMode(bool on) override { highlight = on; }
     void SetMenu(QMenu* m) override { menu = m; }
 };

@@ -2,8 +2,10 @@
 
 #include "app/globals.h"
 #include "statusbar/resources.h"
+#include "statusbar/statusitem.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,28 +46,49 @@ TEST(MenuTitle, ModeAndTimeLeft) {
     }
 }
 
-TEST(StatusIcon, EachStateIsItsPictureClippedToADisc) {
+TEST(StatusIcon, EachStateIsItsPictureClippedToADiscAtEverySize) {
     ASSERT_FALSE(Pictures::NSIconW().isNull()) << "the pictures were not built";
-    const QImage work = Globals::IconFor(true, Globals::ModeWork);
-    const QImage brk = Globals::IconFor(true, Globals::ModeBreak);
-    const QImage paused = Globals::IconFor(false, Globals::ModeWork);
-    for (const QImage& icon : {work, brk, paused}) {
-        EXPECT_EQ(icon.size(), QSize(16, 16));
-        // Transparent outside the disc, opaque in its middle.
-        for (const QPoint corner : {QPoint(0, 0), QPoint(15, 0), QPoint(0, 15), QPoint(15, 15)})
-            EXPECT_EQ(qAlpha(icon.pixel(corner)), 0);
-        EXPECT_EQ(qAlpha(icon.pixel(8, 1)), 255);
-        EXPECT_EQ(qAlpha(icon.pixel(2, 8)), 255);
+    // Drawn large enough that no exported size is an enlargement.
+    EXPECT_GE(Pictures::NSIconW().width(), 64);
+    const QIcon work = Globals::IconFor(true, Globals::ModeWork);
+    const QIcon brk = Globals::IconFor(true, Globals::ModeBreak);
+    const QIcon paused = Globals::IconFor(false, Globals::ModeWork);
+    for (const int size : kStatusIconSizes) {
+        SCOPED_TRACE(size);
+        const auto at = [size](const QIcon& icon) {
+            return icon.pixmap(QSize(size, size), 1.0).toImage();
+        };
+        const std::pair<QIcon, QImage> states[] = {
+            {work, Pictures::NSIconW()}, {brk, Pictures::NSIconB()}, {paused, Pictures::NSIconS()}};
+        for (const auto& [state, picture] : states) {
+            const QImage icon = at(state);
+            EXPECT_EQ(icon.size(), QSize(size, size));
+            // Transparent outside the disc, opaque inside it, right to its
+            // edge: clipped at this size, not scaled from a smaller disc.
+            const int last = size - 1;
+            for (const QPoint corner :
+                 {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
+                EXPECT_EQ(qAlpha(icon.pixel(corner)), 0);
+            EXPECT_EQ(qAlpha(icon.pixel(size / 2, 1)), 255);
+            EXPECT_EQ(qAlpha(icon.pixel(1, size / 2)), 255);
+            EXPECT_EQ(qAlpha(icon.pixel(size / 2, last - 1)), 255);
+            // The same disc the picture makes at this size (as a pixmap holds
+            // it, premultiplied).
+            EXPECT_TRUE(icon.convertToFormat(QImage::Format_ARGB32) ==
+                        QPixmap::fromImage(Globals::DiscIcon(picture, size))
+                            .toImage()
+                            .convertToFormat(QImage::Format_ARGB32));
+        }
+        // Told apart at a glance: each state has its own colour.
+        const auto hue = [&](const QIcon& icon) {
+            return QColor(at(icon).pixel(size / 5, size / 2)).hsvHue();
+        };
+        EXPECT_NE(at(work), at(brk));
+        EXPECT_NE(at(work), at(paused));
+        EXPECT_NE(at(brk), at(paused));
+        EXPECT_GT(std::abs(hue(work) - hue(brk)), 40);
+        EXPECT_LT(QColor(at(paused).pixel(size / 5, size / 2)).hsvSaturation(), 40); // grey
     }
-    // Told apart at a glance: each state has its own colour.
-    const auto hue = [](const QImage& icon) {
-        return QColor(icon.pixel(3, 8)).hsvHue();
-    };
-    EXPECT_NE(work, brk);
-    EXPECT_NE(work, paused);
-    EXPECT_NE(brk, paused);
-    EXPECT_GT(std::abs(hue(work) - hue(brk)), 40);
-    EXPECT_LT(QColor(paused.pixel(3, 8)).hsvSaturation(), 40); // grey
 }
 
 } // namespace

@@ -150,8 +150,8 @@ int main(int argc, char* argv[]) {
         const char* file;
         QImage image;
     } pictures[] = {
-        {"NSIconW.png", WorkIcon(32)},   {"NSIconB.png", BreakIcon(32)},
-        {"NSIconS.png", PausedIcon(32)}, {"App 48.png", AppIcon(48)},
+        {"NSIconW.png", WorkIcon(64)},   {"NSIconB.png", BreakIcon(64)},
+        {"NSIconS.png", PausedIcon(64)}, {"App 48.png", AppIcon(48)},
         {"10.png", NoticePicture(48)},   {"30.png", QuestionPicture(48)},
     };
     for (const auto& picture : pictures) {

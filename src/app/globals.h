@@ -5,6 +5,7 @@
 #include "settings/prefkeys.h"
 #include "statusbar/quit.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QString>
 
@@ -47,8 +48,11 @@ MessageLook MessageLookFor(int mode);
 
 // Sets the status item's icon from the cycle state.
 void SetIcon();
-// The icon for a state: its picture clipped to a disc 16 pixels across.
-QImage IconFor(bool running, int mode);
+// The icon for a state: its picture clipped to a disc 16 pixels across, and
+// to larger discs at each of the status item's other sizes.
+QIcon IconFor(bool running, int mode);
+// The picture clipped to a disc of this size, transparent around it.
+QImage DiscIcon(const QImage& picture, int size);
 // The status title for the given state.
 QString MenuTitle(bool running, int mode, int counter, int target);
 

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QPainter>
+#include <QPixmap>
 
 namespace Globals {
 
@@ -20,42 +21,51 @@ QString MenuTitle(bool running, int mode, int counter, int target) {
     return prefix + MinsToHM(minutesLeft);
 }
 
-QImage IconFor(bool running, int mode) {
-    const QImage picture = !running           ? Pictures::NSIconS()
-                           : mode == ModeWork ? Pictures::NSIconW()
-                                              : Pictures::NSIconB();
-    // The same picture always gives the same icon, and the title is refreshed
-    // every second: keep the icons made so far.
-    static QHash<qint64, QImage> made;
-    const auto known = made.constFind(picture.cacheKey());
-    if (known != made.constEnd())
-        return *known;
-
-    // The picture clipped to a disc 16 pixels across, transparent around it:
-    // the mask is white with a black disc, black opaque and white clear.
-    QImage mask(16, 16, QImage::Format_RGB32);
+QImage DiscIcon(const QImage& picture, int size) {
+    // The picture clipped to a disc `size` pixels across, transparent around
+    // it: the mask is white with a black disc, black opaque and white clear.
+    QImage mask(size, size, QImage::Format_RGB32);
     mask.fill(Qt::white);
     {
         QPainter painter(&mask);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
-        painter.drawEllipse(0, 0, 16, 16);
+        painter.drawEllipse(0, 0, size, size);
     }
-    QImage icon(16, 16, QImage::Format_ARGB32);
+    QImage icon(size, size, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);
     if (!picture.isNull()) {
         QPainter painter(&icon);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRect(0, 0, 16, 16), picture);
+        painter.drawImage(QRect(0, 0, size, size), picture);
     }
-    for (int y = 0; y < 16; ++y) {
+    for (int y = 0; y < size; ++y) {
         auto* line = reinterpret_cast<QRgb*>(icon.scanLine(y));
         const auto* clip = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-        for (int x = 0; x < 16; ++x) {
+        for (int x = 0; x < size; ++x) {
             if (qRed(clip[x]) > 127)
                 line[x] = qRgba(0, 0, 0, 0);
         }
     }
+    return icon;
+}
+
+QIcon IconFor(bool running, int mode) {
+    const QImage picture = !running           ? Pictures::NSIconS()
+                           : mode == ModeWork ? Pictures::NSIconW()
+                                              : Pictures::NSIconB();
+    // The same picture always gives the same icon, and the title is refreshed
+    // every second: keep the icons made so far.
+    static QHash<qint64, QIcon> made;
+    const auto known = made.constFind(picture.cacheKey());
+    if (known != made.constEnd())
+        return *known;
+
+    // The 16-pixel disc, and the same disc drawn for denser screens and
+    // larger panels, each clipped at its own size.
+    QIcon icon;
+    for (const int size : kStatusIconSizes)
+        icon.addPixmap(QPixmap::fromImage(DiscIcon(picture, size)));
     // A missing picture is tried again next time, so its icon is not kept.
     if (!picture.isNull())
         made.insert(picture.cacheKey(), icon);

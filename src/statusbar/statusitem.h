@@ -1,9 +1,12 @@
 #pragma once
 
-#include <QImage>
+#include <QIcon>
 #include <QString>
 
 class QMenu;
+
+// The sizes, in pixels, at which the status icon is drawn.
+inline constexpr int kStatusIconSizes[] = {16, 22, 24, 32, 48, 64};
 
 // The program's item in the panel's status area: a title, a small icon and a
 // menu. The tray is only a view: it shows what it is given and holds no
@@ -18,7 +21,9 @@ public:
     virtual void SendActionOn(int eventMask) = 0;
     virtual void SetTitle(const QString& title) = 0;
     virtual QString Title() const = 0;
-    virtual void SetImage(const QImage& image) = 0;
+    // The icon holds one picture per size of kStatusIconSizes; the smallest is
+    // the logical size, the others serve denser screens and larger panels.
+    virtual void SetImage(const QIcon& image) = 0;
     virtual void SetHighlightMode(bool on) = 0;
     virtual void SetMenu(QMenu* menu) = 0;
 };

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QPixmap>
@@ -38,17 +39,20 @@ bool TrayStatusItem::CreateMenu() {
     connect(m_tray, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 // A left click opens the menu, as the context click does.
-                if (reason == QSystemTrayIcon::Trigger && (m_eventMask & 6) && m_menu)
+                // Not on Wayland, where a menu placed by us is a loose window.
+                if (reason == QSystemTrayIcon::Trigger && (m_eventMask & 6) && m_menu &&
+                    QGuiApplication::platformName() == QLatin1String("xcb"))
                     m_menu->popup(QCursor::pos());
             });
     // An empty icon until the first SetImage: Qt will not show an item
     // without one.
-    QImage image = m_image;
-    if (image.isNull()) {
-        image = QImage(16, 16, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
+    QIcon icon = m_image;
+    if (icon.isNull()) {
+        QPixmap empty(16, 16);
+        empty.fill(Qt::transparent);
+        icon = QIcon(empty);
     }
-    m_tray->setIcon(QIcon(QPixmap::fromImage(image)));
+    m_tray->setIcon(icon);
     m_tray->setToolTip(m_title);
     if (m_menu)
         m_tray->setContextMenu(m_menu);
@@ -69,12 +73,12 @@ void TrayStatusItem::SetTitle(const QString& title) {
         m_tray->setToolTip(title);
 }
 
-void TrayStatusItem::SetImage(const QImage& image) {
-    if (image == m_image && m_tray)
+void TrayStatusItem::SetImage(const QIcon& image) {
+    if (image.cacheKey() == m_image.cacheKey() && m_tray)
         return;
     m_image = image;
     if (m_tray)
-        m_tray->setIcon(QIcon(QPixmap::fromImage(image)));
+        m_tray->setIcon(image);
 }
 
 void TrayStatusItem::SetHighlightMode(bool) {

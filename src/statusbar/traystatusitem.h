@@ -7,10 +7,9 @@
 
 class QSystemTrayIcon;
 
-// The status item as a system tray icon. On desktops with a
-// StatusNotifierWatcher Qt registers a StatusNotifierItem (its menu exported
-// over dbusmenu); elsewhere it embeds in an XEmbed tray. The title becomes the
-// tray tool tip.
+// The status item as the toolkit's system tray icon, for panels with an
+// XEmbed tray and no StatusNotifierWatcher. The title becomes the tray tool
+// tip.
 class TrayStatusItem : public QObject, public StatusItem {
     Q_OBJECT
 public:
@@ -23,7 +22,7 @@ public:
     void SendActionOn(int eventMask) override;
     void SetTitle(const QString& title) override;
     QString Title() const override { return m_title; }
-    void SetImage(const QImage& image) override;
+    void SetImage(const QIcon& image) override;
     void SetHighlightMode(bool on) override;
     void SetMenu(QMenu* menu) override;
 
@@ -33,5 +32,5 @@ private:
     QSystemTrayIcon* m_tray = nullptr;
     QPointer<QMenu> m_menu;
     QString m_title;
-    QImage m_image;
+    QIcon m_image;
 };

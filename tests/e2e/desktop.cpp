@@ -76,6 +76,11 @@ PrivateDesktop::~PrivateDesktop() {
         m_program->kill();
         m_program->waitForFinished(5000);
     }
+    while (!m_helpers.empty()) {
+        StopProcess(m_helpers.back());
+        m_helpers.pop_back();
+    }
+    StopBusServices();
     if (m_bus.isConnected())
         QDBusConnection::disconnectFromBus(m_connectionName);
     StopProcess(m_watcher);
@@ -160,6 +165,74 @@ bool PrivateDesktop::Start(QString* error, bool withWatcher) {
     return true;
 }
 
+QProcess* PrivateDesktop::StartHelper(const QString& program, const QStringList& args) {
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(m_env);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->start(program, args);
+    if (!process->waitForStarted(10000))
+        return nullptr;
+    m_helpers.push_back(std::move(process));
+    return m_helpers.back().get();
+}
+
+bool PrivateDesktop::NameOnBus(const QString& name) {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    call << name;
+    const QDBusMessage reply = m_bus.call(call, QDBus::Block, 5000);
+    return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toBool();
+}
+
+void PrivateDesktop::StopBusServices() {
+    if (!m_bus.isConnected())
+        return;
+    const auto busCall = [&](const QString& member, const QVariantList& args) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), member);
+        call.setArguments(args);
+        return m_bus.call(call, QDBus::Block, 5000);
+    };
+    // What is still on the bus now was started by the bus itself: ours have
+    // gone already.
+    QList<qint64> ours{QCoreApplication::applicationPid()};
+    for (const auto* process : {m_watcher.get(), m_xvfb.get(), m_dbus.get()}) {
+        if (process)
+            ours << process->processId();
+    }
+    QList<pid_t> services;
+    const QStringList names =
+        busCall(QStringLiteral("ListNames"), {}).arguments().value(0).toStringList();
+    for (const QString& name : names) {
+        if (!name.startsWith(QLatin1Char(':')))
+            continue;
+        const QDBusMessage reply = busCall(QStringLiteral("GetConnectionUnixProcessID"), {name});
+        const qint64 pid = reply.arguments().value(0).toLongLong();
+        if (pid <= 0 || ours.contains(pid) || services.contains(pid_t(pid)))
+            continue;
+        // Our own children (an audio server a test started) are stopped by
+        // whoever started them.
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (stat.open(QIODevice::ReadOnly)) {
+            const QByteArray text = stat.readAll();
+            const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+            if (fields.value(1).toLongLong() == QCoreApplication::applicationPid())
+                continue;
+        }
+        services << pid_t(pid);
+    }
+    for (const pid_t pid : services)
+        ::kill(pid, SIGTERM);
+    for (const pid_t pid : services) {
+        const QString proc = QStringLiteral("/proc/%1").arg(pid);
+        if (!WaitUntil([&] { return !QFileInfo::exists(proc); }, 5000))
+            ::kill(pid, SIGKILL);
+    }
+}
+
 QString PrivateDesktop::ConfigHome() const {
     return m_root.path() + QStringLiteral("/config");
 }
@@ -236,6 +309,25 @@ QString PrivateDesktop::Item() const {
 }
 
 bool PrivateDesktop::WaitForItem(int timeoutMs) {
+    if (!m_watcher || m_watcher->state() == QProcess::NotRunning) {
+        // A panel's watcher: find the item by its name, which holds our id.
+        const QString prefix = QStringLiteral("org.kde.StatusNotifierItem-%1-").arg(ProgramPid());
+        return WaitUntil(
+            [&] {
+                QDBusMessage call = QDBusMessage::createMethodCall(
+                    QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                    QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListNames"));
+                const QDBusMessage reply = m_bus.call(call, QDBus::Block, 5000);
+                for (const QString& name : reply.arguments().value(0).toStringList()) {
+                    if (name.startsWith(prefix)) {
+                        m_items = {name + QStringLiteral("/StatusNotifierItem")};
+                        return true;
+                    }
+                }
+                return false;
+            },
+            timeoutMs);
+    }
     return WaitUntil(
         [&] {
             while (m_watcher->canReadLine()) {

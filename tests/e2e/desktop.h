@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // Polls cond until it holds or timeoutMs pass, keeping events flowing.
 bool WaitUntil(const std::function<bool()>& cond, int timeoutMs);
@@ -23,6 +24,12 @@ public:
     // Starts Xvfb, the bus and (unless told not to: a desktop without a
     // status area) the watcher. On failure, error says why.
     bool Start(QString* error, bool withWatcher = true);
+
+    // Starts a helper (a panel, a compositor) in the private desktop. It is
+    // stopped, by its own handle, before the bus and the display.
+    QProcess* StartHelper(const QString& program, const QStringList& args);
+    // Whether this name has an owner on the private bus.
+    bool NameOnBus(const QString& name);
 
     // The environment the program runs in.
     QProcessEnvironment Environment() const { return m_env; }
@@ -57,6 +64,8 @@ public:
 
     // The program's tray item ("service/path"), once it registered.
     QString Item() const;
+    // Waits for the item to register with our watcher or, when the desktop
+    // runs its own (a panel), for its name on the bus.
     bool WaitForItem(int timeoutMs);
     // The title field of the item's ToolTip property.
     QString ToolTip();
@@ -89,6 +98,9 @@ private:
     bool StartProcess(QProcess* process, const QString& program, const QStringList& args,
                       QByteArray* firstLine, QString* error);
     QVariant ItemProperty(const QString& service, const QString& path, const QString& name);
+    // Stops, by process id, every process that the bus started for a name
+    // (services it activated) and that is still connected.
+    void StopBusServices();
 
     QTemporaryDir m_root;
     QProcessEnvironment m_env;
@@ -96,6 +108,7 @@ private:
     std::unique_ptr<QProcess> m_dbus;
     std::unique_ptr<QProcess> m_watcher;
     std::unique_ptr<QProcess> m_program;
+    std::vector<std::unique_ptr<QProcess>> m_helpers;
     QString m_display;
     QString m_busAddress;
     QString m_connectionName;

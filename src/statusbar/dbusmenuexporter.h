@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusVirtualObject>
+#include <QHash>
+#include <QMap>
+#include <QPointer>
+#include <QVariantMap>
+
+class QAction;
+class QMenu;
+
+// Exports a QMenu as com.canonical.dbusmenu, the menu interface that panels
+// read to draw a status item's menu themselves. The panel asks for the
+// layout, draws it, and sends back "clicked" events, which trigger the
+// entry's action. Each action keeps its id for the whole run; changes of an
+// entry (its text, enabled state, visibility) reach the panel as
+// ItemsPropertiesUpdated, added or removed entries as LayoutUpdated.
+class DBusMenuExporter : public QDBusVirtualObject {
+    Q_OBJECT
+public:
+    DBusMenuExporter(const QDBusConnection& bus, const QString& path, QObject* parent = nullptr);
+    ~DBusMenuExporter() override;
+
+    // Registers the object on the bus. False when the path is taken.
+    bool Register();
+    void SetMenu(QMenu* menu);
+    QMenu* Menu() const { return m_menu; }
+
+    // The id the panel knows this action by (0 is the menu itself).
+    int IdOf(QAction* action);
+    uint Revision() const { return m_revision; }
+
+    // The properties the panel is told for an entry, defaults left out.
+    static QVariantMap PropertiesOf(const QAction* action);
+    // A Qt caption as a dbusmenu label: "&" marks the mnemonic, which dbusmenu
+    // writes "_"; "&&" is one ampersand; a literal "_" is doubled.
+    static QString Label(const QString& caption);
+
+    QString introspect(const QString& path) const override;
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Watch(QMenu* menu);
+    QAction* ActionOf(int id) const;
+    QMenu* MenuOf(int id) const;
+    void ScheduleFlush();
+    void Flush();
+    void Event(int id, const QString& eventId, const QDBusMessage& message,
+               const QDBusConnection& connection, bool reply);
+
+    QDBusConnection m_bus;
+    QString m_path;
+    QPointer<QMenu> m_menu;
+    QHash<QAction*, int> m_ids;
+    QMap<int, QPointer<QAction>> m_actions;
+    // What the panel was last told of each entry.
+    QHash<int, QVariantMap> m_sent;
+    int m_nextId = 1;
+    uint m_revision = 1;
+    bool m_layoutChanged = false;
+    bool m_flushScheduled = false;
+    bool m_registered = false;
+};

@@ -1,0 +1,429 @@
+// The status item on real panels, each started here on a private desktop:
+// xfce4-panel with the indicator plug-in and the Ayatana application
+// indicator service (which draws the title beside the icon), xfce4-panel's
+// own status tray (icon and tool tip), and a headless Wayland compositor.
+
+#include "desktop.h"
+
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kWait = 20000;
+// The entries of the program's menu, separators not counted.
+constexpr int kMenuEntries = 11;
+constexpr const char* kAyatanaService =
+    "/usr/libexec/ayatana-indicator-application/ayatana-indicator-application-service";
+
+constexpr const char* kSettings[] = {
+    "FirstTime=False",     "ShowPrefsOnStart=False", "WorkMins=30",   "BreakMins=10",
+    "PlayWorkSound=False", "PlayBreakSound=False",   "WorkMsg=False", "BreakMsg=False"};
+
+QStringList Settings() {
+    QStringList lines;
+    for (const char* line : kSettings)
+        lines << QLatin1String(line);
+    return lines;
+}
+
+bool IsWorkGreen(QRgb p) {
+    return qGreen(p) > qRed(p) + 40 && qGreen(p) > qBlue(p) + 20;
+}
+bool IsBreakBlue(QRgb p) {
+    return qBlue(p) > qRed(p) + 60 && qBlue(p) > qGreen(p) + 20;
+}
+bool IsIcon(QRgb p) {
+    return IsWorkGreen(p) || IsBreakBlue(p);
+}
+bool IsText(QRgb p) {
+    return qGray(p) < 110 && !IsIcon(p);
+}
+
+// The smallest rectangle holding every pixel of the area that passes.
+QRect Bounds(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& pass) {
+    QRect found;
+    for (int y = area.top(); y <= area.bottom() && y < image.height(); ++y) {
+        for (int x = area.left(); x <= area.right() && x < image.width(); ++x) {
+            if (pass(image.pixel(x, y)))
+                found |= QRect(x, y, 1, 1);
+        }
+    }
+    return found;
+}
+
+// An X window's place on the screen, through xdotool.
+QRect Geometry(PrivateDesktop& desktop, const QString& window) {
+    const QString out = QString::fromLatin1(
+        desktop.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), window}));
+    const QRegularExpression pattern(
+        QStringLiteral("Position: (-?\\d+),(-?\\d+).*Geometry: (\\d+)x(\\d+)"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const auto match = pattern.match(out);
+    if (!match.hasMatch())
+        return {};
+    return QRect(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
+                 match.captured(4).toInt());
+}
+
+// The panel's pop-up windows (menus, tool tips) that are on screen now.
+QList<QRect> Popups(PrivateDesktop& desktop) {
+    QList<QRect> popups;
+    const QByteArray out = desktop.Run(QStringLiteral("xdotool"),
+                                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--class"), QStringLiteral("wrapper-2.0")});
+    for (const QString& window :
+         QString::fromLatin1(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QRect place = Geometry(desktop, window);
+        // Not the plug-in's own small hidden windows.
+        if (place.width() > 20 && place.height() > 20)
+            popups << place;
+    }
+    return popups;
+}
+
+class XfcePanel : public ::testing::Test {
+protected:
+    // Starts the panel with the one plug-in, then the program.
+    void StartPanel(const char* plugin) {
+        if (QStandardPaths::findExecutable(QStringLiteral("xfce4-panel")).isEmpty())
+            GTEST_SKIP() << "xfce4-panel is not installed";
+        // No accessibility bus: nothing the test does not need.
+        desktop.SetEnvironment(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        QString error;
+        ASSERT_TRUE(desktop.Start(&error, false)) << error.toStdString();
+        WritePanelConfig(plugin);
+        if (QLatin1String(plugin) == QLatin1String("indicator")) {
+            if (!QFileInfo::exists(QLatin1String(kAyatanaService)))
+                GTEST_SKIP() << "ayatana-indicator-application is not installed";
+            // The service is the watcher; the panel's plug-in asks it for items.
+            ASSERT_NE(desktop.StartHelper(QLatin1String(kAyatanaService), {}), nullptr);
+            ASSERT_TRUE(WaitUntil(
+                [&] {
+                    return desktop.NameOnBus(QStringLiteral("org.ayatana.indicator.application"));
+                },
+                kWait));
+        }
+        ASSERT_NE(desktop.StartHelper(QStringLiteral("xfce4-panel"),
+                                      {QStringLiteral("--disable-wm-check")}),
+                  nullptr);
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                return !desktop
+                            .Run(QStringLiteral("xdotool"),
+                                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                  QStringLiteral("--class"), QStringLiteral("xfce4-panel")})
+                            .isEmpty() &&
+                       desktop.NameOnBus(QStringLiteral("org.kde.StatusNotifierWatcher"));
+            },
+            kWait))
+            << "the panel did not come up";
+        desktop.WriteSettings(Settings());
+        ASSERT_TRUE(desktop.Launch());
+        ASSERT_TRUE(desktop.WaitForItem(kWait));
+    }
+
+    void WritePanelConfig(const char* plugin) {
+        const QString folder =
+            desktop.ConfigHome() + QStringLiteral("/xfce4/xfconf/xfce-perchannel-xml");
+        QDir().mkpath(folder);
+        QFile file(folder + QStringLiteral("/xfce4-panel.xml"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(R"xml(<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=6;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="30"/>
+      <property name="plugin-ids" type="array">
+        <value type="int" value="1"/>
+      </property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="@PLUGIN@"/>
+  </property>
+</channel>
+)xml")
+                       .replace("@PLUGIN@", plugin));
+    }
+
+    // The top strip of the screen, where the panel is.
+    QImage PanelShot(const QString& name) {
+        const QString path = desktop.ConfigHome() + QStringLiteral("/shot.png");
+        if (!desktop.Screenshot(path))
+            return {};
+        QImage shot = QImage(path).copy(0, 0, 600, 31).convertToFormat(QImage::Format_RGB32);
+        // Kept beside the test program for a person to look at.
+        shot.save(name, "PNG");
+        return shot;
+    }
+
+    // The label and guide that the indicator service holds for our item.
+    QPair<QString, QString> HostLabel() {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.ayatana.indicator.application"),
+            QStringLiteral("/org/ayatana/indicator/application/service"),
+            QStringLiteral("org.ayatana.indicator.application.service"),
+            QStringLiteral("GetApplications"));
+        const QDBusMessage reply = desktop.Bus().call(call, QDBus::Block, 5000);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return {};
+        const QString ours = desktop.Item().section(QLatin1Char('/'), 0, 0);
+        // a(sisossssss): icon, position, service, menu, icon theme path,
+        // label, guide, accessible description, id, title.
+        const QDBusArgument apps = reply.arguments().first().value<QDBusArgument>();
+        QPair<QString, QString> found;
+        apps.beginArray();
+        while (!apps.atEnd()) {
+            QString icon, service, themePath, label, guide, description, id, title;
+            int position = 0;
+            QDBusObjectPath menu;
+            apps.beginStructure();
+            apps >> icon >> position >> service >> menu >> themePath >> label >> guide >>
+                description >> id >> title;
+            apps.endStructure();
+            if (service == ours)
+                found = {label, guide};
+        }
+        apps.endArray();
+        return found;
+    }
+
+    // Clicks the item in the panel and picks the menu's n-th entry (from 1,
+    // separators not counted) with the mouse, as a user would.
+    void ChooseThroughPanel(const QRect& icon, int entry) {
+        const QPoint at = icon.center();
+        desktop.Run(QStringLiteral("xdotool"),
+                    {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                     QStringLiteral("click"), QStringLiteral("1")});
+        // The panel fills the menu from the bus after it opens: wait until
+        // every entry's caption is drawn (a band of text rows each), with the
+        // pointer off the menu so that no entry is highlighted.
+        const QString path = desktop.ConfigHome() + QStringLiteral("/menu.png");
+        QRect place;
+        QList<QRect> captions;
+        const auto readCaptions = [&](const QImage& menu) {
+            captions.clear();
+            for (int y = 0; y < menu.height(); ++y) {
+                const QRect row = Bounds(menu, QRect(0, y, menu.width(), 1), IsText);
+                if (!row.isValid())
+                    continue;
+                if (!captions.isEmpty() && captions.last().bottom() >= y - 1)
+                    captions.last() |= row;
+                else
+                    captions << row;
+            }
+            // Lines (the frame, separators) are not captions.
+            captions.removeIf([](const QRect& band) { return band.height() < 5; });
+        };
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                for (const QRect& popup : Popups(desktop)) {
+                    if (popup.height() < 150)
+                        continue;
+                    place = popup;
+                    desktop.Run(QStringLiteral("xdotool"),
+                                {QStringLiteral("mousemove"), QString::number(popup.right() + 40),
+                                 QString::number(popup.bottom() + 40)});
+                    if (!desktop.Screenshot(path))
+                        continue;
+                    readCaptions(QImage(path).copy(popup).convertToFormat(QImage::Format_RGB32));
+                    if (captions.size() == kMenuEntries)
+                        return true;
+                }
+                return false;
+            },
+            kWait))
+            << "the panel showed no menu with every entry";
+        const QPoint pick = place.topLeft() + captions.at(entry - 1).center();
+        desktop.Run(QStringLiteral("xdotool"),
+                    {QStringLiteral("mousemove"), QString::number(pick.x()),
+                     QString::number(pick.y()), QStringLiteral("click"), QStringLiteral("1")});
+    }
+
+    PrivateDesktop desktop;
+};
+
+TEST_F(XfcePanel, IndicatorShowsTheTitleBesideTheIconAndFollowsIt) {
+    StartPanel("indicator");
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    ASSERT_TRUE(WaitUntil([&] { return HostLabel().first == QStringLiteral("Work 30m"); }, kWait))
+        << "the panel holds the label \"" << HostLabel().first.toStdString() << '"';
+    EXPECT_EQ(HostLabel().second, QStringLiteral("Break 9h 59m"));
+
+    // Drawn: the icon, and text right of it.
+    QImage work;
+    QRect icon;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            work = PanelShot(QStringLiteral("indicator-work.png"));
+            icon = Bounds(work, work.rect(), IsWorkGreen);
+            return icon.width() >= 12;
+        },
+        kWait))
+        << "no work icon in the panel";
+    const QRect text = Bounds(work, QRect(icon.right() + 1, 0, 200, work.height()), IsText);
+    EXPECT_GE(text.width(), 30) << "no title beside the icon";
+    EXPECT_LE(text.left() - icon.right(), 40) << "the text is not beside the icon";
+
+    // Work -> break through the panel's own menu ("Toggle mode" is the sixth
+    // entry): the label follows.
+    ChooseThroughPanel(icon, 6);
+    EXPECT_TRUE(WaitUntil([&] { return HostLabel().first == QStringLiteral("Break 10m"); }, kWait))
+        << "the panel holds the label \"" << HostLabel().first.toStdString() << '"';
+    QImage rest;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            rest = PanelShot(QStringLiteral("indicator-break.png"));
+            return Bounds(rest, rest.rect(), IsBreakBlue).width() >= 12;
+        },
+        kWait))
+        << "no break icon in the panel";
+    const QRect restText = Bounds(rest, QRect(icon.right() + 1, 0, 200, rest.height()), IsText);
+    EXPECT_GE(restText.width(), 30);
+    EXPECT_NE(rest.copy(restText | text), work.copy(restText | text))
+        << "the drawn text did not change";
+}
+
+TEST_F(XfcePanel, StatusTrayShowsTheIconTheTitleAsToolTipAndItsMenuWorks) {
+    StartPanel("systray");
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    QImage shot;
+    QRect icon;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            shot = PanelShot(QStringLiteral("systray-work.png"));
+            icon = Bounds(shot, shot.rect(), IsWorkGreen);
+            return icon.width() >= 12;
+        },
+        kWait))
+        << "no work icon in the tray";
+    // This tray draws no label: only the icon.
+    EXPECT_FALSE(Bounds(shot, QRect(icon.right() + 1, 0, 200, shot.height()), IsText).isValid());
+
+    // Hovering shows the title as the tool tip; its width follows the text.
+    const auto toolTip = [&]() {
+        desktop.Run(QStringLiteral("xdotool"),
+                    {QStringLiteral("mousemove"), QStringLiteral("600"), QStringLiteral("500")});
+        desktop.Run(QStringLiteral("xdotool"),
+                    {QStringLiteral("mousemove"), QString::number(icon.center().x()),
+                     QString::number(icon.center().y())});
+        QRect tip;
+        WaitUntil(
+            [&] {
+                const QList<QRect> popups = Popups(desktop);
+                tip = QRect();
+                for (const QRect& popup : popups) {
+                    if (popup.width() >= 40 && popup.height() < 100)
+                        tip = popup;
+                }
+                return tip.isValid() && tip.width() >= 40 && tip.height() < 100;
+            },
+            kWait);
+        return tip;
+    };
+    const QRect workTip = toolTip();
+    ASSERT_TRUE(workTip.isValid()) << "no tool tip";
+    const QString path = desktop.ConfigHome() + QStringLiteral("/tip.png");
+    if (desktop.Screenshot(path))
+        QImage(path).copy(workTip).save(QStringLiteral("systray-tooltip.png"), "PNG");
+    EXPECT_EQ(desktop.ToolTip(), QStringLiteral("Work 30m"));
+
+    // The first entry, Start/Pause, chosen in the menu the tray draws.
+    ChooseThroughPanel(icon, 1);
+    EXPECT_TRUE(desktop.WaitForToolTip(QStringLiteral("Paused"), kWait))
+        << desktop.ToolTip().toStdString();
+    const QRect pausedTip = toolTip();
+    ASSERT_TRUE(pausedTip.isValid());
+    EXPECT_LT(pausedTip.width(), workTip.width()) << "the tool tip did not follow the title";
+}
+
+// --- Wayland ----------------------------------------------------------------
+
+class Wayland : public ::testing::Test {
+protected:
+    // The compositor's own account of its windows.
+    QString SceneGraph() {
+        return QString::fromUtf8(
+            desktop.Run(QStringLiteral("weston-debug"), {QStringLiteral("scene-graph")}));
+    }
+    PrivateDesktop desktop;
+};
+
+TEST_F(Wayland, ItemRegistersMenuWorksAndWindowsAppear) {
+    if (QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty())
+        GTEST_SKIP() << "weston is not installed";
+    QString error;
+    ASSERT_TRUE(desktop.Start(&error)) << error.toStdString();
+    const QString socket = QStringLiteral("wayland-e2e");
+    desktop.SetEnvironment(QStringLiteral("WAYLAND_DISPLAY"), socket);
+    ASSERT_NE(desktop.StartHelper(QStringLiteral("weston"),
+                                  {QStringLiteral("--backend=headless-backend.so"),
+                                   QStringLiteral("--socket=") + socket,
+                                   QStringLiteral("--idle-time=0"), QStringLiteral("--debug")}),
+              nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return SceneGraph().contains(QStringLiteral("Output 0")); }, kWait))
+        << "the compositor did not come up";
+
+    // The program on Wayland alone: no X display to fall back to.
+    desktop.SetEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    desktop.SetEnvironment(QStringLiteral("DISPLAY"), QString());
+    desktop.WriteSettings(Settings());
+    ASSERT_TRUE(desktop.Launch());
+    ASSERT_TRUE(desktop.WaitForItem(kWait));
+    ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 30m"), kWait))
+        << desktop.ToolTip().toStdString();
+
+    // A panel's Activate and ContextMenu pop nothing: on Wayland that would
+    // be a loose window.
+    const QString item = desktop.Item();
+    for (const char* method : {"Activate", "ContextMenu"}) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            item.section(QLatin1Char('/'), 0, 0), QStringLiteral("/StatusNotifierItem"),
+            QStringLiteral("org.kde.StatusNotifierItem"), QLatin1String(method));
+        call << 100 << 10;
+        EXPECT_EQ(desktop.Bus().call(call, QDBus::Block, 5000).type(), QDBusMessage::ReplyMessage)
+            << method;
+    }
+
+    // The menu through dbusmenu.
+    EXPECT_TRUE(desktop.MenuLabels().contains(QStringLiteral("Preferences")));
+    ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Start/Pause")));
+    EXPECT_TRUE(desktop.WaitForToolTip(QStringLiteral("Paused"), kWait))
+        << desktop.ToolTip().toStdString();
+    EXPECT_FALSE(SceneGraph().contains(QStringLiteral("of orvanti-dozel")))
+        << "a window appeared unasked:\n"
+        << SceneGraph().toStdString();
+
+    ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Preferences")));
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            return SceneGraph().contains(
+                QStringLiteral("top-level window 'Orvanti Dozel - Preferences'"));
+        },
+        kWait))
+        << SceneGraph().toStdString();
+
+    ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Quit Orvanti Dozel")));
+    EXPECT_TRUE(desktop.WaitForExit(kWait));
+    EXPECT_EQ(desktop.Program().exitCode(), 0);
+}
+
+} // namespace

@@ -1,0 +1,674 @@
+// Our StatusNotifierItem and its dbusmenu, read the way a panel reads them:
+// over a private D-Bus session bus that this test program starts, with a
+// small watcher of its own on a separate connection.
+
+#include "support.h"
+
+#include "app/app.h"
+#include "app/globals.h"
+#include "app/menuitem.h"
+#include "statusbar/chosenstatusitem.h"
+#include "statusbar/dbusmenuexporter.h"
+#include "statusbar/dbustypes.h"
+#include "statusbar/resources.h"
+#include "statusbar/snistatusitem.h"
+
+#include <QAction>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPixmap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kWait = 10000;
+
+// One private bus for the whole program, stopped at its end.
+class PrivateBus {
+public:
+    static PrivateBus& Get() {
+        static PrivateBus bus;
+        return bus;
+    }
+    QString address;
+    QString error;
+
+    ~PrivateBus() {
+        if (m_daemon.state() != QProcess::NotRunning) {
+            m_daemon.terminate();
+            if (!m_daemon.waitForFinished(5000)) {
+                m_daemon.kill();
+                m_daemon.waitForFinished(5000);
+            }
+        }
+    }
+
+    // A new connection of its own (a separate client of the bus).
+    QDBusConnection Connect() {
+        const QString name = QStringLiteral("test-%1").arg(++m_connections);
+        return QDBusConnection::connectToBus(address, name);
+    }
+
+private:
+    PrivateBus() {
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                        QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
+        if (!m_daemon.waitForStarted(10000)) {
+            error = QStringLiteral("dbus-daemon did not start");
+            return;
+        }
+        while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(10000)) {
+        }
+        address = QString::fromLatin1(m_daemon.readLine().trimmed());
+        if (address.isEmpty())
+            error = QStringLiteral("dbus-daemon printed no address");
+        m_runtime.setAutoRemove(true);
+        qputenv("XDG_RUNTIME_DIR", m_runtime.path().toLocal8Bit());
+    }
+    QProcess m_daemon;
+    QTemporaryDir m_runtime;
+    int m_connections = 0;
+};
+
+// A StatusNotifierWatcher as a panel runs one: it writes down who registers.
+class FakeWatcher : public QDBusVirtualObject {
+public:
+    explicit FakeWatcher(QDBusConnection bus) : m_bus(bus) {
+        m_bus.registerVirtualObject(QStringLiteral("/StatusNotifierWatcher"), this);
+        owned = m_bus.registerService(QStringLiteral("org.kde.StatusNotifierWatcher"));
+    }
+    ~FakeWatcher() override {
+        m_bus.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
+        m_bus.unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
+    }
+    QString introspect(const QString&) const override { return QString(); }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.member() != QLatin1String("RegisterStatusNotifierItem"))
+            return false;
+        registered.append(message.arguments().value(0).toString());
+        connection.send(message.createReply());
+        return true;
+    }
+    bool owned = false;
+    QStringList registered;
+
+private:
+    QDBusConnection m_bus;
+};
+
+// Writes down the signals that reach the panel's side, in order.
+class SignalLog : public QObject {
+    Q_OBJECT
+public:
+    QStringList seen;
+public slots:
+    void Got(const QDBusMessage& message) {
+        QString line = message.member();
+        QStringList args;
+        for (const QVariant& arg : message.arguments())
+            args << arg.toString();
+        if (!args.isEmpty())
+            line += QLatin1Char('(') + args.join(QLatin1Char(',')) + QLatin1Char(')');
+        seen << line;
+    }
+};
+
+class StatusNotifier : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(PrivateBus::Get().error.isEmpty()) << PrivateBus::Get().error.toStdString();
+        host = PrivateBus::Get().Connect();
+        itemBus = PrivateBus::Get().Connect();
+        ASSERT_TRUE(host.isConnected() && itemBus.isConnected());
+        watcher = std::make_unique<FakeWatcher>(PrivateBus::Get().Connect());
+        ASSERT_TRUE(watcher->owned);
+    }
+    void TearDown() override {
+        item.reset();
+        watcher.reset();
+        QDBusConnection::disconnectFromBus(itemBus.name());
+        QDBusConnection::disconnectFromBus(host.name());
+    }
+
+    // A created item on its own connection, with the first state set.
+    void CreateItem() {
+        item = std::make_unique<SniStatusItem>(itemBus, 2000);
+        ASSERT_TRUE(item->CreateMenu());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !watcher->registered.isEmpty(); }, kWait));
+    }
+
+    QDBusMessage Call(const QString& path, const QString& interface, const QString& member,
+                      const QVariantList& args) {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(item->ServiceName(), path, interface, member);
+        call.setArguments(args);
+        // The item answers from this thread: keep its events flowing.
+        return host.call(call, QDBus::BlockWithGui, kWait);
+    }
+    QVariant Property(const QString& name) {
+        const QDBusMessage reply =
+            Call(QStringLiteral("/StatusNotifierItem"),
+                 QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                 {QStringLiteral("org.kde.StatusNotifierItem"), name});
+        if (reply.type() != QDBusMessage::ReplyMessage)
+            return {};
+        return reply.arguments().value(0).value<QDBusVariant>().variant();
+    }
+    template <typename T> T Demarshal(const QVariant& value) {
+        T result{};
+        if (value.canConvert<QDBusArgument>())
+            value.value<QDBusArgument>() >> result;
+        return result;
+    }
+
+    // Logs the item's signals from now on.
+    void Listen(SignalLog* log) {
+        for (const char* name : {"NewTitle", "NewIcon", "NewToolTip", "NewStatus",
+                                 "XAyatanaNewLabel", "NewAttentionIcon", "NewOverlayIcon", "Mark"})
+            host.connect(itemBus.baseService(), QStringLiteral("/StatusNotifierItem"),
+                         QStringLiteral("org.kde.StatusNotifierItem"), QLatin1String(name), log,
+                         SLOT(Got(QDBusMessage)));
+    }
+    // Everything the item sent until now has reached the log: a mark sent
+    // after it, on the same connection, arrives after it.
+    bool Settle(SignalLog* log) {
+        itemBus.send(QDBusMessage::createSignal(QStringLiteral("/StatusNotifierItem"),
+                                                QStringLiteral("org.kde.StatusNotifierItem"),
+                                                QStringLiteral("Mark")));
+        const bool marked =
+            QTest::qWaitFor([&] { return log->seen.contains(QStringLiteral("Mark")); }, kWait);
+        log->seen.removeAll(QStringLiteral("Mark"));
+        return marked;
+    }
+
+    QDBusConnection host{QString()};
+    QDBusConnection itemBus{QString()};
+    std::unique_ptr<FakeWatcher> watcher;
+    std::unique_ptr<SniStatusItem> item;
+};
+
+QIcon Icon(char state) {
+    switch (state) {
+    case 'W':
+        return Globals::IconFor(true, Globals::ModeWork);
+    case 'B':
+        return Globals::IconFor(true, Globals::ModeBreak);
+    default:
+        return Globals::IconFor(false, Globals::ModeWork);
+    }
+}
+
+TEST_F(StatusNotifier, RegistersWithTheWatcherAndShowsEveryProperty) {
+    CreateItem();
+    EXPECT_EQ(watcher->registered, QStringList{item->ServiceName()});
+    EXPECT_TRUE(item->ServiceName().startsWith(
+        QStringLiteral("org.kde.StatusNotifierItem-%1-").arg(QCoreApplication::applicationPid())));
+    item->SetImage(Icon('W'));
+    item->SetTitle(QStringLiteral("Work 30m"));
+
+    const struct {
+        const char* name;
+        QVariant value;
+    } plain[] = {
+        {"Category", QStringLiteral("ApplicationStatus")},
+        {"Id", QStringLiteral("orvanti-dozel")},
+        {"Title", QStringLiteral("Orvanti Dozel")},
+        {"Status", QStringLiteral("Active")},
+        {"WindowId", 0},
+        {"ItemIsMenu", true},
+        {"XAyatanaLabel", QStringLiteral("Work 30m")},
+        {"XAyatanaLabelGuide", QStringLiteral("Break 9h 59m")},
+        {"XAyatanaOrderingIndex", 0u},
+    };
+    for (const auto& row : plain)
+        EXPECT_EQ(Property(QLatin1String(row.name)), row.value) << row.name;
+    EXPECT_EQ(Property(QStringLiteral("Menu")).value<QDBusObjectPath>().path(),
+              QStringLiteral("/MenuBar"));
+
+    const SniToolTip tip = Demarshal<SniToolTip>(Property(QStringLiteral("ToolTip")));
+    EXPECT_EQ(tip.title, QStringLiteral("Work 30m"));
+    EXPECT_TRUE(tip.iconName.isEmpty());
+    EXPECT_TRUE(tip.pixmaps.isEmpty());
+    EXPECT_TRUE(tip.description.isEmpty());
+
+    // The icon at every size, each the disc made at that size.
+    const SniPixmapList pixmaps = Demarshal<SniPixmapList>(Property(QStringLiteral("IconPixmap")));
+    ASSERT_EQ(pixmaps.size(), qsizetype(std::size(kStatusIconSizes)));
+    for (qsizetype i = 0; i < pixmaps.size(); ++i) {
+        const int size = kStatusIconSizes[i];
+        EXPECT_EQ(pixmaps[i].width, size);
+        EXPECT_EQ(pixmaps[i].height, size);
+        EXPECT_TRUE(pixmaps[i].ToImage() ==
+                    QPixmap::fromImage(Globals::DiscIcon(Pictures::NSIconW(), size))
+                        .toImage()
+                        .convertToFormat(QImage::Format_ARGB32))
+            << size;
+    }
+    // The first bytes of a pixel are its alpha, then red: network order.
+    const QByteArray& big = pixmaps.last().argb;
+    const QRgb middle = Globals::DiscIcon(Pictures::NSIconW(), 64).pixel(32, 32);
+    const int at = (32 * 64 + 32) * 4;
+    EXPECT_EQ(uchar(big[at]), qAlpha(middle));
+    EXPECT_EQ(uchar(big[at + 1]), qRed(middle));
+
+    // IconName: a PNG of the icon under the runtime folder.
+    const QString iconName = Property(QStringLiteral("IconName")).toString();
+    EXPECT_TRUE(iconName.startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/')));
+    EXPECT_TRUE(iconName.endsWith(QStringLiteral(".png")));
+    QImage file(iconName, "PNG");
+    EXPECT_EQ(file.convertToFormat(QImage::Format_ARGB32), pixmaps.last().ToImage());
+
+    // A property the item does not have is an error, not an empty answer.
+    const QDBusMessage unknown =
+        Call(QStringLiteral("/StatusNotifierItem"),
+             QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+             {QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Nope")});
+    EXPECT_EQ(unknown.type(), QDBusMessage::ErrorMessage);
+}
+
+TEST_F(StatusNotifier, EachIconHasAFileOfItsOwnAndTheOldOneGoes) {
+    CreateItem();
+    item->SetImage(Icon('W'));
+    const QString first = item->IconFile();
+    ASSERT_TRUE(QFileInfo::exists(first));
+    item->SetImage(Icon('W'));
+    EXPECT_EQ(item->IconFile(), first); // nothing changed, nothing written
+    item->SetImage(Icon('B'));
+    const QString second = item->IconFile();
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(QFileInfo::exists(second));
+    EXPECT_FALSE(QFileInfo::exists(first));
+    EXPECT_EQ(Property(QStringLiteral("IconName")).toString(), second);
+    item.reset();
+    EXPECT_FALSE(QFileInfo::exists(second)) << "the last icon file outlives the item";
+}
+
+// A sequence of (title, icon) refreshes and the signals the panel gets.
+struct RefreshCase {
+    const char* name;
+    std::vector<std::pair<const char*, char>> steps;
+    QStringList expected;
+};
+
+class StatusNotifierSignals : public StatusNotifier,
+                              public ::testing::WithParamInterface<RefreshCase> {};
+
+TEST_P(StatusNotifierSignals, SentOnlyWhenTheirValueChanged) {
+    CreateItem();
+    SignalLog log;
+    Listen(&log);
+    for (const auto& [title, icon] : GetParam().steps) {
+        item->SetImage(Icon(icon));
+        item->SetTitle(QLatin1String(title));
+    }
+    ASSERT_TRUE(Settle(&log));
+    EXPECT_EQ(log.seen, GetParam().expected);
+}
+
+const QString kGuide = QStringLiteral("Break 9h 59m");
+QString Label(const char* title) {
+    return QStringLiteral("XAyatanaNewLabel(%1,%2)").arg(QLatin1String(title), kGuide);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refreshes, StatusNotifierSignals,
+    ::testing::Values(
+        RefreshCase{
+            "first_state", {{"Work 30m", 'W'}}, {"NewIcon", "NewToolTip", Label("Work 30m")}},
+        RefreshCase{"same_every_second",
+                    {{"Work 30m", 'W'}, {"Work 30m", 'W'}, {"Work 30m", 'W'}},
+                    {"NewIcon", "NewToolTip", Label("Work 30m")}},
+        RefreshCase{"a_minute_passes",
+                    {{"Work 30m", 'W'}, {"Work 30m", 'W'}, {"Work 29m", 'W'}},
+                    {"NewIcon", "NewToolTip", Label("Work 30m"), "NewToolTip", Label("Work 29m")}},
+        RefreshCase{"the_period_ends",
+                    {{"Work 1s", 'W'}, {"Break 15m", 'B'}},
+                    {"NewIcon", "NewToolTip", Label("Work 1s"), "NewIcon", "NewToolTip",
+                     Label("Break 15m")}},
+        RefreshCase{"pause_and_resume",
+                    {{"Work 5m", 'W'}, {"Paused", 'S'}, {"Paused", 'S'}, {"Work 5m", 'W'}},
+                    {"NewIcon", "NewToolTip", Label("Work 5m"), "NewIcon", "NewToolTip",
+                     Label("Paused"), "NewIcon", "NewToolTip", Label("Work 5m")}},
+        RefreshCase{"icon_only",
+                    {{"Paused", 'S'}, {"Paused", 'W'}},
+                    {"NewIcon", "NewToolTip", Label("Paused"), "NewIcon"}}),
+    [](const ::testing::TestParamInfo<RefreshCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StatusNotifier, TheGuideIsAtLeastAsWideAsEveryTitle) {
+    const QString guide = QLatin1String(SniStatusItem::kLabelGuide);
+    for (const int mode : {Globals::ModeWork, Globals::ModeBreak}) {
+        for (int left = 1; left <= Globals::MaxTargetSeconds; ++left) {
+            const QString title = Globals::MenuTitle(true, mode, Globals::MaxTargetSeconds - left,
+                                                     Globals::MaxTargetSeconds);
+            ASSERT_LE(title.trimmed().size(), guide.size()) << title.toStdString();
+        }
+    }
+}
+
+TEST_F(StatusNotifier, RegistersAgainWhenANewWatcherAppears) {
+    CreateItem();
+    watcher.reset(); // the panel goes away
+    watcher = std::make_unique<FakeWatcher>(PrivateBus::Get().Connect());
+    ASSERT_TRUE(watcher->owned);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !watcher->registered.isEmpty(); }, kWait));
+    EXPECT_EQ(watcher->registered, QStringList{item->ServiceName()});
+}
+
+TEST_F(StatusNotifier, NoWatcherWithinTheWaitMeansNoItem) {
+    watcher.reset();
+    SniStatusItem lonely(itemBus, 300);
+    EXPECT_FALSE(lonely.CreateMenu());
+    // A watcher that comes during the wait is taken.
+    SniStatusItem patient(itemBus, kWait);
+    QTimer::singleShot(
+        200, [&] { watcher = std::make_unique<FakeWatcher>(PrivateBus::Get().Connect()); });
+    EXPECT_TRUE(patient.CreateMenu());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watcher && !watcher->registered.isEmpty(); }, kWait));
+}
+
+TEST_F(StatusNotifier, ActivateOffX11PopsNoMenu) {
+    // The unit tests run on the offscreen platform: like Wayland, not X11.
+    CreateItem();
+    QMenu menu;
+    menu.addAction(QStringLiteral("Entry"));
+    item->SetMenu(&menu);
+    item->SendActionOn(6);
+    for (const char* method : {"Activate", "ContextMenu", "SecondaryActivate"}) {
+        const QDBusMessage reply =
+            Call(QStringLiteral("/StatusNotifierItem"),
+                 QStringLiteral("org.kde.StatusNotifierItem"), QLatin1String(method), {40, 10});
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << method;
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(menu.isVisible());
+}
+
+// Which item start-up takes, by what is on the bus and what is forced.
+struct ChoiceCase {
+    const char* name;
+    const char* forced; // ORVANTI_DOZEL_TRAY, nullptr for unset
+    enum { None, Present, Later } watcher;
+    bool created;
+    ChosenStatusItem::Kind chosen;
+};
+
+class StatusItemChoice : public StatusNotifier, public ::testing::WithParamInterface<ChoiceCase> {
+protected:
+    void TearDown() override {
+        qunsetenv("ORVANTI_DOZEL_TRAY");
+        StatusNotifier::TearDown();
+    }
+};
+
+TEST_P(StatusItemChoice, TakesWhatTheDesktopOffers) {
+    const ChoiceCase& c = GetParam();
+    if (c.forced)
+        qputenv("ORVANTI_DOZEL_TRAY", c.forced);
+    if (c.watcher != ChoiceCase::Present)
+        watcher.reset();
+    if (c.watcher == ChoiceCase::Later)
+        QTimer::singleShot(
+            300, [&] { watcher = std::make_unique<FakeWatcher>(PrivateBus::Get().Connect()); });
+    // The offscreen platform has no XEmbed tray.
+    ChosenStatusItem chosen(c.watcher == ChoiceCase::Later ? kWait : 500, itemBus);
+    chosen.SetTitle(QStringLiteral("Dozel")); // before the item exists
+    EXPECT_EQ(chosen.CreateMenu(), c.created);
+    EXPECT_EQ(chosen.Chosen(), c.chosen);
+    if (c.chosen == ChosenStatusItem::Kind::Sni) {
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return watcher && !watcher->registered.isEmpty(); }, kWait));
+        auto* sni = dynamic_cast<SniStatusItem*>(chosen.Item());
+        ASSERT_NE(sni, nullptr);
+        EXPECT_EQ(sni->Title(), QStringLiteral("Dozel")) << "what was set before was lost";
+    } else if (watcher) {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(watcher->registered.isEmpty()) << "an item registered though not chosen";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, StatusItemChoice,
+    ::testing::Values(
+        ChoiceCase{"watcher", nullptr, ChoiceCase::Present, true, ChosenStatusItem::Kind::Sni},
+        ChoiceCase{"watcher_comes_later", nullptr, ChoiceCase::Later, true,
+                   ChosenStatusItem::Kind::Sni},
+        ChoiceCase{"nothing", nullptr, ChoiceCase::None, false, ChosenStatusItem::Kind::Auto},
+        ChoiceCase{"forced_sni", "sni", ChoiceCase::Present, true, ChosenStatusItem::Kind::Sni},
+        ChoiceCase{"forced_sni_without_watcher", "SNI", ChoiceCase::None, false,
+                   ChosenStatusItem::Kind::Auto},
+        ChoiceCase{"forced_xembed_ignores_the_watcher", "xembed", ChoiceCase::Present, false,
+                   ChosenStatusItem::Kind::Auto},
+        ChoiceCase{"unknown_value_chooses_by_the_desktop", "bogus", ChoiceCase::Present, true,
+                   ChosenStatusItem::Kind::Sni}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+
+// --- The menu ---------------------------------------------------------------
+
+// (isvu): one event of an EventGroup call.
+struct MenuEvent {
+    int id = 0;
+    QString eventId;
+    QDBusVariant data;
+    uint timestamp = 0;
+};
+
+QDBusArgument& operator<<(QDBusArgument& arg, const MenuEvent& event) {
+    arg.beginStructure();
+    arg << event.id << event.eventId << event.data << event.timestamp;
+    arg.endStructure();
+    return arg;
+}
+const QDBusArgument& operator>>(const QDBusArgument& arg, MenuEvent& event) {
+    arg.beginStructure();
+    arg >> event.id >> event.eventId >> event.data >> event.timestamp;
+    arg.endStructure();
+    return arg;
+}
+
+struct Entry {
+    int id = 0;
+    QVariantMap properties;
+};
+
+class StatusMenu : public StatusNotifier {
+protected:
+    void SetUp() override {
+        StatusNotifier::SetUp();
+        program.Start({"WorkMins=30", "BreakMins=10", "PlayWorkSound=False", "PlayBreakSound=False",
+                       "WorkMsg=False", "BreakMsg=False"});
+        CreateItem();
+        item->SetMenu(program.app->menu);
+    }
+    void TearDown() override {
+        item.reset();
+        program.Stop();
+        StatusNotifier::TearDown();
+    }
+
+    QDBusMessage Menu(const QString& member, const QVariantList& args) {
+        return Call(QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"), member,
+                    args);
+    }
+    QList<Entry> TopLevel(uint* revision = nullptr) {
+        const QDBusMessage reply = Menu(QStringLiteral("GetLayout"), {0, -1, QStringList()});
+        if (reply.arguments().size() != 2)
+            return {};
+        if (revision)
+            *revision = reply.arguments().at(0).toUInt();
+        const DBusMenuLayoutItem root = Demarshal<DBusMenuLayoutItem>(reply.arguments().at(1));
+        QList<Entry> entries;
+        for (const DBusMenuLayoutItem& child : root.children)
+            entries.append({child.id, child.properties});
+        return entries;
+    }
+    int IdOf(const QString& label) {
+        for (const Entry& entry : TopLevel()) {
+            if (entry.properties.value(QStringLiteral("label")).toString() == label)
+                return entry.id;
+        }
+        return -1;
+    }
+
+    StartedProgram program;
+    RecordingNotifications notifications;
+};
+
+TEST_F(StatusMenu, TheLayoutIsTheProgramsMenuWithStableIds) {
+    const QList<Entry> entries = TopLevel();
+    ASSERT_EQ(entries.size(), qsizetype(std::size(kStatusMenuRows)));
+    QSet<int> ids;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const char* row = kStatusMenuRows[i];
+        const QVariantMap& p = entries[i].properties;
+        if (*row) {
+            EXPECT_EQ(p.value(QStringLiteral("label")).toString(), QLatin1String(row));
+            EXPECT_FALSE(p.contains(QStringLiteral("type")));
+        } else {
+            EXPECT_EQ(p.value(QStringLiteral("type")).toString(), QStringLiteral("separator"));
+        }
+        EXPECT_FALSE(p.contains(QStringLiteral("enabled"))) << "enabled is the default";
+        ids.insert(entries[i].id);
+    }
+    EXPECT_EQ(ids.size(), entries.size());
+    EXPECT_FALSE(ids.contains(0));
+    // The same ids on every call.
+    const QList<Entry> again = TopLevel();
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        EXPECT_EQ(again[i].id, entries[i].id);
+
+    // Depth 0: the menu itself, without children.
+    const QDBusMessage shallow = Menu(QStringLiteral("GetLayout"), {0, 0, QStringList()});
+    ASSERT_EQ(shallow.arguments().size(), 2);
+    EXPECT_TRUE(Demarshal<DBusMenuLayoutItem>(shallow.arguments().at(1)).children.isEmpty());
+
+    const QDBusMessage version =
+        Call(QStringLiteral("/MenuBar"), QStringLiteral("org.freedesktop.DBus.Properties"),
+             QStringLiteral("Get"),
+             {QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("Version")});
+    EXPECT_EQ(version.arguments().value(0).value<QDBusVariant>().variant().toUInt(), 3u);
+    const QDBusMessage status =
+        Call(QStringLiteral("/MenuBar"), QStringLiteral("org.freedesktop.DBus.Properties"),
+             QStringLiteral("Get"),
+             {QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("Status")});
+    EXPECT_EQ(status.arguments().value(0).value<QDBusVariant>().variant().toString(),
+              QStringLiteral("normal"));
+}
+
+TEST_F(StatusMenu, AClickedEventRunsTheEntrysCommand) {
+    ASSERT_EQ(program.item->title, QStringLiteral("Work 30m"));
+    const QDBusMessage reply = Menu(QStringLiteral("Event"),
+                                    {IdOf(QStringLiteral("Toggle mode")), QStringLiteral("clicked"),
+                                     QVariant::fromValue(QDBusVariant(0)), 0u});
+    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return program.item->title == QStringLiteral("Break 10m"); }, kWait))
+        << program.item->title.toStdString();
+
+    // In a group: an unknown id is reported back and the others still run.
+    qDBusRegisterMetaType<MenuEvent>();
+    qDBusRegisterMetaType<QList<MenuEvent>>();
+    const QList<MenuEvent> events{
+        {4242, QStringLiteral("clicked"), QDBusVariant(0), 0u},
+        {IdOf(QStringLiteral("Start/Pause")), QStringLiteral("clicked"), QDBusVariant(0), 0u},
+    };
+    const QDBusMessage group = Menu(QStringLiteral("EventGroup"), {QVariant::fromValue(events)});
+    ASSERT_EQ(group.type(), QDBusMessage::ReplyMessage) << group.errorMessage().toStdString();
+    EXPECT_EQ(Demarshal<QList<int>>(group.arguments().value(0)), QList<int>{4242});
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return program.item->title == QStringLiteral("Paused"); }, kWait))
+        << program.item->title.toStdString();
+
+    // Unknown ids are errors, not silence.
+    const QDBusMessage unknown =
+        Menu(QStringLiteral("Event"),
+             {9999, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u});
+    EXPECT_EQ(unknown.type(), QDBusMessage::ErrorMessage);
+}
+
+TEST_F(StatusMenu, ADisabledEntryReachesThePanelAndCannotBeChosen) {
+    SignalLog log;
+    host.connect(itemBus.baseService(), QStringLiteral("/MenuBar"),
+                 QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("ItemsPropertiesUpdated"),
+                 &log, SLOT(Got(QDBusMessage)));
+    const int start = IdOf(QStringLiteral("Start/Pause"));
+    QAction* entry = program.app->items.first();
+    entry->setEnabled(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !log.seen.isEmpty(); }, kWait));
+
+    const auto property = [&](const char* name) {
+        const QDBusMessage reply =
+            Menu(QStringLiteral("GetProperty"), {start, QLatin1String(name)});
+        return reply.arguments().value(0).value<QDBusVariant>().variant();
+    };
+    EXPECT_EQ(property("enabled"), QVariant(false));
+    EXPECT_EQ(property("label"), QVariant(QStringLiteral("Start/Pause")));
+    Menu(QStringLiteral("Event"),
+         {start, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(program.item->title, QStringLiteral("Work 30m")) << "a disabled entry ran";
+
+    entry->setEnabled(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.seen.size() >= 2; }, kWait));
+    EXPECT_EQ(property("enabled"), QVariant(true));
+
+    // GetGroupProperties: the asked ids, the asked properties.
+    const QDBusMessage group =
+        Menu(QStringLiteral("GetGroupProperties"),
+             {QVariant::fromValue(QList<int>{start}), QStringList{QStringLiteral("label")}});
+    const DBusMenuItemList items = Demarshal<DBusMenuItemList>(group.arguments().value(0));
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0].id, start);
+    EXPECT_EQ(items[0].properties,
+              (QVariantMap{{QStringLiteral("label"), QStringLiteral("Start/Pause")}}));
+}
+
+TEST_F(StatusMenu, AnAddedEntryChangesTheLayoutRevision) {
+    uint before = 0;
+    TopLevel(&before);
+    SignalLog log;
+    host.connect(itemBus.baseService(), QStringLiteral("/MenuBar"),
+                 QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("LayoutUpdated"), &log,
+                 SLOT(Got(QDBusMessage)));
+    const int quit = IdOf(QStringLiteral("Quit Orvanti Dozel"));
+    QAction* extra = program.app->menu->addAction(QStringLiteral("Extra"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !log.seen.isEmpty(); }, kWait));
+    uint after = 0;
+    const QList<Entry> entries = TopLevel(&after);
+    EXPECT_GT(after, before);
+    EXPECT_EQ(entries.last().properties.value(QStringLiteral("label")).toString(),
+              QStringLiteral("Extra"));
+    EXPECT_EQ(IdOf(QStringLiteral("Quit Orvanti Dozel")), quit) << "ids change with the layout";
+    delete extra;
+}
+
+TEST(DBusMenuLabel, MnemonicsAndUnderscores) {
+    const struct {
+        const char* caption;
+        const char* label;
+    } cases[] = {
+        {"Plain", "Plain"},
+        {"&File", "_File"},
+        {"Save && Quit", "Save & Quit"},
+        {"snake_case", "snake__case"},
+        {"Trailing&", "Trailing"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DBusMenuExporter::Label(QLatin1String(c.caption)), QLatin1String(c.label))
+            << c.caption;
+}
+
+} // namespace
+
+#include "test_statusnotifier.moc"
