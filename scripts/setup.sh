@@ -13,6 +13,9 @@ packages=(
   libgtest-dev
   xvfb xauth dbus pulseaudio pulseaudio-utils sox x11-utils xdotool imagemagick
   poppler-utils
+  # the window manager hints of the title-bar buttons (xcb); a real window manager
+  # for the end-to-end tests of window buttons, icons and the XEmbed tray
+  libxcb1-dev openbox tint2
 )
 
 missing=()

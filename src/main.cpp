@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "app/globals.h"
+#include "app/resources.h"
 #include "settings/mainwindow.h"
 #include "statusbar/traystatusitem.h"
 
@@ -85,6 +86,13 @@ int main(int argc, char* argv[]) {
     qInstallMessageHandler(previous);
     // The program lives in the tray; closing its windows does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
+    // How the desktop knows our windows: the name gives X11's WM_CLASS
+    // whatever the executable is called (the desktop entry's
+    // StartupWMClass), the desktop file name matches windows to the entry on
+    // Wayland, and every window carries the program's icon.
+    QCoreApplication::setApplicationName(QStringLiteral("orvanti-dozel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("orvanti-dozel"));
+    QApplication::setWindowIcon(Pictures::AppIcon());
 
     App app(std::make_unique<TrayStatusItem>());
     WatchQuitSignals(&app);

@@ -3,6 +3,7 @@
 #include "about/version.h"
 #include "app/help.h"
 #include "app/resources.h"
+#include "statusbar/windowbuttons.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -153,9 +154,8 @@ QWidget* FrontWindow() {
 
 QPointer<AboutWindow> AboutWindow::s_current;
 
-AboutWindow::AboutWindow()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint) {
+AboutWindow::AboutWindow() : QDialog(nullptr, Qt::Dialog) {
+    WindowButtons::Set(this, TitleButtons::CloseOnly);
     Layout();
     CreateControls();
 }
@@ -189,7 +189,10 @@ void AboutWindow::Layout() {
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(401, 228);
     setSizeGripEnabled(false);
-    setModal(true);
+    // Modal to no window in particular: the call waits until it closes,
+    // while the tray icon (on an XEmbed tray a window of ours) keeps
+    // answering.
+    setWindowModality(Qt::WindowModal);
 }
 
 void AboutWindow::CreateControls() {

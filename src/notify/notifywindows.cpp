@@ -5,6 +5,7 @@
 #include "notify/smartcolorwell.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
+#include "statusbar/windowbuttons.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -35,8 +36,12 @@ void NotifyWindows::SetDismissMilliseconds(int milliseconds) {
 
 // ---------------------------------------------------------------------------
 
-NotificationWindow::NotificationWindow(int msgTop, int msgHeight)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+NotificationWindow::NotificationWindow(int msgTop, int msgHeight) : QDialog(nullptr, Qt::Dialog) {
+    WindowButtons::Set(this, TitleButtons::None);
+    // Shown modally, the call waiting until the window closes, but blocking
+    // only the windows it belongs to, and it belongs to none: the tray icon
+    // keeps answering, also where the tray is a window of ours (XEmbed).
+    setWindowModality(Qt::WindowModal);
     setWindowTitle(QStringLiteral("Untitled"));
     setFixedSize(WindowWidth, WindowHeight);
     setSizeGripEnabled(false);

@@ -10,7 +10,8 @@
 class QPainter;
 
 // A small bevelled box that shows one colour. A click opens the colour
-// picker; with Ctrl or Alt held (or EnableColorDrag on) the colour can be
+// picker, and so do Space and Return while the well has the keyboard focus
+// (it takes the focus by Tab and by click, and shows it with a frame); with Ctrl or Alt held (or EnableColorDrag on) the colour can be
 // dragged out of the box as text such as "#81EEFF", and text dropped onto the
 // well sets its colour.
 //
@@ -109,6 +110,7 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -11,6 +11,7 @@
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
 #include "statusbar/loginitems.h"
+#include "statusbar/windowbuttons.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -210,7 +211,8 @@ void MainWindow::Layout() {
 
     // A plain window without close, minimise and zoom buttons; it is hidden
     // until the program shows it.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Window);
+    WindowButtons::Set(this, TitleButtons::None);
     setWindowTitle(QStringLiteral("Untitled"));
     adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -289,12 +291,14 @@ void MainWindow::LoadEverything() {
     slPostpone()->setMinimum(1);
     slPostpone()->setMaximum(60);
 
-    // 5. A stored number outside a slider's range shows at its closest end.
-    slWork()->setValue(ToNumber(GetPref(QStringLiteral("WorkMins"))));
+    // 5. Each slider shows the length the program runs with: a stored number
+    // outside its range shows the key's fallback, as the cycle uses it, so
+    // that Apply never turns a bad value into the slider's end.
+    slWork()->setValue(Number("WorkMins"));
     m_origWM = slWork()->value();
-    slBreak()->setValue(ToNumber(GetPref(QStringLiteral("BreakMins"))));
+    slBreak()->setValue(Number("BreakMins"));
     m_origBM = slBreak()->value();
-    slPostpone()->setValue(ToNumber(GetPref(QStringLiteral("PostponeMins"))));
+    slPostpone()->setValue(Number("PostponeMins"));
     slPostpone()->setEnabled(true);
 
     // 6.

@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
@@ -23,6 +24,14 @@ public:
     // Starts Xvfb, the bus and (unless told not to: a desktop without a
     // status area) the watcher. On failure, error says why.
     bool Start(QString* error, bool withWatcher = true);
+
+    // A real window manager (openbox) on the display, for what only one
+    // shows: frames, title-bar buttons, the actions it allows. Call after
+    // Start; it is stopped with the desktop.
+    bool StartWindowManager(QString* error);
+    // An XEmbed system tray (a tint2 panel holding only a tray), for the
+    // program's fallback where no StatusNotifierWatcher runs.
+    bool StartXEmbedTray(QString* error);
 
     // The environment the program runs in.
     QProcessEnvironment Environment() const { return m_env; }
@@ -69,6 +78,14 @@ public:
     bool PressKey(const QString& windowId, const QString& key);
     // Clicks the left mouse button at this point of the window.
     bool ClickAt(const QString& windowId, int x, int y);
+    // The program's mapped windows (by WM_CLASS), including menus and the
+    // tray icon's own window.
+    QStringList ProgramWindows();
+    // One property of a window as xprop prints it ("NAME(TYPE) = ..."), or
+    // empty text when it is not set.
+    QString WindowProperty(const QString& windowId, const QString& property);
+    // A window's size on screen.
+    QSize WindowSize(const QString& windowId);
     // Saves a screenshot of the whole screen.
     bool Screenshot(const QString& pngPath);
 
@@ -88,6 +105,8 @@ private:
     std::unique_ptr<QProcess> m_xvfb;
     std::unique_ptr<QProcess> m_dbus;
     std::unique_ptr<QProcess> m_watcher;
+    std::unique_ptr<QProcess> m_windowManager;
+    std::unique_ptr<QProcess> m_tray;
     std::unique_ptr<QProcess> m_program;
     QString m_display;
     QString m_busAddress;
