@@ -204,7 +204,22 @@ TEST_F(Windows, TheXEmbedTrayIconAnswersWhileTheFirstRunNoticeIsUp) {
     EXPECT_TRUE(windowOfType("_NET_WM_WINDOW_TYPE_TOOLTIP")) << "hovering shows no title";
 
     ASSERT_TRUE(desktop.ClickAt(icon, size.width() / 2, size.height() / 2));
-    EXPECT_TRUE(windowOfType("_NET_WM_WINDOW_TYPE_POPUP_MENU")) << "the click opened no menu";
+    // The menu: a window of ours that the window manager does not frame
+    // (a pop-up), tall enough for its fourteen rows.
+    const bool menuOpened = WaitUntil(
+        [&] {
+            for (const QString& id : desktop.ProgramWindows()) {
+                if (id == icon || desktop.WindowSize(id).height() < 150)
+                    continue;
+                const QByteArray info =
+                    desktop.Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+                if (info.contains("Override Redirect State: yes"))
+                    return true;
+            }
+            return false;
+        },
+        kWait);
+    EXPECT_TRUE(menuOpened) << "the click opened no menu";
 
     // The notice stayed up all the while.
     EXPECT_FALSE(desktop.WindowsTitled(QStringLiteral("Orvanti Dozel")).isEmpty());
