@@ -11,9 +11,10 @@ class QPainter;
 
 // A small bevelled box that shows one colour. A click opens the colour
 // picker, and so do Space and Return while the well has the keyboard focus
-// (it takes the focus by Tab and by click, and shows it with a frame); with Ctrl or Alt held (or EnableColorDrag on) the colour can be
-// dragged out of the box as text such as "#81EEFF", and text dropped onto the
-// well sets its colour.
+// (it takes the focus by Tab and by click, and shows it with a frame). With
+// Ctrl or Alt held (or EnableColorDrag on) the colour can be dragged out of
+// the box as text such as "#81EEFF", and text dropped onto the well sets its
+// colour.
 //
 // The well also owns the colour's text form, used by the settings for the
 // message colours: "#" and two upper-case hexadecimal digits each for red,

@@ -209,11 +209,11 @@ bool PrivateDesktop::StartXEmbedTray(QString* error) {
     }
     const bool up = WaitUntil(
         [&] {
-        return !Run(QStringLiteral("xdotool"),
-                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                     QStringLiteral("--class"), QStringLiteral("^tint2$")})
-                    .trimmed()
-                    .isEmpty();
+            return !Run(QStringLiteral("xdotool"),
+                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                         QStringLiteral("--class"), QStringLiteral("^tint2$")})
+                        .trimmed()
+                        .isEmpty();
         },
         20000);
     if (!up)
