@@ -18,6 +18,8 @@ packages=(
   # the window manager hints of the title-bar buttons (xcb); a real window manager
   # for the end-to-end tests of window buttons, icons and the XEmbed tray
   libxcb1-dev openbox tint2
+  # scripts/fuzz.sh: the libFuzzer targets are built with clang
+  clang libclang-rt-14-dev
 )
 
 missing=()
