@@ -5,7 +5,9 @@ configure_file(${CMAKE_CURRENT_SOURCE_DIR}/orvanti-dozel.desktop.in
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/orvanti-dozel.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
-# The 48 x 48 program picture that the pictures target draws.
-install(FILES "${ORVANTI_RESOURCE_DIR}/App 48.png"
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps
-        RENAME orvanti-dozel.png)
+# The program icon at each size that the pictures target draws.
+foreach(size 16 32 48 64)
+  install(FILES "${ORVANTI_RESOURCE_DIR}/App ${size}.png"
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME orvanti-dozel.png)
+endforeach()

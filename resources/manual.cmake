@@ -10,14 +10,30 @@ if(minor_digits LESS 2)
   set(MANUAL_VERSION_MINOR "0${MANUAL_VERSION_MINOR}")
 endif()
 
+# Its pictures of the program: the preferences window and the tray item, taken
+# from the program's own library at build time.
+set(MANUAL_SCREENS_DIR ${CMAKE_BINARY_DIR}/manual-pictures)
+set(MANUAL_SCREENS
+  "${MANUAL_SCREENS_DIR}/Preferences Work.png"
+  "${MANUAL_SCREENS_DIR}/Preferences Break.png"
+  "${MANUAL_SCREENS_DIR}/Tray.png")
+add_custom_command(
+  OUTPUT ${MANUAL_SCREENS}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:makescreens> ${MANUAL_SCREENS_DIR}
+  DEPENDS makescreens ${PICTURES_FILES}
+  COMMENT "Taking the manual's pictures of the program"
+  VERBATIM)
+
 add_custom_command(
   OUTPUT ${MANUAL_PDF}
   # A sanitizer build's leak report at exit must not fail the build.
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-          $<TARGET_FILE:makemanual> ${MANUAL_SOURCE} ${MANUAL_PDF} ${ORVANTI_RESOURCE_DIR}
+          $<TARGET_FILE:makemanual> ${MANUAL_SOURCE} ${MANUAL_PDF}
+          "${ORVANTI_RESOURCE_DIR}:${MANUAL_SCREENS_DIR}"
           "VERSION=${PROJECT_VERSION_MAJOR}.${MANUAL_VERSION_MINOR}"
           "WEBSITE=${ORVANTI_WEBSITE}" "EMAIL=${ORVANTI_EMAIL}"
-  DEPENDS makemanual ${MANUAL_SOURCE} ${PICTURES_FILES}
+  DEPENDS makemanual ${MANUAL_SOURCE} ${PICTURES_FILES} ${MANUAL_SCREENS}
   COMMENT "Rendering the user manual"
   VERBATIM)
 add_custom_target(manual ALL DEPENDS ${MANUAL_PDF})

@@ -15,6 +15,9 @@ packages=(
   libgtest-dev
   xvfb xauth dbus pulseaudio pulseaudio-utils sox x11-utils xdotool imagemagick
   poppler-utils
+  # the window manager hints of the title-bar buttons (xcb); a real window manager
+  # for the end-to-end tests of window buttons, icons and the XEmbed tray
+  libxcb1-dev openbox tint2
   # scripts/fuzz.sh: the libFuzzer targets are built with clang
   clang libclang-rt-14-dev
   # the program on Wayland

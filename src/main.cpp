@@ -5,6 +5,7 @@
 #include "settings/prefs.h"
 #include "statusbar/chosenstatusitem.h"
 #include "statusbar/loginitems.h"
+#include "statusbar/resources.h"
 #include "statusbar/safefile.h"
 
 #include <QAction>
@@ -106,6 +107,13 @@ int main(int argc, char* argv[]) {
     qInstallMessageHandler(previous);
     // The program lives in the tray; closing its windows does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
+    // How the desktop knows our windows: the name gives X11's WM_CLASS
+    // whatever the executable is called (the desktop entry's
+    // StartupWMClass), the desktop file name matches windows to the entry on
+    // Wayland, and every window carries the program's icon.
+    QCoreApplication::setApplicationName(QStringLiteral("orvanti-dozel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("orvanti-dozel"));
+    QApplication::setWindowIcon(Pictures::AppIcon());
 
     // One copy per user: a second start hands over to the running one.
     SingleInstance instance;

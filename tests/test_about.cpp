@@ -255,7 +255,8 @@ TEST_F(AboutTest, EachShowingIsAFreshModalWindow) {
     for (const auto& closeIt : closers) {
         WhileShown([&](AboutWindow* window) {
             EXPECT_TRUE(window->isModal());
-            EXPECT_EQ(window->windowModality(), Qt::ApplicationModal);
+            // Modal to no window in particular: the tray keeps answering.
+            EXPECT_EQ(window->windowModality(), Qt::WindowModal);
             EXPECT_EQ(QApplication::activeModalWidget(), window);
             EXPECT_FALSE(window->btnOk()->isDefault());
             EXPECT_FALSE(window->btnOk()->autoDefault());

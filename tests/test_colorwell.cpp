@@ -235,6 +235,50 @@ protected:
     QColor answer;
 };
 
+// The well is reached by the keyboard: it takes the focus, shows it with a
+// frame, and Space or Return opens the picker as a click does; other keys,
+// and those keys with a modifier, do not.
+TEST_F(ColourWellMouse, SpaceAndReturnOpenThePickerFromTheKeyboard) {
+    EXPECT_TRUE(well->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(well->focusPolicy() & Qt::ClickFocus);
+    const QColor highlight = well->palette().color(QPalette::Active, QPalette::Highlight);
+    const auto edge = [&] {
+        return well->grab().toImage().pixelColor(0, 0);
+    };
+    well->clearFocus();
+    EXPECT_NE(edge(), highlight);
+    well->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return well->hasFocus(); }, 5000));
+    EXPECT_EQ(edge(), highlight) << "no visible focus frame";
+
+    struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    } cases[] = {
+        {Qt::Key_Space, Qt::NoModifier, true},       {Qt::Key_Return, Qt::NoModifier, true},
+        {Qt::Key_Enter, Qt::KeypadModifier, true},   {Qt::Key_A, Qt::NoModifier, false},
+        {Qt::Key_Space, Qt::ControlModifier, false}, {Qt::Key_Escape, Qt::NoModifier, false},
+    };
+    confirm = true;
+    int expectedPrompts = 0;
+    for (const auto& c : cases) {
+        answer = QColor(10 + expectedPrompts, 20, 30);
+        QSignalSpy changes(well, &SmartColorWell::ColorChange);
+        QTest::keyClick(well, c.key, c.modifiers);
+        if (c.opens)
+            ++expectedPrompts;
+        ASSERT_EQ(prompts.size(), expectedPrompts) << "key " << c.key;
+        if (c.opens) {
+            EXPECT_EQ(prompts.last(), QStringLiteral("Pick a color:"));
+            EXPECT_EQ(well->getColor(), answer);
+            EXPECT_EQ(changes.size(), 1);
+        } else {
+            EXPECT_EQ(changes.size(), 0);
+        }
+    }
+}
+
 TEST_F(ColourWellMouse, ClickOpensPickerAndConfirmedChoiceIsShown) {
     QSignalSpy changes(well, &SmartColorWell::ColorChange);
     QSignalSpy downs(well, &SmartColorWell::MouseDown);
@@ -451,7 +495,9 @@ TEST_F(ColourWellDrawing, BandsFrameAndColourBox) {
     for (int x = 0; x < 27; ++x)
         EXPECT_EQ(qAlpha(picture.pixel(x, 11)), 255) << x;
 
-    // On screen the picture is what the window shows.
+    // On screen the picture is what the window shows (without the focus
+    // frame, which is drawn over it while the well has the focus).
+    well->clearFocus();
     const QImage shown = window->grab(well->geometry()).toImage();
     EXPECT_EQ(QColor(shown.pixel(13, 11)), QColor(50, 194, 60));
     EXPECT_EQ(qRed(shown.pixel(0, 0)), qRed(picture.pixel(0, 0)));
@@ -515,6 +561,7 @@ TEST_P(ColourWellDimming, FadesThroughTheMask) {
     blue.setColor(QPalette::Window, QColor(0, 0, 255));
     window->setPalette(blue);
     window->setAutoFillBackground(true);
+    well->clearFocus(); // no focus frame over the edge
     const QImage shown = window->grab(well->geometry()).toImage();
     const QRgb box = shown.pixel(13, 11);
     if (c.boxAlpha == 255) {

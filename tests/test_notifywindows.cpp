@@ -207,6 +207,8 @@ TEST_P(WindowLook, KeysAndTheWindowStaysItsSize) {
         EXPECT_EQ(window->size(), QSize(387, 146));
         EXPECT_EQ(window->stMsg()->size(), c.message.size());
         EXPECT_TRUE(window->isModal());
+        // Modal to no window in particular: the tray keeps answering.
+        EXPECT_EQ(window->windowModality(), Qt::WindowModal);
 
         // Escape never closes these windows.
         QTest::keyClick(window, Qt::Key_Escape);

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <limits>
 #include <optional>
 
 using namespace TestSupport;
@@ -225,6 +227,61 @@ TEST_F(Prefs, FlagsAndNumbersReadAsTheKeyTableSays) {
         EXPECT_EQ(PrefKeys::Flag("Idle"), c.flag) << c.text;
         EXPECT_EQ(PrefKeys::Number("WorkMins"), c.workMins) << c.text;
         EXPECT_EQ(PrefKeys::Number("PostponeMins"), c.postponeMins) << c.text;
+    }
+}
+
+// A number is the leading decimal number of its text with the fraction
+// dropped; then each key's range and fallback apply, read through the key
+// table as the program reads them.
+TEST_F(Prefs, NumbersReadTheirLeadingDecimalNumber) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct {
+        const char* text;
+        int number;   // ToNumber
+        int workMins; // 1 to 600, else 60
+        int volume;   // 0 to 100, else 50
+        int idleMins; // 1 to 60, else 10
+    } cases[] = {
+        {"60", 60, 60, 60, 60},
+        {" 7", 7, 7, 7, 7},
+        {"\t 7 ", 7, 7, 7, 7},
+        {"60abc", 60, 60, 60, 60},
+        {"12.5", 12, 12, 12, 12},
+        {"12.9", 12, 12, 12, 12},
+        {"-5", -5, 60, 50, 10},
+        {"-0.5", 0, 60, 0, 10},
+        {"+8", 8, 8, 8, 8},
+        {"abc", 0, 60, 0, 10},
+        {"", 0, 60, 0, 10},
+        {".5", 0, 60, 0, 10},
+        {"5.", 5, 5, 5, 5},
+        {"1e3", 1000, 60, 50, 10},
+        {"1E2", 100, 100, 100, 10},
+        {"2.5e1", 25, 25, 25, 25},
+        {"250e-1", 25, 25, 25, 25},
+        {"3e", 3, 3, 3, 3},
+        {"3e+", 3, 3, 3, 3},
+        {"0x10", 0, 60, 0, 10},
+        {"1,5", 1, 1, 1, 1},
+        {"inf", 0, 60, 0, 10},
+        {"1e9", 1000000000, 60, 50, 10},
+        {"1e999999999", kMax, 60, 50, 10},
+        {"1e-999999999", 0, 60, 0, 10},
+        {"2147483647", kMax, 60, 50, 10},
+        {"2147483648", kMax, 60, 50, 10},
+        {"4294967356", kMax, 60, 50, 10}, // 2^32 + 60 must not wrap round to 60
+        {"99999999999", kMax, 60, 50, 10},
+        {"-99999999999", kMin, 60, 50, 10},
+        {"000000000000000042", 42, 42, 42, 42},
+    };
+    for (const auto& c : cases) {
+        const QByteArray text(c.text);
+        EXPECT_EQ(PrefKeys::ToNumber(QString::fromUtf8(text)), c.number) << c.text;
+        WriteSettings("WorkMins=" + text + "\nWorkVolume=" + text + "\nIdleMins=" + text + "\n");
+        EXPECT_EQ(PrefKeys::Number("WorkMins"), c.workMins) << c.text;
+        EXPECT_EQ(PrefKeys::Number("WorkVolume"), c.volume) << c.text;
+        EXPECT_EQ(PrefKeys::Number("IdleMins"), c.idleMins) << c.text;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/cycletimer.h"
 #include "app/globals.h"
 #include "notify/controlbuilder.h"
+#include "notify/smartcolorwell.h"
 #include "settings/mainwindow.h"
 #include "settings/menubar.h"
 #include "settings/prefkeys.h"
@@ -25,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 using TestSupport::ReadSettings;
 using TestSupport::WriteSettings;
@@ -282,21 +284,50 @@ INSTANTIATE_TEST_SUITE_P(
                                    EXPECT_EQ(w->edBreakSound()->currentText(),
                                              QStringLiteral("Tink"));
                                }},
+                      // A slider shows what the program runs with: a stored
+                      // number outside its range shows the key's fallback.
                       OddValue{"WorkMinsZero", "WorkMins", "0",
                                [](MainWindow* w) {
-                                   EXPECT_EQ(w->slWork()->value(), 1);
-                                   EXPECT_EQ(w->stWork()->text(), QStringLiteral("1m"));
-                                   EXPECT_EQ(w->OrigWM(), 1);
+                                   EXPECT_EQ(w->slWork()->value(), 60);
+                                   EXPECT_EQ(w->stWork()->text(), QStringLiteral("1h "));
+                                   EXPECT_EQ(w->OrigWM(), 60);
+                               }},
+                      OddValue{"WorkMinsNegative", "WorkMins", "-5",
+                               [](MainWindow* w) {
+                                   EXPECT_EQ(w->slWork()->value(), 60);
                                }},
                       OddValue{"WorkMinsAbove600", "WorkMins", "700",
                                [](MainWindow* w) {
-                                   EXPECT_EQ(w->slWork()->value(), 600);
-                                   EXPECT_EQ(w->stWork()->text(), QStringLiteral("10h "));
-                                   EXPECT_EQ(w->OrigWM(), 600);
+                                   EXPECT_EQ(w->slWork()->value(), 60);
+                                   EXPECT_EQ(w->OrigWM(), 60);
+                               }},
+                      OddValue{"WorkMinsBeyondInt", "WorkMins", "2147483648",
+                               [](MainWindow* w) {
+                                   EXPECT_EQ(w->slWork()->value(), 60);
+                               }},
+                      OddValue{"WorkMinsWithTrailingText", "WorkMins", "45abc",
+                               [](MainWindow* w) {
+                                   EXPECT_EQ(w->slWork()->value(), 45);
+                                   EXPECT_EQ(w->OrigWM(), 45);
+                               }},
+                      OddValue{"BreakMinsFraction", "BreakMins", "12.9",
+                               [](MainWindow* w) {
+                                   EXPECT_EQ(w->slBreak()->value(), 12);
+                                   EXPECT_EQ(w->OrigBM(), 12);
+                               }},
+                      OddValue{"BreakMinsAbove600", "BreakMins", "1e9",
+                               [](MainWindow* w) {
+                                   EXPECT_EQ(w->slBreak()->value(), 15);
+                                   EXPECT_EQ(w->stBreak()->text(), QStringLiteral("15m"));
                                }},
                       OddValue{"PostponeAbove60", "PostponeMins", "90",
                                [](MainWindow* w) {
-                                   EXPECT_EQ(w->slPostpone()->value(), 60);
+                                   EXPECT_EQ(w->slPostpone()->value(), 5);
+                               }},
+                      OddValue{"VolumeHuge", "BreakVolume", "1e9",
+                               [](MainWindow* w) {
+                                   EXPECT_EQ(w->BreakVolume()->value(), 50);
+                                   EXPECT_EQ(w->stBreakLevel()->text(), QStringLiteral("50"));
                                }},
                       OddValue{"IdleOptionOutOfRange", "IdleOption", "5",
                                [](MainWindow* w) {
@@ -312,6 +343,90 @@ INSTANTIATE_TEST_SUITE_P(
                                              QStringLiteral("#000000"));
                                }}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// Opening the window on stored values the program cannot use and pressing
+// Apply stores what the program ran with, never the sliders' ends (1 minute,
+// silence).
+TEST_F(PrefsWindow, ApplyOnOutOfRangeValuesStoresTheFallbacks) {
+    PrefKeys::WriteFirstRunDefaults();
+    for (const auto& [key, value] :
+         {std::pair{"WorkMins", "-5"}, std::pair{"BreakMins", "0"},
+          std::pair{"PostponeMins", "2147483648"}, std::pair{"WorkVolume", "1e9"},
+          std::pair{"BreakVolume", "-1"}})
+        PutPref(QLatin1String(key), QLatin1String(value));
+    window->LoadEverything();
+    window->btnApply()->click();
+    for (const auto& [key, value] :
+         {std::pair{"WorkMins", "60"}, std::pair{"BreakMins", "15"}, std::pair{"PostponeMins", "5"},
+          std::pair{"WorkVolume", "50"}, std::pair{"BreakVolume", "50"}})
+        EXPECT_EQ(GetPref(QLatin1String(key)), QLatin1String(value)) << key;
+}
+
+// Tab walks the window in its focus order, and each colour well has its
+// place there: on "Work" after the colour box and before the sound box, on
+// "Break" after the sound box and before the colour box. Space on the well
+// opens the picker with the well's colour.
+TEST_F(PrefsWindow, TabReachesEachColourWellInOrderAndSpaceOpensThePicker) {
+    LoadDefaults();
+    Show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QStringList prompts;
+    QColor offered;
+    struct Restore {
+        ~Restore() { SmartColorWell::SetColorPicker({}); }
+    } restore;
+    SmartColorWell::SetColorPicker([&](QColor& colour, const QString& prompt, QWidget*) {
+        prompts << prompt;
+        offered = colour;
+        return false;
+    });
+    struct {
+        int tab;
+        const char* before;
+        const char* well;
+        const char* after;
+        const char* colourKey;
+    } cases[] = {
+        {0, "cbWorkColour", "cwWork", "cbWorkSound", "WorkMsgColour"},
+        {1, "cbBreakSound", "cwBreak", "cbBreakColour", "BreakMsgColour"},
+    };
+    for (const auto& c : cases) {
+        window->TabPanel1()->SetValue(c.tab);
+        window->cbAddToLogInItems()->setFocus();
+        // One round of Tab through the window, as a user would press it.
+        QStringList visited;
+        for (int i = 0; i < 40; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            visited << focus->objectName();
+            QTest::keyClick(focus, Qt::Key_Tab);
+            if (QApplication::focusWidget() == window->cbAddToLogInItems())
+                break;
+        }
+        const qsizetype at = visited.indexOf(QLatin1String(c.well));
+        ASSERT_GT(at, 0) << c.well << " not reached: " << visited.join(' ').toStdString();
+        EXPECT_EQ(visited.at(at - 1), QLatin1String(c.before)) << visited.join(' ').toStdString();
+        ASSERT_LT(at + 1, visited.size());
+        EXPECT_EQ(visited.at(at + 1), QLatin1String(c.after)) << visited.join(' ').toStdString();
+
+        // Space on the focused well opens the picker.
+        auto* well = window->findChild<SmartColorWell*>(QLatin1String(c.well));
+        well->setFocus();
+        const qsizetype before = prompts.size();
+        QTest::keyClick(well, Qt::Key_Space);
+        ASSERT_EQ(prompts.size(), before + 1) << c.well;
+        EXPECT_EQ(prompts.last(), QStringLiteral("Pick a color:"));
+        EXPECT_EQ(SmartColorWell::ColorToHex(offered), GetPref(QLatin1String(c.colourKey)));
+    }
+    // A well whose message is off is disabled and Tab passes it by.
+    window->cbWorkMsg()->click();
+    window->TabPanel1()->SetValue(0);
+    window->cbWorkColour()->setEnabled(true); // the box before it, to start from
+    window->cbWorkColour()->setFocus();
+    QTest::keyClick(window->cbWorkColour(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->cbWorkSound());
+}
 
 // ---------------------------------------------------------------- saving
 

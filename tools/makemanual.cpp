@@ -1,10 +1,11 @@
 // Renders the user manual from its Markdown text into a PDF.
 //
-//   makemanual <manual.md> <help.pdf> <picture folder> [NAME=value ...]
+//   makemanual <manual.md> <help.pdf> <picture folders> [NAME=value ...]
 //
 // Every "@NAME@" in the text is replaced by its value (the version, the web
 // site and the e-mail address come from the build). Pictures named in the
-// text are read from the picture folder; a missing one is an error, as are
+// text are read from the first of the picture folders (separated by ":")
+// that holds them; a missing one is an error, as are
 // a machine without fonts and an empty result.
 
 #include <QBuffer>
@@ -31,29 +32,29 @@
 
 namespace {
 
-// Reads the pictures the text names from one folder and remembers the
+// Reads the pictures the text names from the folders and remembers the
 // names it could not find.
 class Manual : public QTextDocument {
 public:
-    explicit Manual(QString pictureFolder) : m_folder(std::move(pictureFolder)) {}
+    explicit Manual(QStringList pictureFolders) : m_folders(std::move(pictureFolders)) {}
     QStringList missing;
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override {
         if (type != QTextDocument::ImageResource)
             return QTextDocument::loadResource(type, name);
-        const QString file = m_folder + QLatin1Char('/') + name.path();
-        QImage picture(file);
-        if (picture.isNull()) {
-            if (!missing.contains(file))
-                missing << file;
-            return QVariant();
+        for (const QString& folder : m_folders) {
+            QImage picture(folder + QLatin1Char('/') + name.path());
+            if (!picture.isNull())
+                return picture;
         }
-        return picture;
+        if (!missing.contains(name.path()))
+            missing << name.path();
+        return QVariant();
     }
 
 private:
-    QString m_folder;
+    QStringList m_folders;
 };
 
 // Air above the headings, and tables that read as one grid: thin collapsed
@@ -102,7 +103,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 4)
-        return Fail(QStringLiteral("usage: makemanual <manual.md> <help.pdf> <picture folder> "
+        return Fail(QStringLiteral("usage: makemanual <manual.md> <help.pdf> <picture folders> "
                                    "[NAME=value ...]"));
     const QString source = args[1];
     const QString target = args[2];
@@ -121,7 +122,7 @@ int main(int argc, char* argv[]) {
         text.replace(QLatin1Char('@') + args[i].left(eq) + QLatin1Char('@'), args[i].mid(eq + 1));
     }
 
-    Manual manual(args[3]);
+    Manual manual(args[3].split(QLatin1Char(':'), Qt::SkipEmptyParts));
     QFont font;
     font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
     font.setPointSizeF(10.5);

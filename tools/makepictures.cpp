@@ -1,6 +1,7 @@
 // Draws the program's pictures: the three status icons (work green, break
-// blue, paused grey, each a disc with its own sign), the program icon and the
-// pictures of the notice and question windows.
+// blue, paused grey, each a disc with its own sign), the program icon (at 48
+// pixels for the windows, and at 16, 32 and 64 for window frames and
+// taskbars) and the pictures of the notice and question windows.
 //
 //   makepictures <output folder>
 
@@ -150,9 +151,17 @@ int main(int argc, char* argv[]) {
         const char* file;
         QImage image;
     } pictures[] = {
-        {"NSIconW.png", WorkIcon(64)},   {"NSIconB.png", BreakIcon(64)},
-        {"NSIconS.png", PausedIcon(64)}, {"App 48.png", AppIcon(48)},
-        {"10.png", NoticePicture(48)},   {"30.png", QuestionPicture(48)},
+        {"NSIconW.png", WorkIcon(64)},
+        {"NSIconB.png", BreakIcon(64)},
+        {"NSIconS.png", PausedIcon(64)},
+        {"App 48.png", AppIcon(48)},
+        {"10.png", NoticePicture(48)},
+        {"30.png", QuestionPicture(48)},
+        // The program's icon drawn at the other sizes that window lists and
+        // taskbars ask for, so none of them is a blurred scaling.
+        {"App 16.png", AppIcon(16)},
+        {"App 32.png", AppIcon(32)},
+        {"App 64.png", AppIcon(64)},
     };
     for (const auto& picture : pictures) {
         const QString path = out + QLatin1Char('/') + QLatin1String(picture.file);

@@ -4,6 +4,7 @@
 #include "notify/controlbuilder.h"
 #include "statusbar/resources.h"
 #include "statusbar/shell.h"
+#include "statusbar/windowbuttons.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -72,9 +73,8 @@ QWidget* FrontWindow() {
 
 QPointer<AboutWindow> AboutWindow::s_current;
 
-AboutWindow::AboutWindow()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint) {
+AboutWindow::AboutWindow() : QDialog(nullptr, Qt::Dialog) {
+    WindowButtons::Set(this, TitleButtons::CloseOnly);
     Layout();
     CreateControls();
 }
@@ -108,7 +108,10 @@ void AboutWindow::Layout() {
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(401, 228);
     setSizeGripEnabled(false);
-    setModal(true);
+    // Modal to no window in particular: the call waits until it closes,
+    // while the tray icon (on an XEmbed tray a window of ours) keeps
+    // answering.
+    setWindowModality(Qt::WindowModal);
 }
 
 void AboutWindow::CreateControls() {

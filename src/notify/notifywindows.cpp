@@ -2,6 +2,7 @@
 
 #include "notify/smartcolorwell.h"
 #include "statusbar/resources.h"
+#include "statusbar/windowbuttons.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -62,7 +63,12 @@ void NotifyWindows::SetDismissMilliseconds(int milliseconds) {
 // ---------------------------------------------------------------------------
 
 NotificationWindow::NotificationWindow(std::span<const ControlRow> controls)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(nullptr, Qt::Dialog) {
+    WindowButtons::Set(this, TitleButtons::None);
+    // Shown modally, the call waiting until the window closes, but blocking
+    // only the windows it belongs to, and it belongs to none: the tray icon
+    // keeps answering, also where the tray is a window of ours (XEmbed).
+    setWindowModality(Qt::WindowModal);
     setWindowTitle(QStringLiteral("Untitled"));
     setFixedSize(WindowWidth, WindowHeight);
     setSizeGripEnabled(false);

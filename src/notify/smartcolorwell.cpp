@@ -5,6 +5,7 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,7 +21,13 @@ SmartColorWell::ColorPicker& InstalledPicker() {
 }
 
 bool DesktopPicker(QColor& color, const QString& prompt, QWidget* parent) {
-    const QColor chosen = QColorDialog::getColor(color, parent, prompt);
+    // Modal to the well's window only, so that the tray keeps answering.
+    QColorDialog dialog(color, parent);
+    dialog.setWindowTitle(prompt);
+    dialog.setWindowModality(Qt::WindowModal);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const QColor chosen = dialog.selectedColor();
     if (!chosen.isValid())
         return false;
     color = QColor(chosen.rgb()); // the well keeps no transparency
@@ -67,7 +74,9 @@ int HexDigit(QChar c) {
 
 } // namespace
 
-SmartColorWell::SmartColorWell(QWidget* parent) : QWidget(parent) {}
+SmartColorWell::SmartColorWell(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+}
 
 void SmartColorWell::SetColorPicker(ColorPicker picker) {
     InstalledPicker() = std::move(picker);
@@ -256,7 +265,25 @@ void SmartColorWell::showEvent(QShowEvent* event) {
 void SmartColorWell::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, picture());
+    if (hasFocus()) {
+        // The focus frame: two pixels of the desktop's highlight colour
+        // over the bevel, clear of the colour box.
+        const QColor ring = palette().color(QPalette::Active, QPalette::Highlight);
+        Outline(painter, 0, 0, width(), height(), ring);
+        Outline(painter, 1, 1, width() - 2, height() - 2, ring);
+    }
     emit Paint(&painter);
+}
+
+void SmartColorWell::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const int key = event->key();
+    if (plain && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        event->accept();
+        pickColor();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void SmartColorWell::changeEvent(QEvent* event) {

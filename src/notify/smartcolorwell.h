@@ -10,9 +10,11 @@
 class QPainter;
 
 // A small bevelled box that shows one colour. A click opens the colour
-// picker; with Ctrl or Alt held (or EnableColorDrag on) the colour can be
-// dragged out of the box as text such as "#81EEFF", and text dropped onto the
-// well sets its colour.
+// picker, and so do Space and Return while the well has the keyboard focus
+// (it takes the focus by Tab and by click, and shows it with a frame). With
+// Ctrl or Alt held (or EnableColorDrag on) the colour can be dragged out of
+// the box as text such as "#81EEFF", and text dropped onto the well sets its
+// colour.
 //
 // The well also owns the colour's text form, used by the settings for the
 // message colours: "#" and two upper-case hexadecimal digits each for red,
@@ -110,6 +112,7 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -9,6 +9,7 @@
 #include "settings/prefs.h"
 #include "statusbar/loginitems.h"
 #include "statusbar/resources.h"
+#include "statusbar/windowbuttons.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -157,9 +158,9 @@ struct Binding {
 // clang-format off
 constexpr Binding kBindings[] = {
     {Key::ShowPrefsOnStart,  "cbShowPrefsOnStart"},
-    {Key::WorkMins,          "slWork"},
-    {Key::BreakMins,         "slBreak"},
-    {Key::PostponeMins,      "slPostpone"},
+    {Key::WorkMins,          "slWork",     OutOfRange::Fallback},
+    {Key::BreakMins,         "slBreak",    OutOfRange::Fallback},
+    {Key::PostponeMins,      "slPostpone", OutOfRange::Fallback},
     {Key::PlayBreakSound,    "cbBreakSound"},
     {Key::BreakSound,        "edBreakSound"},
     {Key::BreakVolume,       "BreakVolume", OutOfRange::Fallback},
@@ -314,7 +315,8 @@ void MainWindow::Layout() {
 
     // A plain window without close, minimise and zoom buttons; it is hidden
     // until the program shows it.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Window);
+    WindowButtons::Set(this, TitleButtons::None);
     setWindowTitle(QStringLiteral("Untitled"));
     adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen())

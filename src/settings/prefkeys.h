@@ -138,7 +138,12 @@ bool WriteFirstRunDefaults(QString* reason = nullptr);
 bool IsSet(const QString& text);
 QString FlagText(bool set);
 
-// Decimal text as a whole number; anything that is not a number reads as 0.
+// The leading decimal number of the text, turned into a whole number with
+// its fraction dropped: " 7" reads 7, "60abc" 60, "12.9" 12, "1e3" 1000,
+// "-5" -5; text that does not start with a number ("abc", "", "x1") reads
+// as 0, and "0x10" reads its leading 0. A number beyond the range of int
+// reads as that range's end, so it fails every key's range check instead of
+// wrapping round into it.
 int ToNumber(const QString& text);
 
 // The stored text of a key (empty when missing).

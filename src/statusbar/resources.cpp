@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QPixmap>
 
 QString ResourcesFolder() {
     const QString exeDir = QCoreApplication::applicationDirPath();
@@ -47,6 +48,16 @@ QImage NSIconB() {
 }
 QImage NSIconW() {
     return Load("NSIconW.png");
+}
+
+QIcon AppIcon() {
+    QIcon icon;
+    for (const char* file : {"App 16.png", "App 32.png", "App 48.png", "App 64.png"}) {
+        const QImage picture = Load(file);
+        if (!picture.isNull())
+            icon.addPixmap(QPixmap::fromImage(picture));
+    }
+    return icon;
 }
 
 } // namespace Pictures

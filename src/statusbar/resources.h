@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QString>
 
@@ -17,4 +18,7 @@ QImage App48();    // "App 48.png"
 QImage NSIconS();  // paused
 QImage NSIconB();  // break
 QImage NSIconW();  // work
+// The program icon for window frames and taskbars: "App 16.png", "App 32.png",
+// "App 48.png" and "App 64.png", as many of them as can be read.
+QIcon AppIcon();
 } // namespace Pictures

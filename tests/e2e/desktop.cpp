@@ -83,6 +83,8 @@ PrivateDesktop::~PrivateDesktop() {
     StopBusServices();
     if (m_bus.isConnected())
         QDBusConnection::disconnectFromBus(m_connectionName);
+    StopProcess(m_tray);
+    StopProcess(m_windowManager);
     StopProcess(m_watcher);
     StopProcess(m_dbus);
     StopProcess(m_xvfb);
@@ -231,6 +233,65 @@ void PrivateDesktop::StopBusServices() {
         if (!WaitUntil([&] { return !QFileInfo::exists(proc); }, 5000))
             ::kill(pid, SIGKILL);
     }
+}
+
+bool PrivateDesktop::StartWindowManager(QString* error) {
+    m_windowManager = std::make_unique<QProcess>();
+    m_windowManager->setProcessEnvironment(m_env);
+    m_windowManager->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_windowManager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (!m_windowManager->waitForStarted(10000)) {
+        *error = QStringLiteral("openbox did not start: ") + m_windowManager->errorString();
+        return false;
+    }
+    // An EWMH window manager names itself on the root window once it runs.
+    const bool up = WaitUntil(
+        [&] {
+            return Run(QStringLiteral("xprop"),
+                       {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                .contains("window id");
+        },
+        20000);
+    if (!up)
+        *error = QStringLiteral("openbox never took the display");
+    return up;
+}
+
+bool PrivateDesktop::StartXEmbedTray(QString* error) {
+    const QString config = m_root.path() + QStringLiteral("/tint2rc");
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = QStringLiteral("cannot write ") + config;
+        return false;
+    }
+    // A panel along the bottom that holds nothing but the system tray.
+    file.write("panel_items = S\n"
+               "panel_size = 100% 32\n"
+               "panel_position = bottom center horizontal\n"
+               "panel_background_id = 0\n"
+               "systray_padding = 4 2 4\n"
+               "systray_icon_size = 24\n");
+    file.close();
+    m_tray = std::make_unique<QProcess>();
+    m_tray->setProcessEnvironment(m_env);
+    m_tray->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_tray->start(QStringLiteral("tint2"), {QStringLiteral("-c"), config});
+    if (!m_tray->waitForStarted(10000)) {
+        *error = QStringLiteral("tint2 did not start: ") + m_tray->errorString();
+        return false;
+    }
+    const bool up = WaitUntil(
+        [&] {
+            return !Run(QStringLiteral("xdotool"),
+                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                         QStringLiteral("--class"), QStringLiteral("^tint2$")})
+                        .trimmed()
+                        .isEmpty();
+        },
+        20000);
+    if (!up)
+        *error = QStringLiteral("the tint2 panel never showed");
+    return up;
 }
 
 QString PrivateDesktop::ConfigHome() const {
@@ -515,6 +576,35 @@ bool PrivateDesktop::ClickAt(const QString& windowId, int x, int y) {
                                             windowId, QString::number(x), QString::number(y),
                                             QStringLiteral("click"), QStringLiteral("1")});
     return click.waitForFinished(10000) && click.exitCode() == 0;
+}
+
+QStringList PrivateDesktop::ProgramWindows() {
+    const QByteArray out = Run(QStringLiteral("xdotool"),
+                               {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                QStringLiteral("--class"), QStringLiteral("^orvanti-dozel$")});
+    return QString::fromLatin1(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString PrivateDesktop::WindowProperty(const QString& windowId, const QString& property) {
+    const QString out = QString::fromUtf8(
+        Run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId, property}));
+    return out.contains(QStringLiteral("not found")) || out.contains(QStringLiteral("no such"))
+               ? QString()
+               : out.trimmed();
+}
+
+QSize PrivateDesktop::WindowSize(const QString& windowId) {
+    const QString out =
+        QString::fromLatin1(Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
+                                                            QStringLiteral("--shell"), windowId}));
+    QSize size;
+    for (const QString& line : out.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("WIDTH=")))
+            size.setWidth(line.mid(6).toInt());
+        else if (line.startsWith(QLatin1String("HEIGHT=")))
+            size.setHeight(line.mid(7).toInt());
+    }
+    return size;
 }
 
 bool PrivateDesktop::Screenshot(const QString& pngPath) {

@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
@@ -30,6 +31,13 @@ public:
     QProcess* StartHelper(const QString& program, const QStringList& args);
     // Whether this name has an owner on the private bus.
     bool NameOnBus(const QString& name);
+    // A real window manager (openbox) on the display, for what only one
+    // shows: frames, title-bar buttons, the actions it allows. Call after
+    // Start; it is stopped with the desktop.
+    bool StartWindowManager(QString* error);
+    // An XEmbed system tray (a tint2 panel holding only a tray), for the
+    // program's fallback where no StatusNotifierWatcher runs.
+    bool StartXEmbedTray(QString* error);
 
     // The environment the program runs in.
     QProcessEnvironment Environment() const { return m_env; }
@@ -85,6 +93,14 @@ public:
     bool PressKey(const QString& windowId, const QString& key);
     // Clicks the left mouse button at this point of the window.
     bool ClickAt(const QString& windowId, int x, int y);
+    // The program's mapped windows (by WM_CLASS), including menus and the
+    // tray icon's own window.
+    QStringList ProgramWindows();
+    // One property of a window as xprop prints it ("NAME(TYPE) = ..."), or
+    // empty text when it is not set.
+    QString WindowProperty(const QString& windowId, const QString& property);
+    // A window's size on screen.
+    QSize WindowSize(const QString& windowId);
     // Saves a screenshot of the whole screen.
     bool Screenshot(const QString& pngPath);
 
@@ -107,6 +123,8 @@ private:
     std::unique_ptr<QProcess> m_xvfb;
     std::unique_ptr<QProcess> m_dbus;
     std::unique_ptr<QProcess> m_watcher;
+    std::unique_ptr<QProcess> m_windowManager;
+    std::unique_ptr<QProcess> m_tray;
     std::unique_ptr<QProcess> m_program;
     std::vector<std::unique_ptr<QProcess>> m_helpers;
     QString m_display;

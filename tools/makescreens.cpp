@@ -1,0 +1,128 @@
+// Takes the manual's pictures of the program itself: the preferences window
+// on each of its two pages, as the first start shows it, and the tray item
+// with its title and its open menu, drawn from the program's own pieces.
+//
+//   makescreens <output folder>
+//
+// Writes "Preferences Work.png", "Preferences Break.png" and "Tray.png".
+// Runs without a display, on settings of its own in a temporary folder.
+
+#include "app/globals.h"
+#include "app/menuitem.h"
+#include "notify/controlbuilder.h"
+#include "settings/mainwindow.h"
+#include "settings/prefkeys.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+int Fail(const QString& text) {
+    std::fprintf(stderr, "makescreens: %s\n", qPrintable(text));
+    return 1;
+}
+
+// A strip of a desktop panel with the tray item at its right: the work icon
+// and, beside it, its title; the item's menu open below it.
+QImage TrayPicture() {
+    QMenu menu;
+    for (const char* row : kStatusMenuRows) {
+        if (*row)
+            menu.addAction(QLatin1String(row));
+        else
+            menu.addSeparator();
+    }
+    menu.adjustSize();
+    const QPixmap menuPicture = menu.grab();
+
+    const QImage icon = Globals::IconFor(true, Globals::ModeWork).pixmap(16).toImage();
+    const QString title = Globals::MenuTitle(true, Globals::ModeWork, 60, 3600);
+    QFont font = QApplication::font();
+    const QFontMetrics metrics(font);
+    const int panelHeight = 28;
+    const int itemWidth = 6 + icon.width() + 6 + metrics.horizontalAdvance(title) + 8;
+    const int width = std::max(menuPicture.width() + 120, itemWidth + 160);
+    const int height = panelHeight + 2 + menuPicture.height() + 8;
+
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QApplication::palette().color(QPalette::Window));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(0, 0, width, panelHeight, QColor(0x3A, 0x3D, 0x42));
+    // The clock that panels show at the right end, for orientation.
+    p.setPen(QColor(0xE0, 0xE0, 0xE0));
+    p.setFont(font);
+    const QString clock = QStringLiteral("10:41");
+    const int clockWidth = metrics.horizontalAdvance(clock) + 12;
+    p.drawText(QRect(width - clockWidth, 0, clockWidth, panelHeight), Qt::AlignCenter, clock);
+    // The item, highlighted while its menu is open.
+    const int itemLeft = width - clockWidth - itemWidth - 8;
+    p.fillRect(itemLeft, 2, itemWidth, panelHeight - 4, QColor(0x5A, 0x5F, 0x66));
+    p.drawImage(itemLeft + 6, (panelHeight - icon.height()) / 2, icon);
+    p.drawText(QRect(itemLeft + 12 + icon.width(), 0, itemWidth, panelHeight),
+               Qt::AlignLeft | Qt::AlignVCenter, title);
+    // The menu below the item, with a thin frame.
+    const int menuLeft = std::min(itemLeft, width - menuPicture.width() - 4);
+    p.drawPixmap(menuLeft, panelHeight + 2, menuPicture);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(menuLeft, panelHeight + 2, menuPicture.width() - 1, menuPicture.height() - 1);
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // No display is needed, and the program's settings are left alone.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    if (!home.isValid())
+        return Fail(QStringLiteral("no temporary folder"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+        QDir().mkpath(home.path() + QStringLiteral("/runtime"));
+        QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path() + QStringLiteral("/runtime")));
+    }
+    QApplication app(argc, argv);
+    if (argc != 2)
+        return Fail(QStringLiteral("usage: makescreens <output folder>"));
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+
+    // The window as the first start shows it.
+    PrefKeys::WriteFirstRunDefaults();
+    MainWindow* window = MainWindow::Instance();
+    window->LoadEverything();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return Fail(QStringLiteral("the preferences window never became active"));
+    const struct {
+        int page;
+        const char* file;
+    } pages[] = {{0, "Preferences Work.png"}, {1, "Preferences Break.png"}};
+    for (const auto& page : pages) {
+        window->TabPanel1()->SetValue(page.page);
+        QCoreApplication::processEvents();
+        const QString path = out + QLatin1Char('/') + QLatin1String(page.file);
+        if (!window->grab().save(path, "PNG"))
+            return Fail(QStringLiteral("cannot write %1").arg(path));
+    }
+    delete window;
+
+    const QString tray = out + QStringLiteral("/Tray.png");
+    if (!TrayPicture().save(tray, "PNG"))
+        return Fail(QStringLiteral("cannot write %1").arg(tray));
+    return 0;
+}
