@@ -13,6 +13,8 @@ packages=(
   libgtest-dev
   xvfb xauth dbus pulseaudio pulseaudio-utils sox x11-utils xdotool imagemagick
   poppler-utils
+  # the Debian package: cpack's dependency scan, its checks and the manual page
+  lintian appstream desktop-file-utils fakeroot dpkg-dev man-db file
 )
 
 missing=()

@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/commandline.h"
 #include "app/globals.h"
 #include "settings/mainwindow.h"
 #include "statusbar/traystatusitem.h"
@@ -72,6 +73,8 @@ void WatchQuitSignals(QObject* owner) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const auto status = CommandLine::Handle(argc, argv))
+        return *status;
     const bool hasDisplay = qEnvironmentVariableIsSet("DISPLAY") ||
                             qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
                             qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
