@@ -193,7 +193,9 @@ TEST_F(Startup, FindsItsPicturesSoundsManualAndAudioPlugInBesideIt) {
         << resources.toStdString();
     OpenedFiles opened({resources, QFileInfo(plugin).path()});
     ASSERT_TRUE(opened.Valid());
-    desktop.WriteSettings({"FirstTime=False", "ShowPrefsOnStart=True", "WorkSound=Glass"});
+    QStringList lines = kDefaultLines;
+    lines.replaceInStrings(QStringLiteral("WorkSound=Tink"), QStringLiteral("WorkSound=Glass"));
+    desktop.WriteSettings(lines);
     ASSERT_TRUE(desktop.Launch());
     ASSERT_TRUE(desktop.WaitForItem(kWait));
     ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 1h "), kWait));
@@ -208,9 +210,18 @@ TEST_F(Startup, FindsItsPicturesSoundsManualAndAudioPlugInBesideIt) {
 
     // The preferences window's Play button (the "Work" page is shown first)
     // plays the chosen sound through the plug-in, loaded at that moment.
-    const QString title = QStringLiteral("Orvanti Dozel - Preferences");
-    ASSERT_TRUE(desktop.WaitForWindow(title, kWait));
-    const QString window = desktop.WindowsTitled(title).first();
+    // (Its title drops the ending once the window is active.)
+    QString window;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (const QString& title : {QStringLiteral("Orvanti Dozel - Preferences"), kNotice}) {
+                const QStringList found = desktop.WindowsTitled(title);
+                if (!found.isEmpty())
+                    window = found.first();
+            }
+            return !window.isEmpty();
+        },
+        kWait));
     const QRegularExpression size(QStringLiteral("Geometry: (\\d+)x(\\d+)"));
     const auto match = size.match(QString::fromLatin1(
         desktop.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), window})));
