@@ -2,6 +2,7 @@
 
 #include "about/version.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace CommandLine {
@@ -24,28 +25,36 @@ constexpr const char* kHelp =
     "Autostart entry: $XDG_CONFIG_HOME/autostart/orvanti-dozel.desktop.\n"
     "See orvanti-dozel(1) for more.\n";
 
+bool IsHelp(const char* arg) {
+    return std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0;
+}
+
+bool IsVersion(const char* arg) {
+    return std::strcmp(arg, "--version") == 0;
+}
+
 } // namespace
 
-std::optional<int> Handle(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
+std::optional<int> Handle(int argc, const char* const* argv) {
     if (argc < 2)
         return std::nullopt;
     const char* first = argv[1];
-    // One option at a time: anything more is as wrong as an unknown option.
-    if (argc == 2 && (std::strcmp(first, "--help") == 0 || std::strcmp(first, "-h") == 0)) {
-        std::fputs(kHelp, out);
+    if (argc == 2 && IsHelp(first)) {
+        std::fputs(kHelp, stdout);
         return 0;
     }
-    if (argc == 2 && std::strcmp(first, "--version") == 0) {
-        std::fprintf(out, "orvanti-dozel %s\n", qPrintable(Globals::GetVersionStr()));
+    if (argc == 2 && IsVersion(first)) {
+        std::fprintf(stdout, "orvanti-dozel %s\n", qPrintable(Globals::GetVersionStr()));
         return 0;
     }
-    const char* wrong =
-        argc == 2 || (std::strcmp(first, "--help") != 0 && std::strcmp(first, "-h") != 0 &&
-                      std::strcmp(first, "--version") != 0)
-            ? first
-            : argv[2];
-    std::fprintf(err, "orvanti-dozel: %s '%s' (try 'orvanti-dozel --help')\n",
-                 wrong[0] == '-' ? "unknown option" : "unexpected argument", wrong);
+    // One line naming the first argument that is not understood.
+    if (IsHelp(first) || IsVersion(first))
+        std::fprintf(stderr, "orvanti-dozel: unexpected argument '%s' after '%s'", argv[2], first);
+    else if (first[0] == '-')
+        std::fprintf(stderr, "orvanti-dozel: unknown option '%s'", first);
+    else
+        std::fprintf(stderr, "orvanti-dozel: unexpected argument '%s'", first);
+    std::fputs(" (try 'orvanti-dozel --help')\n", stderr);
     return 2;
 }
 

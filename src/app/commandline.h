@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdio>
 #include <optional>
 
 // The few command-line options, answered before any window or display is
@@ -9,7 +8,6 @@
 // answer is empty and the program starts as usual.
 namespace CommandLine {
 
-std::optional<int> Handle(int argc, const char* const* argv, std::FILE* out = stdout,
-                          std::FILE* err = stderr);
+std::optional<int> Handle(int argc, const char* const* argv);
 
 } // namespace CommandLine

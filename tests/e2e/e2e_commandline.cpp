@@ -64,8 +64,13 @@ const Case kCases[] = {
     {"UnknownLongOption", {"--bogus"}, 2, nullptr, "unknown option '--bogus'"},
     {"UnknownShortOption", {"-v"}, 2, nullptr, "unknown option '-v'"},
     {"StrayArgument", {"later"}, 2, nullptr, "unexpected argument 'later'"},
-    {"HelpWithMore", {"--help", "--bogus"}, 2, nullptr, "'--bogus'"},
-    {"VersionWithMore", {"--version", "x"}, 2, nullptr, "'x'"},
+    {"HelpWithMore",
+     {"--help", "--bogus"},
+     2,
+     nullptr,
+     "unexpected argument '--bogus' after '--help'"},
+    {"VersionWithMore", {"--version", "--help"}, 2, nullptr, "unexpected argument '--help'"},
+    {"UnknownThenHelp", {"--bogus", "--help"}, 2, nullptr, "unknown option '--bogus'"},
     {"OptionLookalike", {"--helpme"}, 2, nullptr, "unknown option '--helpme'"},
 };
 
