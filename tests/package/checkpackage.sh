@@ -118,12 +118,19 @@ remove)
     echo "WorkMins=45" >"$scratch/home/user/.config/Orvanti/orvanti-dozel.prefs"
     printf '[Desktop Entry]\nType=Application\nName=Orvanti Dozel\nExec=orvanti-dozel\n' \
         >"$scratch/home/user/.config/autostart/orvanti-dozel.desktop"
+    # The package's scripts run outside the scratch root: the ldconfig they
+    # call is a stub, so this machine's library cache is left alone.
+    mkdir -p "$scratch/stub"
+    printf '#!/bin/sh\nexit 0\n' >"$scratch/stub/ldconfig"
+    chmod +x "$scratch/stub/ldconfig"
+    export PATH="$scratch/stub:$PATH"
     dpkg --root="$scratch" --force-depends --force-script-chrootless --force-not-root \
         -i "$deb" >/dev/null || fail "dpkg -i into a scratch root"
     [ -x "$scratch/usr/bin/orvanti-dozel" ] || fail "not installed"
     dpkg --root="$scratch" --force-depends --force-script-chrootless --force-not-root \
         --purge orvanti-dozel >/dev/null || fail "dpkg --purge"
     left=$(cd "$scratch" && find . -path ./var/lib/dpkg -prune -o -path ./home -prune -o \
+        -path ./stub -prune -o \
         \( -type f -o -type l -o -name '*orvanti*' \) -print)
     [ -z "$left" ] || fail "left behind: $left"
     [ -f "$scratch/home/user/.config/Orvanti/orvanti-dozel.prefs" ] || fail "settings removed"
