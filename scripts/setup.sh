@@ -7,7 +7,9 @@ packages=(
   build-essential cmake pkg-config clang-format
   qt6-base-dev qt6-qpa-plugins libgl-dev
   qt6-multimedia-dev
-  qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
+  qt6-speech-dev qt6-declarative-dev
+  # the built-in voice, spoken when the desktop's speech service does not answer
+  flite1-dev
   libsndfile1-dev
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   libgtest-dev

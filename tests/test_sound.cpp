@@ -31,13 +31,20 @@ bool WriteSine(const QString& path, int rate, int channels, double seconds, doub
     SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
     if (!file)
         return false;
-    const int frames = int(seconds * rate);
-    std::vector<float> samples(size_t(frames) * channels);
-    for (int i = 0; i < frames; ++i)
-        for (int c = 0; c < channels; ++c)
-            samples[size_t(i) * channels + c] =
-                float(amplitude * (c + 1) / channels * std::sin(2 * M_PI * 440.0 * i / rate));
-    const bool ok = sf_writef_float(file, samples.data(), frames) == frames;
+    // Written a block at a time, so long files need little memory.
+    const qint64 frames = qint64(seconds * rate);
+    const qint64 block = 4096;
+    std::vector<float> samples(size_t(block) * channels);
+    bool ok = true;
+    for (qint64 start = 0; start < frames && ok; start += block) {
+        const qint64 count = std::min(block, frames - start);
+        for (qint64 i = 0; i < count; ++i)
+            for (int c = 0; c < channels; ++c)
+                samples[size_t(i) * channels + c] =
+                    float(amplitude * (c + 1) / channels *
+                          std::sin(2 * M_PI * 440.0 * (start + i) / rate));
+        ok = sf_writef_float(file, samples.data(), count) == count;
+    }
     return sf_close(file) == 0 && ok;
 }
 
@@ -160,6 +167,64 @@ TEST_F(SoundPlay, NoPlayableFileRingsTheBellOnce) {
         EXPECT_EQ(output.bells, 1) << "sound name \"" << name.toStdString() << "\"";
     }
     EXPECT_TRUE(output.played.empty());
+}
+
+// Files whose rate, channel count or length no sound card plays count as no
+// sound at all; those just inside the bounds play.
+struct ShapeCase {
+    const char* name;
+    int rate;
+    int channels;
+    double seconds;
+    bool plays;
+};
+
+class SoundShape : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(SoundShape, OutsideWhatASoundCardPlaysIsTheBell) {
+    const ShapeCase& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(WriteSine(dir.filePath("Odd.aiff"), c.rate, c.channels, c.seconds, 0.5));
+    RecordingOutput output;
+    Sound::PlayFrom(dir.path(), "Odd", 100);
+    EXPECT_EQ(output.played.size(), c.plays ? 1u : 0u);
+    EXPECT_EQ(output.bells, c.plays ? 0 : 1);
+    EXPECT_EQ(Sound::Decode(dir.filePath("Odd.aiff")).IsEmpty(), !c.plays);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SoundShape,
+                         ::testing::Values(ShapeCase{"rate1", 1, 1, 3.0, false},
+                                           ShapeCase{"rate40", 40, 1, 2.0, false},
+                                           ShapeCase{"rate49", 49, 1, 2.0, false},
+                                           ShapeCase{"rate50", 50, 1, 2.0, false},
+                                           ShapeCase{"rate7999", 7999, 1, 0.2, false},
+                                           ShapeCase{"rate8000", 8000, 1, 0.2, true},
+                                           ShapeCase{"rate192000", 192000, 2, 0.2, true},
+                                           ShapeCase{"rate192001", 192001, 1, 0.2, false},
+                                           ShapeCase{"channels8", 48000, 8, 0.1, true},
+                                           ShapeCase{"channels9", 48000, 9, 0.1, false},
+                                           ShapeCase{"channels1000", 44100, 1000, 0.01, false},
+                                           ShapeCase{"noFrames", 44100, 1, 0.0, false},
+                                           // More samples than a sound of the program ever has.
+                                           ShapeCase{"fourMinutes", 48000, 2, 240.0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SoundShape, ClipsOutsideTheBoundsAreNotPlayable) {
+    Sound::Clip clip;
+    clip.sampleRate = 44100;
+    clip.channels = 2;
+    clip.samples.assign(100, 0.1f);
+    EXPECT_TRUE(Sound::IsPlayable(clip));
+    Sound::Clip odd = clip;
+    odd.samples.push_back(0.1f); // half a frame
+    EXPECT_FALSE(Sound::IsPlayable(odd));
+    odd = clip;
+    odd.sampleRate = 40;
+    EXPECT_FALSE(Sound::IsPlayable(odd));
+    odd = clip;
+    odd.channels = 0;
+    EXPECT_FALSE(Sound::IsPlayable(odd));
+    EXPECT_FALSE(Sound::IsPlayable(Sound::Clip()));
 }
 
 TEST_F(SoundPlay, NoResourcesFolderRingsTheBell) {

@@ -205,12 +205,12 @@ QByteArray PrivateDesktop::ReadSettings() const {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool PrivateDesktop::Launch() {
+bool PrivateDesktop::Launch(const QString& program) {
     m_items.clear();
     m_program = std::make_unique<QProcess>();
     m_program->setProcessEnvironment(m_env);
     m_program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_program->start(ProgramPath(), {});
+    m_program->start(program.isEmpty() ? ProgramPath() : program, {});
     return m_program->waitForStarted(10000);
 }
 

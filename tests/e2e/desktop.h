@@ -46,8 +46,9 @@ public:
     void WriteSettings(const QStringList& lines) const;
     QByteArray ReadSettings() const;
 
-    // Starts the built program in the private desktop.
-    bool Launch();
+    // Starts the built program (or the given copy of it) in the private
+    // desktop.
+    bool Launch(const QString& program = QString());
     QProcess& Program() { return *m_program; }
     qint64 ProgramPid() const;
     // Waits for the program to end; true when it did.

@@ -1,5 +1,7 @@
 #include "notify/audio/audiooutput.h"
 
+#include "notify/audio/playback.h"
+
 #include <QApplication>
 #include <QAudioDevice>
 #include <QAudioSink>
@@ -14,101 +16,80 @@
 #include <cstring>
 #include <memory>
 
-// One clip on its way to the speakers. QAudioSink reports IdleState once the
-// last byte was handed to the audio server, which is before it is heard: the
-// playback therefore ends only when the sink's played time has passed the
-// clip's length. A little silence after the clip keeps the stream running
-// until then, so stopping it cuts off nothing that can be heard.
-class SoundPlayback : public QObject {
-public:
-    SoundPlayback(const Sound::Clip& clip, QObject* parent) : QObject(parent), m_clip(clip) {}
+SoundPlayback::SoundPlayback(const Sound::Clip& clip, QObject* parent)
+    : QObject(parent), m_clip(clip) {}
 
-    ~SoundPlayback() override { StopSink(); }
+SoundPlayback::~SoundPlayback() {
+    StopSink();
+}
 
-    // False when there is no output device or it refused the sound.
-    bool Start() {
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull())
-            return false;
-        QAudioFormat format;
-        format.setSampleRate(m_clip.sampleRate);
-        format.setChannelCount(m_clip.channels);
-        format.setSampleFormat(QAudioFormat::Int16);
-        if (!device.isFormatSupported(format))
-            format = device.preferredFormat();
-        if (!format.isValid())
-            return false;
+bool SoundPlayback::Start() {
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull() || !Sound::IsPlayable(m_clip))
+        return false;
+    QAudioFormat format;
+    format.setSampleRate(m_clip.sampleRate);
+    format.setChannelCount(m_clip.channels);
+    format.setSampleFormat(QAudioFormat::Int16);
+    if (!device.isFormatSupported(format))
+        format = device.preferredFormat();
+    if (!format.isValid() || format.sampleRate() < Sound::MinRate ||
+        format.sampleRate() > Sound::MaxRate)
+        return false;
 
-        m_pcm = DesktopSoundOutput::Encode(m_clip, format, PadSeconds);
-        m_clip = Sound::Clip(); // the samples now live in m_pcm
-        m_soundUSecs =
-            qint64(double(m_pcm.size()) / format.bytesPerFrame() / format.sampleRate() * 1e6) -
-            qint64(PadSeconds * 1e6);
-        m_buffer.setData(m_pcm);
-        m_buffer.open(QIODevice::ReadOnly);
+    m_pcm = DesktopSoundOutput::Encode(m_clip, format, PadSeconds);
+    m_clip = Sound::Clip(); // the samples now live in m_pcm
+    if (m_pcm.isEmpty())
+        return false;
+    m_soundUSecs =
+        qint64(double(m_pcm.size()) / format.bytesPerFrame() / format.sampleRate() * 1e6) -
+        qint64(PadSeconds * 1e6);
+    m_buffer.setData(m_pcm);
+    m_buffer.open(QIODevice::ReadOnly);
 
-        m_sink = std::make_unique<QAudioSink>(device, format);
-        m_sink->start(&m_buffer);
-        if (m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError) {
-            StopSink();
-            return false;
-        }
-        m_clock.start();
-        connect(&m_poll, &QTimer::timeout, this, &SoundPlayback::Check);
-        m_poll.start(PollMs);
-        return true;
-    }
-
-    bool IsFinished() const { return m_finished; }
-
-    // Stops at once, heard or not.
-    void Stop() {
+    m_sink = std::make_unique<QAudioSink>(device, format);
+    m_sink->start(&m_buffer);
+    if (m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError) {
         StopSink();
-        m_finished = true;
+        return false;
     }
+    m_clock.start();
+    connect(&m_poll, &QTimer::timeout, this, &SoundPlayback::Check);
+    m_poll.start(PollMs);
+    return true;
+}
 
-private:
-    static constexpr double PadSeconds = 0.25;
-    static constexpr int PollMs = 40;
-    // However the sink reports its progress, a sound ends at the latest this
-    // long after its own length.
-    static constexpr qint64 SlackMs = 3000;
+void SoundPlayback::Stop() {
+    StopSink();
+    m_finished = true;
+}
 
-    void Check() {
-        if (!m_sink) {
-            Stop();
-            return;
-        }
-        const bool heard = m_sink->processedUSecs() >= m_soundUSecs;
-        const bool failed =
-            m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError;
-        const bool overdue = m_clock.elapsed() > m_soundUSecs / 1000 + SlackMs;
-        if (heard || failed || overdue) {
-            Stop();
-            deleteLater();
-        }
+void SoundPlayback::Check() {
+    if (!m_sink) {
+        Stop();
+        return;
     }
-
-    void StopSink() {
-        m_poll.stop();
-        if (m_sink) {
-            m_sink->stop();
-            m_sink.reset();
-        }
-        m_buffer.close();
-        m_buffer.setData(QByteArray());
-        m_pcm.clear();
+    const bool heard = m_sink->processedUSecs() >= m_soundUSecs;
+    const bool failed =
+        m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError;
+    const bool overdue = m_clock.elapsed() > m_soundUSecs / 1000 + SlackMs;
+    if (heard || failed || overdue) {
+        Stop();
+        emit Finished();
+        deleteLater();
     }
+}
 
-    Sound::Clip m_clip;
-    QByteArray m_pcm;
-    QBuffer m_buffer;
-    std::unique_ptr<QAudioSink> m_sink;
-    qint64 m_soundUSecs = 0;
-    QTimer m_poll;
-    QElapsedTimer m_clock;
-    bool m_finished = false;
-};
+void SoundPlayback::StopSink() {
+    m_poll.stop();
+    if (m_sink) {
+        m_sink->stop();
+        m_sink.reset();
+    }
+    m_buffer.close();
+    m_buffer.setData(QByteArray());
+    m_pcm.clear();
+}
 
 namespace {
 // The id under which libcanberra knows our alert sound.

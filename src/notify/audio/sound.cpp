@@ -14,13 +14,26 @@ namespace {
 Output* g_installed = nullptr;
 } // namespace
 
+namespace {
+bool PlayableShape(qint64 rate, qint64 channels, qint64 frames) {
+    return rate >= MinRate && rate <= MaxRate && channels >= 1 && channels <= MaxChannels &&
+           frames >= 1 && frames <= MaxSamples / channels;
+}
+} // namespace
+
+bool IsPlayable(const Clip& clip) {
+    return !clip.IsEmpty() && qint64(clip.samples.size()) % clip.channels == 0 &&
+           PlayableShape(clip.sampleRate, clip.channels, clip.Frames());
+}
+
 Clip Decode(const QString& path) {
     Clip clip;
     SF_INFO info{};
     SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
     if (!file)
         return clip;
-    if (info.channels > 0 && info.samplerate > 0 && info.frames > 0) {
+    // The header is checked before anything is allocated for the samples.
+    if (PlayableShape(info.samplerate, info.channels, info.frames)) {
         clip.sampleRate = info.samplerate;
         clip.channels = info.channels;
         clip.samples.resize(size_t(info.frames) * size_t(info.channels));
@@ -28,7 +41,7 @@ Clip Decode(const QString& path) {
         clip.samples.resize(size_t(std::max<sf_count_t>(read, 0)) * size_t(info.channels));
     }
     sf_close(file);
-    if (clip.IsEmpty())
+    if (!IsPlayable(clip))
         return Clip();
     return clip;
 }
@@ -59,8 +72,9 @@ void PlayFrom(const QString& folder, const QString& name, int volume) {
     Clip clip;
     if (!folder.isEmpty() && QFileInfo(path).isFile())
         clip = Decode(path);
-    // A missing file and one that is not audio both give the alert sound.
-    if (clip.IsEmpty()) {
+    // A missing file, one that is not audio and one no sound card plays all
+    // give the alert sound.
+    if (!IsPlayable(clip)) {
         output->Bell();
         return;
     }

@@ -19,7 +19,23 @@ struct Clip {
     double Seconds() const { return sampleRate > 0 ? double(Frames()) / sampleRate : 0.0; }
 };
 
-// The whole file, or an empty clip when it cannot be read as audio.
+// What a sound card plays. A file outside these bounds is no sound for the
+// program (the audio stack divides by its rate and channel count, and a rate
+// of a few hertz has brought it down).
+constexpr int MinRate = 8000;
+constexpr int MaxRate = 192000;
+constexpr int MaxChannels = 8;
+// The program's sounds last a second or two, and a file is read whole: one
+// of more samples than this (about three minutes of 48 kHz stereo) is not
+// played.
+constexpr qint64 MaxSamples = qint64(1) << 24;
+
+// Whether the clip has samples and a rate, channel count and length that a
+// sound card plays.
+bool IsPlayable(const Clip& clip);
+
+// The whole file, or an empty clip when it cannot be read as audio or is not
+// playable.
 Clip Decode(const QString& path);
 
 // Volume 0 to 100 is a linear gain of 0.0 to 1.0; -1 keeps the samples as
@@ -43,7 +59,7 @@ Output* CurrentOutput();
 void SetOutput(Output* output);
 
 // Plays "<name>.aiff" from the folder at the volume. When there is no such
-// file, or it is not audio, plays the desktop's alert sound instead.
+// file, or it is not playable audio, plays the desktop's alert sound instead.
 void PlayFrom(const QString& folder, const QString& name, int volume);
 
 } // namespace Sound

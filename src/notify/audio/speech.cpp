@@ -1,9 +1,26 @@
 #include "notify/audio/speech.h"
 
+#include "notify/audio/speechengines.h"
+
 #include <QCoreApplication>
 
 namespace {
-const QString FallbackEngine = QStringLiteral("flite");
+
+SpeechEngine* MakeServiceEngine(QObject* parent) {
+    if (!SpeechServiceEngine::Installed())
+        return nullptr;
+    auto* engine = new SpeechServiceEngine(parent);
+    if (!engine->Answers()) {
+        delete engine;
+        return nullptr;
+    }
+    return engine;
+}
+
+SpeechEngine* MakeBuiltInVoice(QObject* parent) {
+    return new BuiltInVoiceEngine(parent);
+}
+
 } // namespace
 
 SpeechQueue* SpeechQueue::Instance() {
@@ -13,105 +30,138 @@ SpeechQueue* SpeechQueue::Instance() {
     return instance.data();
 }
 
-SpeechQueue::SpeechQueue(QObject* parent) : QObject(parent) {
-    m_watchdog.setSingleShot(true);
-    connect(&m_watchdog, &QTimer::timeout, this, &SpeechQueue::EngineFailed);
+SpeechQueue::SpeechQueue(QObject* parent)
+    : SpeechQueue(&MakeServiceEngine, &MakeBuiltInVoice, parent) {}
+
+SpeechQueue::SpeechQueue(EngineFactory first, EngineFactory fallback, QObject* parent)
+    : QObject(parent), m_makeFirst(std::move(first)), m_makeFallback(std::move(fallback)) {
+    // Quitting never waits for speech.
+    if (QCoreApplication::instance())
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                &SpeechQueue::StopAll);
+}
+
+SpeechQueue::~SpeechQueue() {
+    StopAll();
+    DropEngine();
 }
 
 void SpeechQueue::Say(const QString& text) {
-    // An engine may never leave Ready for a text with nothing to say, which
-    // would hold up the queue.
-    if (text.trimmed().isEmpty())
+    if (!Speech::HasWords(text))
         return;
     m_waiting.push_back(text);
-    if (!m_engine)
-        UseEngine(QString());
-    SpeakNext();
+    Feed();
+}
+
+void SpeechQueue::StopAll() {
+    m_waiting.clear();
+    m_current = Speech::PhraseCursor();
+    m_inEngine.clear();
+    if (m_engine)
+        m_engine->Stop();
 }
 
 bool SpeechQueue::IsBusy() const {
-    return m_speaking || !m_waiting.empty();
+    return !m_inEngine.empty() || !m_current.AtEnd() || !m_waiting.empty();
 }
 
 QString SpeechQueue::EngineName() const {
-    return m_engine ? m_engine->engine() : QString();
+    if (!m_engine)
+        return QString();
+    if (qobject_cast<SpeechServiceEngine*>(m_engine.data()))
+        return QStringLiteral("speechd");
+    if (qobject_cast<BuiltInVoiceEngine*>(m_engine.data()))
+        return QStringLiteral("built-in");
+    return m_engine->metaObject()->className();
 }
 
-void SpeechQueue::UseEngine(const QString& name) {
-    DropEngine();
-    auto* engine = name.isEmpty() ? new QTextToSpeech(this) : new QTextToSpeech(name, this);
-    m_engine = engine;
-    m_onFallback = !name.isEmpty() || engine->engine() == FallbackEngine ||
-                   !QTextToSpeech::availableEngines().contains(FallbackEngine);
-    connect(engine, &QTextToSpeech::stateChanged, this, &SpeechQueue::OnStateChanged);
-    if (engine->state() == QTextToSpeech::Error) {
-        EngineFailed();
-        return;
+bool SpeechQueue::EnsureEngine() {
+    if (m_engine)
+        return true;
+    if (!m_onFallback && m_makeFirst) {
+        if (SpeechEngine* engine = m_makeFirst(this)) {
+            UseEngine(engine, false);
+            return true;
+        }
     }
-    if (engine->state() != QTextToSpeech::Ready)
-        m_watchdog.start(ReadyTimeoutMs);
+    if (m_makeFallback) {
+        if (SpeechEngine* engine = m_makeFallback(this)) {
+            UseEngine(engine, true);
+            return true;
+        }
+    }
+    return false;
+}
+
+void SpeechQueue::UseEngine(SpeechEngine* engine, bool fallback) {
+    m_engine = engine;
+    m_onFallback = fallback;
+    connect(engine, &SpeechEngine::PhraseDone, this, &SpeechQueue::OnPhraseDone);
+    connect(engine, &SpeechEngine::Failed, this, &SpeechQueue::OnFailed);
 }
 
 void SpeechQueue::DropEngine() {
-    m_watchdog.stop();
-    if (m_engine) {
-        disconnect(m_engine, nullptr, this, nullptr);
-        m_engine->deleteLater();
-        m_engine = nullptr;
-    }
+    if (!m_engine)
+        return;
+    SpeechEngine* engine = m_engine.data();
+    m_engine = nullptr;
+    disconnect(engine, nullptr, this, nullptr);
+    engine->Stop();
+    engine->deleteLater();
 }
 
-void SpeechQueue::OnStateChanged(QTextToSpeech::State state) {
-    switch (state) {
-    case QTextToSpeech::Speaking:
-        m_started = true;
-        m_watchdog.stop();
-        break;
-    case QTextToSpeech::Ready:
-        m_watchdog.stop();
-        if (m_speaking && m_started) {
-            m_speaking = false;
-            m_started = false;
-            m_current.clear();
+void SpeechQueue::Feed() {
+    if (!EnsureEngine()) {
+        // No engine at all: these texts stay unspoken.
+        StopAll();
+        return;
+    }
+    while (int(m_inEngine.size()) < PhrasesAhead) {
+        QString phrase;
+        if (!m_current.Next(&phrase)) {
+            if (m_waiting.empty())
+                return;
+            m_current = Speech::PhraseCursor(m_waiting.front());
+            m_waiting.pop_front();
+            continue;
         }
-        SpeakNext();
-        break;
-    case QTextToSpeech::Error:
-        EngineFailed();
-        break;
-    case QTextToSpeech::Paused:
-        break;
+        m_inEngine.push_back(phrase);
+        m_engine->Add(phrase);
+        if (!m_engine)
+            return; // it failed at once
     }
 }
 
-void SpeechQueue::EngineFailed() {
-    m_watchdog.stop();
-    // A text the engine never began is given to the next engine.
-    if (m_speaking && !m_started)
-        m_waiting.push_front(m_current);
-    m_speaking = false;
-    m_started = false;
-    m_current.clear();
-    if (!m_onFallback) {
-        UseEngine(FallbackEngine);
-        SpeakNext();
-        return;
-    }
-    // Nothing left to try: these texts stay unspoken; the next text starts
-    // again with the default engine.
+void SpeechQueue::OnPhraseDone() {
+    if (!m_inEngine.empty())
+        m_inEngine.pop_front();
+    Feed();
+}
+
+void SpeechQueue::OnFailed() {
+    std::deque<QString> unheard;
+    unheard.swap(m_inEngine);
+    const bool wasFallback = m_onFallback;
     DropEngine();
-    m_waiting.clear();
-}
-
-void SpeechQueue::SpeakNext() {
-    if (!m_engine || m_speaking || m_waiting.empty())
+    if (!wasFallback) {
+        // The next engine says what this one did not.
+        m_onFallback = true;
+        if (!EnsureEngine()) {
+            StopAll();
+            return;
+        }
+        for (const QString& phrase : unheard) {
+            m_inEngine.push_back(phrase);
+            m_engine->Add(phrase);
+            if (!m_engine)
+                return;
+        }
+        Feed();
         return;
-    if (m_engine->state() != QTextToSpeech::Ready)
-        return; // its next state change brings us back
-    m_current = m_waiting.front();
-    m_waiting.pop_front();
-    m_speaking = true;
-    m_started = false;
-    m_watchdog.start(ReadyTimeoutMs);
-    m_engine->say(m_current);
+    }
+    // The last engine cannot speak now (no audio output, say): the rest of
+    // this text is dropped, and the next text tries again with a new one.
+    m_current = Speech::PhraseCursor();
+    if (!m_waiting.empty())
+        QMetaObject::invokeMethod(this, &SpeechQueue::Feed, Qt::QueuedConnection);
 }

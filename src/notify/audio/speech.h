@@ -1,55 +1,69 @@
 #pragma once
 
+#include "notify/audio/phrases.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTextToSpeech>
-#include <QTimer>
 
 #include <deque>
+#include <functional>
 
-// Speaks texts aloud, one after another, with the desktop's speech engine.
+class SpeechEngine;
+
+// Speaks texts aloud, one after another, each to its end: a text that comes
+// while another is spoken waits its turn.
 //
-// QTextToSpeech::say() cuts off speech in progress (Qt 6.4), so texts wait in
-// a queue and the next one starts when the engine is Ready again. The default
-// engine is tried first; when it reports an error, or is not Ready in time,
-// the "flite" engine takes over. Without a working engine nothing is heard
-// and nothing is reported.
+// The desktop's speech service (speech-dispatcher) speaks when it is
+// installed and answers; otherwise, or when it stops answering, the built-in
+// voice does. Texts go to the engine a phrase at a time, at most two phrases
+// ahead of what is heard, so memory stays the same whatever a text's length.
+// When the program quits, speech stops at once. Without a working engine or
+// audio output nothing is heard and nothing is reported.
 //
 // The queue and its engine come into being at the first text, so the speech
-// plug-ins are loaded only then; they live as a child of the application.
+// libraries are loaded only then; they live as a child of the application.
 class SpeechQueue : public QObject {
     Q_OBJECT
 public:
     // The one instance, made on first use; nullptr without an application.
     static SpeechQueue* Instance();
 
+    // Makes the engines the queue uses; tests install their own. The first
+    // is tried first and the second takes over when it fails; either may
+    // return nullptr for an engine that is not there.
+    using EngineFactory = std::function<SpeechEngine*(QObject* parent)>;
+    SpeechQueue(EngineFactory first, EngineFactory fallback, QObject* parent);
+    ~SpeechQueue() override;
+
+    // Queues the text. A text with no letter or digit is not spoken.
     void Say(const QString& text);
+    // Drops every text, the one being spoken included.
+    void StopAll();
 
     // True while a text is spoken or waits its turn.
     bool IsBusy() const;
-    // The engine in use; empty while there is none.
+    // Which engine speaks: "speechd", "built-in", or empty while there is none.
     QString EngineName() const;
 
-    // How long an engine may take to become Ready, and a text to start.
-    static constexpr int ReadyTimeoutMs = 8000;
+    // Phrases handed to the engine and not yet heard.
+    static constexpr int PhrasesAhead = 2;
 
 private:
     explicit SpeechQueue(QObject* parent);
 
-    // Starts the named engine ("" for the default one).
-    void UseEngine(const QString& name);
+    bool EnsureEngine();
+    void UseEngine(SpeechEngine* engine, bool fallback);
     void DropEngine();
-    void OnStateChanged(QTextToSpeech::State state);
-    // The engine failed or did not answer: the next engine, or none.
-    void EngineFailed();
-    void SpeakNext();
+    void Feed();
+    void OnPhraseDone();
+    void OnFailed();
 
-    QPointer<QTextToSpeech> m_engine;
-    bool m_onFallback = false; // m_engine is the last engine to try
-    std::deque<QString> m_waiting;
-    QString m_current;       // the text handed to the engine
-    bool m_speaking = false; // m_current is on its way
-    bool m_started = false;  // the engine reported Speaking for m_current
-    QTimer m_watchdog;
+    EngineFactory m_makeFirst;
+    EngineFactory m_makeFallback;
+    QPointer<SpeechEngine> m_engine;
+    bool m_onFallback = false;
+    std::deque<QString> m_waiting;  // texts not yet begun
+    Speech::PhraseCursor m_current; // the rest of the text being spoken
+    std::deque<QString> m_inEngine; // phrases the engine holds, oldest first
 };

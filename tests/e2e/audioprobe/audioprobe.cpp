@@ -3,19 +3,28 @@
 // what is heard. Actions run at once, in the order given:
 //
 //   audioprobe play <name> <volume>     PlaySound
+//   audioprobe playfrom <folder> <name> <volume>
+//                                       the same from another folder
 //   audioprobe speak <text>             Speak
+//   audioprobe speakfile <file>         Speak, the text read from a UTF-8 file
+//   audioprobe measure <text>           prints "measured <seconds> <phrases>":
+//                                       how long the built-in voice takes to
+//                                       say the text, phrase by phrase
 //   audioprobe decode <name> <file>     writes the sound file's samples, mixed
 //                                       to mono, as raw 32-bit floats
 //
-// Prints "started" once every action has been issued and "finished" once
+// Prints "started" once every action has been issued, "engine <name>" for
+// the speech engine in use (when a text was spoken) and "finished" once
 // nothing plays or waits any more, then stays until its standard input
 // closes, so nothing is cut off by its exit.
 
 #include "app/resources.h"
 #include "notify/audio/audiooutput.h"
 #include "notify/audio/entry.h"
+#include "notify/audio/phrases.h"
 #include "notify/audio/sound.h"
 #include "notify/audio/speech.h"
+#include "notify/audio/speechengines.h"
 #include "notify/audioplugin.h"
 #include "notify/services.h"
 
@@ -54,6 +63,19 @@ bool Decode(const QString& name, const QString& outPath) {
     return true;
 }
 
+void Measure(const QString& text) {
+    Speech::PhraseCursor cursor(text);
+    QString phrase;
+    double seconds = 0;
+    int phrases = 0;
+    while (cursor.Next(&phrase)) {
+        seconds += BuiltInVoiceEngine::Synthesise(phrase).Seconds();
+        ++phrases;
+    }
+    std::printf("measured %.3f %d\n", seconds, phrases);
+    std::fflush(stdout);
+}
+
 bool Busy() {
     const DesktopSoundOutput* sound = DesktopSoundOutput::Instance();
     const SpeechQueue* speech = SpeechQueue::Instance();
@@ -77,8 +99,20 @@ int main(int argc, char* argv[]) {
         if (action == "play" && i + 2 < args.size()) {
             Globals::PlaySound(args[i + 1], args[i + 2].toInt());
             i += 3;
+        } else if (action == "playfrom" && i + 3 < args.size()) {
+            AudioPlugin::Functions()->playFrom(args[i + 1], args[i + 2], args[i + 3].toInt());
+            i += 4;
         } else if (action == "speak" && i + 1 < args.size()) {
             Globals::Speak(args[i + 1]);
+            i += 2;
+        } else if (action == "speakfile" && i + 1 < args.size()) {
+            QFile file(args[i + 1]);
+            if (!file.open(QIODevice::ReadOnly))
+                return 1;
+            Globals::Speak(QString::fromUtf8(file.readAll()));
+            i += 2;
+        } else if (action == "measure" && i + 1 < args.size()) {
+            Measure(args[i + 1]);
             i += 2;
         } else if (action == "decode" && i + 2 < args.size()) {
             if (!Decode(args[i + 1], args[i + 2]))
@@ -91,6 +125,9 @@ int main(int argc, char* argv[]) {
         }
     }
     Say("started");
+    if (const SpeechQueue* speech = SpeechQueue::Instance(); speech && speech->IsBusy())
+        std::printf("engine %s\n", qPrintable(speech->EngineName()));
+    std::fflush(stdout);
 
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&poll] {

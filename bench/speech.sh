@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the program and prints its memory while it speaks a long break text
+# (100,000 characters unless told otherwise) and how long Quit takes then.
+# Takes about two minutes. Usage: bench/speech.sh [characters] [seconds]
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+"$here/scripts/setup.sh"
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$here/build" --target speechbench -j "$(nproc)"
+exec "$here/build/bin/speechbench" "$@"
