@@ -36,11 +36,12 @@ contents)
     field() { dpkg-deb -f "$deb" "$1"; }
     depends=$(field Depends)
     # Linked by the program (Qt's widgets), by the audio plug-in only (Qt's
-    # multimedia, libsndfile) and loaded at run time without a link.
-    for want in libc6 libqt6widgets6 libqt6multimedia6 libsndfile1 libcanberra0 \
-        qt6-qpa-plugins qt6-speech-speechd-plugin libflite1 libcanberra-pulse \
-        sound-theme-freedesktop; do
+    # multimedia, libsndfile, libflite) and loaded at run time without a link.
+    for want in libc6 libqt6widgets6 libqt6multimedia6 libsndfile1 libcanberra0 libflite1 \
+        qt6-qpa-plugins qt6-speech-speechd-plugin libcanberra-pulse sound-theme-freedesktop; do
         grep -Eq "(^|, )$want( |,|$)" <<<"$depends" || fail "Depends lacks $want: $depends"
+        [ "$(grep -Eo "(^|, )$want( |,|$)" <<<"$depends" | wc -l)" = 1 ] ||
+            fail "Depends names $want twice: $depends"
     done
     # Qt's own flite plug-in is not used (the plug-in calls libflite itself).
     ! grep -q "qt6-speech-flite-plugin" <<<"$depends" || fail "Depends names qt6-speech-flite-plugin"
