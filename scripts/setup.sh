@@ -17,6 +17,8 @@ packages=(
   poppler-utils
   # the Debian package: cpack's dependency scan, its checks and the manual page
   lintian appstream desktop-file-utils fakeroot dpkg-dev man-db file
+  # scripts/fuzz.sh: the libFuzzer targets are built with clang
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,9 +1,14 @@
 #include "app/app.h"
 #include "app/commandline.h"
 #include "app/globals.h"
+#include "app/singleinstance.h"
 #include "settings/mainwindow.h"
+#include "settings/prefs.h"
+#include "statusbar/loginitems.h"
+#include "statusbar/safefile.h"
 #include "statusbar/traystatusitem.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -44,8 +49,9 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-// SIGTERM and SIGINT take the same orderly quit as the menu's Quit: the
-// handler only writes a byte that the event loop reads.
+// SIGTERM, SIGINT and SIGHUP (the terminal or the session going away) take
+// the same orderly quit as the menu's Quit: the handler only writes a byte
+// that the event loop reads.
 int g_signalPipe[2] = {-1, -1};
 
 void OnSignal(int) {
@@ -68,6 +74,21 @@ void WatchQuitSignals(QObject* owner) {
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
+}
+
+// Another start asked for the preferences: the menu's Preferences command,
+// once start-up has built the menu.
+void ShowPreferences(App* app) {
+    if (App::Quitting())
+        return;
+    for (QAction* entry : app->items) {
+        if (entry->text() == QLatin1String("Preferences")) {
+            entry->trigger();
+            return;
+        }
+    }
+    QTimer::singleShot(100, app, [app] { ShowPreferences(app); });
 }
 
 } // namespace
@@ -89,8 +110,23 @@ int main(int argc, char* argv[]) {
     // The program lives in the tray; closing its windows does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // One copy per user: a second start hands over to the running one.
+    SingleInstance instance;
+    QString message;
+    if (instance.Claim(&message) != SingleInstance::Outcome::First) {
+        std::fprintf(stderr, "orvanti-dozel: %s\n", qPrintable(message));
+        return 0;
+    }
+    // Only this copy saves now: what a killed save left behind can go.
+    SupPrefs::RemoveLeftovers();
+    SafeFile::RemoveLeftovers(LoginItems::AutostartFile());
+
     App app(std::make_unique<TrayStatusItem>());
     WatchQuitSignals(&app);
+    QObject::connect(&instance, &SingleInstance::ActivationRequested, &app,
+                     [&app] { ShowPreferences(&app); });
+    // The session is over when its bus goes.
+    QObject::connect(&instance, &SingleInstance::SessionEnded, &app, &Globals::DoQuit);
     // Every way of quitting ends here: the preferences window is closed (and
     // stores the settings when it was loaded) before the program goes.
     QObject::connect(&application, &QCoreApplication::aboutToQuit, [] {

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "settings/mainwindow.h"
 #include "settings/prefs.h"
+#include "statusbar/safefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,6 +25,8 @@ QString SettingsFile() {
 
 void ResetSettings() {
     QDir(ConfigHome() + QStringLiteral("/Orvanti")).removeRecursively();
+    SupPrefs::ForgetUnsaved();
+    SafeFile::ClearFault();
 }
 
 void WriteSettings(const QByteArray& bytes) {

@@ -26,7 +26,8 @@ namespace TestSupport {
 QString ConfigHome();
 // The settings file's path (whether or not it exists).
 QString SettingsFile();
-// Removes the settings folder and everything in it.
+// Removes the settings folder and everything in it, forgets values that
+// wait in memory for a save and ends any injected save failure.
 void ResetSettings();
 // Writes the settings file with exactly these bytes.
 void WriteSettings(const QByteArray& bytes);

@@ -82,8 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
         PutCase{"ValueWithEqualsSurvivesWhole", "", "WorkCustom", "a=b=c", "WorkCustom=a=b=c\n"},
         PutCase{"LineWithoutEqualsIsKeptAndOthersStored", "junk line\nWorkMins=60\n", "WorkMins",
                 "30", "junk line\nWorkMins=30\n"},
-        PutCase{"CrLfLinesAreRead", "A=1\r\nWorkMins=60\r\n", "WorkMins", "20",
-                "A=1\nWorkMins=20\n"},
+        PutCase{"CrLfLinesKeepTheirEndings", "A=1\r\nWorkMins=60\r\n", "WorkMins", "20",
+                "A=1\r\nWorkMins=20\r\n"},
+        PutCase{"ForeignLineEndingInCarriageReturnsKeepsThem", "Note=x\r\r\r\nWorkMins=60\n",
+                "WorkMins", "20", "Note=x\r\r\r\nWorkMins=20\n"},
+        PutCase{"CarriageReturnsBeforeTheEndAreNotPartOfTheValue", "WorkCustom=hi\r\r\n",
+                "WorkMins", "5", "WorkCustom=hi\r\r\nWorkMins=5\n"},
+        PutCase{"SameValueLeavesItsLineAsItIs", QByteArray("WorkCustom=\xff\n"), "WorkCustom",
+                QString::fromUtf8("\xef\xbf\xbd"), QByteArray("WorkCustom=\xff\n")},
         PutCase{"LastLineWithoutTerminator", "A=1\nB=2", "C", "3", "A=1\nB=2\nC=3\n"},
         PutCase{"BinaryJunkAndInvalidUtf8AreKeptByteForByte",
                 QByteArray("\x00\xff\xfe=\x80\nWorkMins=60\n", 18), "WorkMins", "61",
@@ -143,6 +149,44 @@ TEST_F(Prefs, AnUnreadableFileIsLeftAlone) {
     PutPref(QStringLiteral("WorkMins"), QStringLiteral("30"));
     QFile::setPermissions(SettingsFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(ReadSettings(), QByteArray("WorkMins=90\n"));
+}
+
+TEST_F(Prefs, RewritesInARowKeepForeignLinesByteForByte) {
+    const QByteArray foreign = "# kept\r\r\nno equals sign\n\nworkmins=1\r\n=\r\n";
+    WriteSettings(foreign);
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(PutPref(QStringLiteral("WorkMins"), QString::number(10 + i)));
+        ASSERT_TRUE(PutPref(QStringLiteral("BreakMins"), QString::number(20 + i)));
+    }
+    EXPECT_EQ(ReadSettings(),
+              QByteArray("# kept\r\r\nno equals sign\n\nworkmins=14\r\n=\r\nBreakMins=24\n"));
+}
+
+TEST_F(Prefs, LeftoversOfAKilledSaveGoAndNothingElse) {
+    WriteSettings("WorkMins=60\n");
+    const QString file = SettingsFile();
+    const QString folder = QFileInfo(file).absolutePath();
+    const QStringList leftovers = {file + QStringLiteral(".saving-Ab12Cd"),
+                                   file + QStringLiteral(".saving-000000")};
+    const QStringList kept = {
+        file + QStringLiteral(".backup"), file + QStringLiteral(".saving-Ab12"),
+        file + QStringLiteral(".saving-Ab12Cde"), file + QStringLiteral(".saving-Ab12C!"),
+        folder + QStringLiteral("/other.prefs.saving-Ab12Cd")};
+    for (const QString& path : leftovers + kept) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("WorkMins=1\n");
+    }
+    // A link that looks like one is not followed nor removed.
+    const QString link = file + QStringLiteral(".saving-Link00");
+    ASSERT_TRUE(QFile::link(kept.first(), link));
+
+    EXPECT_EQ(SupPrefs::RemoveLeftovers(), 2);
+    for (const QString& path : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    for (const QString& path : kept + QStringList{link, file})
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_EQ(ReadSettings(), QByteArray("WorkMins=60\n"));
 }
 
 TEST(PrefFileNameTest, DebugAndExeEndingsShareTheFile) {

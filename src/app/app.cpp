@@ -49,8 +49,11 @@ void App::Event_Open() {
     using namespace Globals;
 
     // 1. First run: no settings file yet.
-    if (PrefFileName().isEmpty())
-        PrefKeys::WriteFirstRunDefaults();
+    if (PrefFileName().isEmpty()) {
+        QString reason;
+        if (!PrefKeys::WriteFirstRunDefaults(&reason))
+            SupPrefs::TellFailure(reason);
+    }
 
     // 2. The timer; reaching it creates the hidden preferences window.
     CycleTimer* timer = MainWindow::Instance()->TheTimer();

@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -366,8 +368,11 @@ void MainWindow::SaveSettings(bool closing) {
     const int idleMins = PrefKeys::NumberFrom("IdleMins", edIdleMins()->text());
     Globals::IdleMinutes = idleMins;
 
-    const auto put = [](const char* key, const QString& value) {
-        PutPref(QLatin1String(key), value);
+    // Every key goes to the file in one save: all of them or, when the disk
+    // refuses, none (the values then stay in effect in memory).
+    QList<std::pair<QString, QString>> values;
+    const auto put = [&values](const char* key, const QString& value) {
+        values.append({QLatin1String(key), value});
     };
     put("ShowPrefsOnStart", FlagText(cbShowPrefsOnStart()));
     put("WorkMins", QString::number(work));
@@ -395,11 +400,28 @@ void MainWindow::SaveSettings(bool closing) {
     put("IdleOption", QString::number(edIdleOption()->currentIndex()));
     put("AddToLogInItems", FlagText(cbAddToLogInItems()));
 
-    // The autostart entry is written anew for the running program, or stays
-    // removed.
-    LoginItems::Remove();
-    if (cbAddToLogInItems()->isChecked())
-        LoginItems::Add();
+    QString reason;
+    if (!SupPrefs::PutPrefs(values, &reason)) {
+        // The autostart entry follows the stored setting only, so the two
+        // never disagree.
+        SupPrefs::TellFailure(reason, closing);
+    } else {
+        // The autostart entry is written anew for the running program, or
+        // stays removed.
+        const bool wanted = cbAddToLogInItems()->isChecked();
+        const bool done =
+            wanted ? LoginItems::Add(QString(), &reason) : LoginItems::Remove(&reason);
+        if (!done) {
+            // The entry stays as it was; the setting says what it holds.
+            PutPref(QStringLiteral("AddToLogInItems"),
+                    PrefKeys::FlagText(QFileInfo::exists(LoginItems::AutostartFile())));
+            const QString notice = LoginItems::FailureNotice(reason);
+            if (closing)
+                std::fprintf(stderr, "orvanti-dozel: %s\n", qPrintable(notice));
+            else
+                Globals::NotifyUser(notice, false);
+        }
+    }
 
     if (closing)
         return;

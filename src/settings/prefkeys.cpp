@@ -55,9 +55,11 @@ const PrefKey& Find(const char* name) {
     Q_UNREACHABLE();
 }
 
-void WriteFirstRunDefaults() {
+bool WriteFirstRunDefaults(QString* reason) {
+    QList<std::pair<QString, QString>> defaults;
     for (const PrefKey& key : kKeys)
-        PutPref(QLatin1String(key.name), QLatin1String(key.firstRunDefault));
+        defaults.append({QLatin1String(key.name), QLatin1String(key.firstRunDefault)});
+    return SupPrefs::PutPrefs(defaults, reason);
 }
 
 bool IsSet(const QString& text) {

@@ -23,8 +23,10 @@ namespace PrefKeys {
 std::span<const PrefKey> All();
 const PrefKey& Find(const char* name); // the key must be in the table
 
-// Writes every first-run default, one key after the other, in table order.
-void WriteFirstRunDefaults();
+// Writes every first-run default in table order, in one save: a kill or a
+// failure leaves either no file (the next start is a first start again) or
+// the whole table. On failure, reason receives the system's text.
+bool WriteFirstRunDefaults(QString* reason = nullptr);
 
 // A flag is set when its text equals "True" without regard to case.
 bool IsSet(const QString& text);

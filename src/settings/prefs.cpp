@@ -1,52 +1,88 @@
 #include "settings/prefs.h"
 
+#include "notify/services.h"
+#include "settings/prefstext.h"
+#include "statusbar/safefile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace SupPrefs {
 
 namespace {
 
-// A line belongs to a key when the text before its first "=" equals the key
-// without regard to case. A line without "=" has no key.
-bool LineMatches(QByteArrayView line, const QByteArray& key) {
-    const qsizetype eq = line.indexOf('=');
-    if (eq < 0)
-        return false;
-    return line.first(eq).compare(key, Qt::CaseInsensitive) == 0;
+// Values that could not be stored, in the order they were given.
+QList<PrefsText::Pair> g_unsaved;
+// A failed single store has been told about; reset by a store that succeeds.
+bool g_failureTold = false;
+// Counts fresh starts of the store, so a notice queued before one is dropped.
+int g_generation = 0;
+
+QString ErrorText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
-QString FilePath() {
-    const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    return PrefFolder() + QLatin1Char('/') + CleanExecutableName(exe) + QStringLiteral(".prefs");
-}
-
-// The file's lines, without their terminators ("\n" or "\r\n"). Empty when
-// the file cannot be read (missing, a folder, no permission).
-bool ReadLines(const QString& path, QList<QByteArray>* lines) {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+// The whole file. False with the system's reason when it exists but cannot
+// be read (a folder, no permission); a missing file reads as empty.
+bool ReadFile(const QString& path, QByteArray* data, bool* exists, QString* reason) {
+    data->clear();
+    *exists = false;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return true;
+        *reason = ErrorText(errno);
         return false;
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    lines->clear();
-    qsizetype start = 0;
-    while (start < data.size()) {
-        qsizetype end = data.indexOf('\n', start);
-        if (end < 0)
-            end = data.size();
-        QByteArray line = data.sliced(start, end - start);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        lines->append(line);
-        start = end + 1;
     }
+    *exists = true;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        *reason = ErrorText(EISDIR);
+        return false;
+    }
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            *reason = ErrorText(errno);
+            ::close(fd);
+            return false;
+        }
+        data->append(buffer, n);
+    }
+    ::close(fd);
     return true;
+}
+
+void Remember(const QList<PrefsText::Pair>& pairs) {
+    for (const PrefsText::Pair& pair : pairs) {
+        bool replaced = false;
+        for (PrefsText::Pair& kept : g_unsaved) {
+            if (kept.first.compare(pair.first, Qt::CaseInsensitive) == 0) {
+                kept.second = pair.second;
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced)
+            g_unsaved.append(pair);
+    }
 }
 
 } // namespace
@@ -64,58 +100,104 @@ QString PrefFolder() {
     return folder;
 }
 
+QString FilePath() {
+    const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Orvanti/") + CleanExecutableName(exe) + QStringLiteral(".prefs");
+}
+
 QString PrefFileName() {
+    PrefFolder();
     const QString path = FilePath();
     return QFileInfo::exists(path) ? path : QString();
 }
 
 QString GetPref(const QString& key) {
-    QList<QByteArray> lines;
-    if (!ReadLines(FilePath(), &lines))
-        return QString();
-    const QByteArray wanted = key.toUtf8();
-    for (const QByteArray& line : lines) {
-        if (LineMatches(line, wanted))
-            return QString::fromUtf8(line.sliced(line.indexOf('=') + 1));
+    PrefFolder();
+    for (auto it = g_unsaved.crbegin(); it != g_unsaved.crend(); ++it) {
+        if (it->first.compare(key, Qt::CaseInsensitive) == 0)
+            return it->second;
     }
-    return QString();
+    QByteArray data;
+    bool exists = false;
+    QString reason;
+    if (!ReadFile(FilePath(), &data, &exists, &reason))
+        return QString();
+    return PrefsText::Find(data, key).value_or(QString());
 }
 
-void PutPref(const QString& key, const QString& value) {
+bool PutPrefs(const QList<std::pair<QString, QString>>& pairs, QString* reason) {
+    QString why;
+    QDir().mkpath(QFileInfo(FilePath()).absolutePath());
     const QString path = FilePath();
-    const QByteArray wanted = key.toUtf8();
-    // Values never hold line breaks; one that did would split into new lines.
-    QByteArray clean = value.toUtf8();
-    clean.replace('\r', ' ').replace('\n', ' ');
-
-    QList<QByteArray> lines;
-    if (QFileInfo::exists(path)) {
-        if (!ReadLines(path, &lines))
-            return; // unreadable: leave it alone rather than replace it
-        bool found = false;
-        for (QByteArray& line : lines) {
-            if (LineMatches(line, wanted)) {
-                line = line.first(line.indexOf('=') + 1) + clean;
-                found = true;
-                break;
-            }
-        }
-        if (!found)
-            lines.append(wanted + '=' + clean);
-    } else {
-        lines.append(wanted + '=' + clean);
+    QByteArray before;
+    bool exists = false;
+    bool stored = ReadFile(path, &before, &exists, &why);
+    if (stored) {
+        const QByteArray after = PrefsText::Store(before, g_unsaved + pairs);
+        // Nothing to change: the file already says it all.
+        if (exists ? after != before : !after.isEmpty())
+            stored = SafeFile::Replace(path, after, &why);
     }
+    if (!stored) {
+        Remember(pairs);
+        if (reason)
+            *reason = why;
+        return false;
+    }
+    g_unsaved.clear();
+    g_failureTold = false;
+    return true;
+}
 
-    // Written beside the file and renamed into place, so an interrupted save
-    // leaves either the old file or the new one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+bool PutPref(const QString& key, const QString& value) {
+    QString reason;
+    if (PutPrefs({{key, value}}, &reason))
+        return true;
+    if (!g_failureTold) {
+        g_failureTold = true;
+        // After the caller's step (a slider's move, say) is done.
+        QTimer::singleShot(0, [reason, generation = g_generation] {
+            if (generation == g_generation)
+                Globals::NotifyUser(FailureNotice(reason), false);
+        });
+    }
+    return false;
+}
+
+namespace {
+QString WhatFailed(const QString& reason) {
+    return QStringLiteral("Your settings could not be saved in \"%1\": %2.")
+        .arg(QDir::toNativeSeparators(FilePath()), reason);
+}
+} // namespace
+
+QString FailureNotice(const QString& reason) {
+    return WhatFailed(reason) +
+           QStringLiteral(" Orvanti Dozel goes on with your settings until it quits.");
+}
+
+void TellFailure(const QString& reason, bool quitting) {
+    g_failureTold = true;
+    if (quitting) {
+        std::fprintf(stderr, "orvanti-dozel: %s\n", qPrintable(WhatFailed(reason)));
         return;
-    for (const QByteArray& line : lines) {
-        file.write(line);
-        file.write("\n");
     }
-    file.commit();
+    Globals::NotifyUser(FailureNotice(reason), false);
+}
+
+bool HasUnsaved() {
+    return !g_unsaved.isEmpty();
+}
+
+void ForgetUnsaved() {
+    g_unsaved.clear();
+    g_failureTold = false;
+    ++g_generation;
+}
+
+int RemoveLeftovers() {
+    return SafeFile::RemoveLeftovers(FilePath());
 }
 
 } // namespace SupPrefs

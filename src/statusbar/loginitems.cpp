@@ -1,10 +1,11 @@
 #include "statusbar/loginitems.h"
 
+#include "statusbar/safefile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace LoginItems {
@@ -63,21 +64,31 @@ QByteArray EntryText(const QString& program) {
     return text.toUtf8();
 }
 
-void Remove() {
-    QFile::remove(AutostartFile());
+bool Remove(QString* reason) {
+    return SafeFile::Remove(AutostartFile(), reason);
 }
 
-void Add(const QString& program) {
+bool Add(const QString& program, QString* reason) {
     const QString path = program.isEmpty() ? QCoreApplication::applicationFilePath() : program;
-    if (path.isEmpty())
-        return;
+    if (path.isEmpty()) {
+        if (reason)
+            *reason = QStringLiteral("the program's own path is unknown");
+        return false;
+    }
     const QString file = AutostartFile();
+    const QByteArray text = EntryText(QFileInfo(path).absoluteFilePath());
+    // An entry that already says it all is left alone (a full disk then
+    // refuses nothing).
+    QFile current(file);
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == text)
+        return true;
     QDir().mkpath(QFileInfo(file).absolutePath());
-    QSaveFile entry(file);
-    if (!entry.open(QIODevice::WriteOnly))
-        return;
-    entry.write(EntryText(QFileInfo(path).absoluteFilePath()));
-    entry.commit();
+    return SafeFile::Replace(file, text, reason);
+}
+
+QString FailureNotice(const QString& reason) {
+    return QStringLiteral("The log-in item \"%1\" could not be changed: %2.")
+        .arg(QDir::toNativeSeparators(AutostartFile()), reason);
 }
 
 } // namespace LoginItems

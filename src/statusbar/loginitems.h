@@ -22,11 +22,16 @@ QString EscapeString(const QString& value);
 // The whole entry that starts the given program.
 QByteArray EntryText(const QString& program);
 
-// Removes the entry. Nothing is reported.
-void Remove();
+// Removes the entry; one that is not there counts as removed. On failure
+// the entry stays as it was and reason receives the system's text.
+bool Remove(QString* reason = nullptr);
 
 // Writes the entry that starts the given program (the running one when
-// empty). Nothing is reported.
-void Add(const QString& program = QString());
+// empty), replacing any entry in one step: on failure the old entry stays
+// as it was, byte for byte, and reason receives the system's text.
+bool Add(const QString& program = QString(), QString* reason = nullptr);
+
+// The notice for an entry that could not be changed for this reason.
+QString FailureNotice(const QString& reason);
 
 } // namespace LoginItems

@@ -231,6 +231,24 @@ bool PrivateDesktop::Terminate(int timeoutMs) {
     return WaitForExit(timeoutMs);
 }
 
+void PrivateDesktop::StopBus() {
+    if (m_bus.isConnected())
+        QDBusConnection::disconnectFromBus(m_connectionName);
+    StopProcess(m_dbus);
+}
+
+QStringList PrivateDesktop::RegisteredItems() {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    call << QStringLiteral("org.kde.StatusNotifierWatcher")
+         << QStringLiteral("RegisteredStatusNotifierItems");
+    const QDBusMessage reply = m_bus.call(call, QDBus::Block, 5000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    return qdbus_cast<QStringList>(reply.arguments().first().value<QDBusVariant>().variant());
+}
+
 QString PrivateDesktop::Item() const {
     // The watcher prints each registration; the newest one of this launch.
     return m_items.isEmpty() ? QString() : m_items.last();

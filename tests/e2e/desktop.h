@@ -56,6 +56,12 @@ public:
     // Asks the program to quit with SIGTERM and waits for it.
     bool Terminate(int timeoutMs);
 
+    // Ends the session bus, as the end of a login session does.
+    void StopBus();
+    // Every item the watcher holds ("service/path"), whether or not its
+    // program still runs.
+    QStringList RegisteredItems();
+
     // The program's tray item ("service/path"), once it registered.
     QString Item() const;
     bool WaitForItem(int timeoutMs);

@@ -3,6 +3,7 @@
 #include "desktop.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -160,7 +161,7 @@ TEST_F(Startup, QuitFromTheMenuEndsTheProgram) {
 }
 
 TEST_F(Startup, SignalsTakeTheOrderlyQuitThatStoresTheOpenPreferences) {
-    for (const int signal : {SIGTERM, SIGINT}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         // The preferences are open at start; the file lacks the keys they
         // store, so a save at quit shows in it.
         desktop.WriteSettings({"FirstTime=False", "ShowPrefsOnStart=True", "WorkMins=45"});
@@ -182,6 +183,135 @@ TEST_F(Startup, SignalsTakeTheOrderlyQuitThatStoresTheOpenPreferences) {
         EXPECT_TRUE(saved.contains("WorkMins=45\n")) << saved.toStdString();
         EXPECT_TRUE(saved.contains("\nIdleOption=0\n")) << saved.toStdString();
     }
+}
+
+// The preferences window: its title drops the ending once it is active.
+bool PreferencesShown(PrivateDesktop& desktop) {
+    return !desktop.WindowsTitled(QStringLiteral("Orvanti Dozel - Preferences")).isEmpty() ||
+           !desktop.WindowsTitled(kNotice).isEmpty();
+}
+
+// Whether the first window (xdotool's decimal id) is stacked above the
+// second. xwininfo lists the screen's windows from the top down.
+bool Above(PrivateDesktop& desktop, const QString& upper, const QString& lower) {
+    const QString out = QString::fromLatin1(desktop.Run(
+        QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")}));
+    const auto place = [&](const QString& id) {
+        const QString hex =
+            QStringLiteral("0x") + QString::number(id.toULongLong(), 16) + QLatin1Char(' ');
+        return out.indexOf(hex);
+    };
+    const qsizetype up = place(upper);
+    const qsizetype down = place(lower);
+    return up >= 0 && down >= 0 && up < down;
+}
+
+// Runs a second copy in the same session until it ends.
+struct SecondStart {
+    explicit SecondStart(PrivateDesktop& desktop) {
+        process.setProcessEnvironment(desktop.Environment());
+        process.start(ProgramPath(), {});
+        timer.start();
+        finished = process.waitForFinished(kWait);
+        elapsedMs = timer.elapsed();
+    }
+    QProcess process;
+    QElapsedTimer timer;
+    bool finished = false;
+    qint64 elapsedMs = 0;
+};
+
+TEST_F(Startup, ASecondStartBringsThePreferencesForwardAndEnds) {
+    QStringList lines = kDefaultLines;
+    lines.replace(1, QStringLiteral("ShowPrefsOnStart=False"));
+    desktop.WriteSettings(lines);
+    ASSERT_TRUE(desktop.Launch());
+    ASSERT_TRUE(desktop.WaitForItem(kWait));
+    ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 1h "), kWait));
+    ASSERT_FALSE(PreferencesShown(desktop));
+    // The running copy holds its lock beside the settings file.
+    EXPECT_TRUE(
+        QFileInfo(desktop.ConfigHome() + QStringLiteral("/Orvanti/orvanti-dozel.lock")).isFile());
+    const QDateTime before = QFileInfo(desktop.SettingsFile()).lastModified();
+
+    SecondStart second(desktop);
+    ASSERT_TRUE(second.finished) << "the second copy still runs";
+    const QByteArray said = second.process.readAllStandardError();
+    EXPECT_EQ(second.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.process.exitCode(), 0);
+    EXPECT_LT(second.elapsedMs, 5000);
+
+    // The first copy shows its preferences; still one item in the tray, and
+    // the settings file untouched.
+    EXPECT_TRUE(WaitUntil([&] { return PreferencesShown(desktop); }, kWait)) << said.toStdString();
+    EXPECT_EQ(desktop.RegisteredItems(), QStringList{desktop.Item()});
+    EXPECT_EQ(desktop.Program().state(), QProcess::Running);
+    EXPECT_EQ(desktop.ReadSettings(), Lines(lines));
+    EXPECT_EQ(QFileInfo(desktop.SettingsFile()).lastModified(), before);
+
+    // Once more with the window up but covered by another program's window:
+    // it stays the one window and comes above the other.
+    QStringList prefs = desktop.WindowsTitled(QStringLiteral("Orvanti Dozel")) +
+                        desktop.WindowsTitled(QStringLiteral("Orvanti Dozel - Preferences"));
+    ASSERT_EQ(prefs.size(), 1);
+    QProcess cover;
+    cover.setProcessEnvironment(desktop.Environment());
+    cover.start(QStringLiteral("xmessage"),
+                {QStringLiteral("-geometry"), QStringLiteral("1280x1024+0+0"),
+                 QStringLiteral("covering everything")});
+    ASSERT_TRUE(desktop.WaitForWindow(QStringLiteral("xmessage"), kWait));
+    const QString coverId = desktop.WindowsTitled(QStringLiteral("xmessage")).first();
+    ASSERT_TRUE(WaitUntil([&] { return Above(desktop, coverId, prefs.first()); }, kWait));
+
+    SecondStart third(desktop);
+    ASSERT_TRUE(third.finished);
+    EXPECT_EQ(third.process.exitCode(), 0);
+    EXPECT_TRUE(WaitUntil([&] { return Above(desktop, prefs.first(), coverId); }, kWait));
+    prefs = desktop.WindowsTitled(QStringLiteral("Orvanti Dozel")) +
+            desktop.WindowsTitled(QStringLiteral("Orvanti Dozel - Preferences"));
+    EXPECT_EQ(prefs.size(), 1);
+    EXPECT_EQ(desktop.RegisteredItems().size(), 1);
+    cover.kill();
+    cover.waitForFinished(kWait);
+
+    EXPECT_TRUE(desktop.Terminate(kWait));
+    EXPECT_EQ(desktop.Program().exitCode(), 0);
+}
+
+TEST_F(Startup, ACopyKilledOutrightDoesNotStopTheNextStart) {
+    QStringList lines = kDefaultLines;
+    lines.replace(1, QStringLiteral("ShowPrefsOnStart=False"));
+    desktop.WriteSettings(lines);
+    ASSERT_TRUE(desktop.Launch());
+    ASSERT_TRUE(desktop.WaitForItem(kWait));
+    ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 1h "), kWait));
+    const QString first = desktop.Item();
+    ::kill(pid_t(desktop.ProgramPid()), SIGKILL);
+    ASSERT_TRUE(desktop.WaitForExit(kWait));
+
+    ASSERT_TRUE(desktop.Launch());
+    ASSERT_TRUE(desktop.WaitForItem(kWait)) << "the next start never showed its item";
+    EXPECT_NE(desktop.Item(), first);
+    EXPECT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 1h "), kWait));
+    EXPECT_EQ(desktop.Program().state(), QProcess::Running);
+    EXPECT_TRUE(desktop.Terminate(kWait));
+    EXPECT_EQ(desktop.Program().exitCode(), 0);
+    EXPECT_EQ(desktop.ReadSettings(), Lines(lines));
+}
+
+TEST_F(Startup, TheEndOfTheSessionBusQuitsInOrder) {
+    // The preferences are open at start; a save at quit shows in the file.
+    desktop.WriteSettings({"FirstTime=False", "ShowPrefsOnStart=True", "WorkMins=45"});
+    ASSERT_TRUE(desktop.Launch());
+    ASSERT_TRUE(desktop.WaitForItem(kWait));
+    ASSERT_TRUE(WaitUntil([&] { return PreferencesShown(desktop); }, kWait));
+    desktop.StopBus();
+    ASSERT_TRUE(desktop.WaitForExit(kWait)) << "the program runs on without its session";
+    EXPECT_EQ(desktop.Program().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(desktop.Program().exitCode(), 0);
+    const QByteArray saved = desktop.ReadSettings();
+    EXPECT_TRUE(saved.contains("WorkMins=45\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("\nIdleOption=0\n")) << saved.toStdString();
 }
 
 // Run from wherever it was built or unpacked, the program finds its pictures,
