@@ -18,6 +18,8 @@ packages=(
   # the window manager hints of the title-bar buttons (xcb); a real window manager
   # for the end-to-end tests of window buttons, icons and the XEmbed tray
   libxcb1-dev openbox tint2
+  # the Debian package: cpack's dependency scan, its checks and the manual page
+  lintian appstream desktop-file-utils fakeroot dpkg-dev man-db file
   # scripts/fuzz.sh: the libFuzzer targets are built with clang
   clang libclang-rt-14-dev
   # the program on Wayland

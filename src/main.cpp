@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/commandline.h"
 #include "app/globals.h"
 #include "app/singleinstance.h"
 #include "settings/mainwindow.h"
@@ -94,6 +95,8 @@ void ShowPreferences(App* app) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const auto status = CommandLine::Handle(argc, argv))
+        return *status;
     const bool hasDisplay = qEnvironmentVariableIsSet("DISPLAY") ||
                             qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
                             qEnvironmentVariableIsSet("QT_QPA_PLATFORM");

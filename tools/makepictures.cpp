@@ -4,9 +4,13 @@
 // taskbars) and the pictures of the notice and question windows.
 //
 //   makepictures <output folder>
+//   makepictures --icons <folder>   the program icon for the desktop's icon
+//                                   theme: <folder>/<n>x<n>/apps/orvanti-dozel.png
+//                                   and scalable/apps/orvanti-dozel.svg
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -138,9 +142,46 @@ QImage QuestionPicture(int size) {
     return image;
 }
 
+// AppIcon's drawing as a vector picture on a 100 x 100 grid, for the icon
+// theme's scalable size.
+constexpr const char* kAppIconSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 100 100">
+  <path d="M4 50 A46 46 0 0 1 96 50 Z" fill="#2ea043"/>
+  <path d="M96 50 A46 46 0 0 1 4 50 Z" fill="#1f7ad6"/>
+  <circle cx="50" cy="50" r="36" fill="#ffffff"/>
+  <g stroke="#303030" stroke-width="6.25" stroke-linecap="round">
+    <line x1="50" y1="50" x2="50" y2="23"/>
+    <line x1="50" y1="50" x2="70" y2="56"/>
+  </g>
+  <circle cx="50" cy="50" r="4" fill="#303030"/>
+</svg>
+)";
+
+// The program icon at the sizes a desktop's icon theme looks for.
+int WriteThemeIcons(const QString& folder) {
+    const QString scalable = folder + QStringLiteral("/scalable/apps");
+    QDir().mkpath(scalable);
+    QFile svg(scalable + QStringLiteral("/orvanti-dozel.svg"));
+    if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) || svg.write(kAppIconSvg) < 0) {
+        std::fprintf(stderr, "makepictures: cannot write %s\n", qPrintable(svg.fileName()));
+        return 1;
+    }
+    for (const int size : {16, 32, 48, 64, 128}) {
+        const QString dir = folder + QStringLiteral("/%1x%1/apps").arg(size);
+        QDir().mkpath(dir);
+        if (!AppIcon(size).save(dir + QStringLiteral("/orvanti-dozel.png"), "PNG")) {
+            std::fprintf(stderr, "makepictures: cannot write into %s\n", qPrintable(dir));
+            return 1;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc == 3 && qstrcmp(argv[1], "--icons") == 0)
+        return WriteThemeIcons(QString::fromLocal8Bit(argv[2]));
     if (argc != 2) {
         std::fputs("usage: makepictures <output folder>\n", stderr);
         return 2;

@@ -13,6 +13,25 @@
 
 #include <csignal>
 
+namespace {
+QString Override(const char* name, const QString& fallback) {
+    const QString value = qEnvironmentVariable(name);
+    return value.isEmpty() ? fallback : value;
+}
+} // namespace
+
+QString ProgramPath() {
+    return Override("ORVANTI_TEST_EXE", QStringLiteral(ORVANTI_EXE));
+}
+
+QString ResourceDir() {
+    return Override("ORVANTI_TEST_RESOURCE_DIR", QStringLiteral(ORVANTI_RESOURCE_DIR));
+}
+
+QString AudioPluginPath() {
+    return Override("ORVANTI_TEST_PLUGIN", QStringLiteral(ORVANTI_AUDIO_PLUGIN));
+}
+
 bool WaitUntil(const std::function<bool()>& cond, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
     while (true) {
@@ -325,7 +344,7 @@ bool PrivateDesktop::Launch(const QString& program) {
     m_program = std::make_unique<QProcess>();
     m_program->setProcessEnvironment(m_env);
     m_program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_program->start(program.isEmpty() ? QStringLiteral(ORVANTI_EXE) : program, {});
+    m_program->start(program.isEmpty() ? ProgramPath() : program, {});
     return m_program->waitForStarted(10000);
 }
 

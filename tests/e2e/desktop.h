@@ -10,6 +10,13 @@
 #include <memory>
 #include <vector>
 
+// The program under test and where it should find its files: the build
+// tree's by default; ORVANTI_TEST_EXE, ORVANTI_TEST_RESOURCE_DIR and
+// ORVANTI_TEST_PLUGIN point them elsewhere (an installed or unpacked copy).
+QString ProgramPath();
+QString ResourceDir();
+QString AudioPluginPath();
+
 // Polls cond until it holds or timeoutMs pass, keeping events flowing.
 bool WaitUntil(const std::function<bool()>& cond, int timeoutMs);
 

@@ -2,11 +2,17 @@
 
 #include "desktop.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,6 +50,39 @@ const QStringList kDefaultLines = {
 QByteArray Lines(const QStringList& lines) {
     return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
 }
+
+// The names of the files opened in some folders, as the kernel reports it:
+// what the program found and read, seen from outside.
+class OpenedFiles {
+public:
+    explicit OpenedFiles(const QStringList& folders) {
+        m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        for (const QString& folder : folders)
+            inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_OPEN);
+    }
+    ~OpenedFiles() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool Valid() const { return m_fd >= 0; }
+    QSet<QString> Names() {
+        alignas(inotify_event) char buffer[8192];
+        ssize_t got;
+        while ((got = ::read(m_fd, buffer, sizeof buffer)) > 0) {
+            for (char* at = buffer; at < buffer + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0)
+                    m_names.insert(QFile::decodeName(event->name));
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return m_names;
+    }
+
+private:
+    int m_fd = -1;
+    QSet<QString> m_names;
+};
 
 class Startup : public ::testing::Test {
 protected:
@@ -171,7 +210,7 @@ bool Above(PrivateDesktop& desktop, const QString& upper, const QString& lower) 
 struct SecondStart {
     explicit SecondStart(PrivateDesktop& desktop) {
         process.setProcessEnvironment(desktop.Environment());
-        process.start(QStringLiteral(ORVANTI_EXE), {});
+        process.start(ProgramPath(), {});
         timer.start();
         finished = process.waitForFinished(kWait);
         elapsedMs = timer.elapsed();
@@ -275,13 +314,73 @@ TEST_F(Startup, TheEndOfTheSessionBusQuitsInOrder) {
     EXPECT_TRUE(saved.contains("\nIdleOption=0\n")) << saved.toStdString();
 }
 
+// Run from wherever it was built or unpacked, the program finds its pictures,
+// sounds, manual and audio plug-in in the folders beside its own.
+TEST_F(Startup, FindsItsPicturesSoundsManualAndAudioPlugInBesideIt) {
+    const QString resources = ResourceDir();
+    const QString plugin = AudioPluginPath();
+    ASSERT_TRUE(QFileInfo(resources + QStringLiteral("/help.pdf")).isFile())
+        << resources.toStdString();
+    OpenedFiles opened({resources, QFileInfo(plugin).path()});
+    ASSERT_TRUE(opened.Valid());
+    QStringList lines = kDefaultLines;
+    lines.replaceInStrings(QStringLiteral("WorkSound=Tink"), QStringLiteral("WorkSound=Glass"));
+    desktop.WriteSettings(lines);
+    ASSERT_TRUE(desktop.Launch());
+    ASSERT_TRUE(desktop.WaitForItem(kWait));
+    ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 1h "), kWait));
+    EXPECT_TRUE(
+        WaitUntil([&] { return opened.Names().contains(QStringLiteral("NSIconW.png")); }, kWait))
+        << "the work icon was never read";
+
+    ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Help")));
+    const QString manual = QStringLiteral("file://") + resources + QStringLiteral("/help.pdf");
+    EXPECT_TRUE(WaitUntil([&] { return desktop.OpenedUrls().contains(manual); }, kWait))
+        << desktop.OpenedUrls().join(QLatin1Char(' ')).toStdString();
+
+    // The preferences window's Play button (the "Work" page is shown first)
+    // plays the chosen sound through the plug-in, loaded at that moment.
+    // (Its title drops the ending once the window is active.)
+    QString window;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (const QString& title : {QStringLiteral("Orvanti Dozel - Preferences"), kNotice}) {
+                const QStringList found = desktop.WindowsTitled(title);
+                if (!found.isEmpty())
+                    window = found.first();
+            }
+            return !window.isEmpty();
+        },
+        kWait));
+    const QRegularExpression size(QStringLiteral("Geometry: (\\d+)x(\\d+)"));
+    const auto match = size.match(QString::fromLatin1(
+        desktop.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), window})));
+    ASSERT_TRUE(match.hasMatch());
+    // The menu bar sits above the 463 x 483 content area.
+    const int menuBar = match.captured(2).toInt() - 483;
+    ASSERT_GE(menuBar, 0);
+    const QString maps = QStringLiteral("/proc/%1/maps").arg(desktop.ProgramPid());
+    auto pluginMapped = [&] {
+        QFile file(maps);
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains(QFile::encodeName(plugin));
+    };
+    EXPECT_FALSE(pluginMapped()) << "the audio plug-in was loaded before the first sound";
+    ASSERT_TRUE(desktop.ClickAt(window, 218 + 24, menuBar + 388 + 10));
+    EXPECT_TRUE(WaitUntil(pluginMapped, kWait))
+        << "the audio plug-in was not loaded from " << plugin.toStdString();
+    EXPECT_TRUE(
+        WaitUntil([&] { return opened.Names().contains(QStringLiteral("Glass.aiff")); }, kWait))
+        << "the sound file was never read";
+    EXPECT_TRUE(desktop.Terminate(kWait));
+}
+
 TEST(StartupWithoutDesktop, NoDisplaySaysSoInOneLine) {
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QLatin1String(name));
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral(ORVANTI_EXE), {});
+    program.start(ProgramPath(), {});
     ASSERT_TRUE(program.waitForFinished(kWait));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 1);

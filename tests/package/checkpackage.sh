@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Checks of the Debian package that cpack makes from this build:
+#   checkpackage.sh <step> <build folder> <package folder> <version>
+# build: makes the package and unpacks it into <package folder>/root;
+# contents, validate, lintian, apt, remove: check the package made by build.
+set -euo pipefail
+step=$1 build=$2 out=$3 version=$4
+arch=$(dpkg --print-architecture)
+deb="$out/orvanti-dozel_${version}_${arch}.deb"
+root="$out/root"
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+need_package() {
+    [ -f "$deb" ] || fail "no package at $deb (the package_build test makes it)"
+}
+
+case $step in
+build)
+    rm -rf "$out"
+    mkdir -p "$out"
+    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" || fail "cpack -G DEB"
+    made=$(find "$out" -maxdepth 1 -name '*.deb' -printf '%f\n')
+    [ "$made" = "$(basename "$deb")" ] || fail "expected $(basename "$deb"), cpack made: $made"
+    dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
+    echo "made $deb ($(du -k "$deb" | cut -f1) KiB)"
+    dpkg-deb -f "$deb" Package Version Architecture Installed-Size Section Priority \
+        Maintainer Depends Recommends
+    ;;
+
+contents)
+    need_package
+    field() { dpkg-deb -f "$deb" "$1"; }
+    depends=$(field Depends)
+    # Linked by the program (Qt's widgets), by the audio plug-in only (Qt's
+    # multimedia, libsndfile, libflite) and loaded at run time without a link.
+    for want in libc6 libqt6widgets6 libqt6multimedia6 libsndfile1 libcanberra0 libflite1 \
+        qt6-qpa-plugins qt6-speech-speechd-plugin libcanberra-pulse sound-theme-freedesktop; do
+        grep -Eq "(^|, )$want( |,|$)" <<<"$depends" || fail "Depends lacks $want: $depends"
+        [ "$(grep -Eo "(^|, )$want( |,|$)" <<<"$depends" | wc -l)" = 1 ] ||
+            fail "Depends names $want twice: $depends"
+    done
+    # Qt's own flite plug-in is not used (the plug-in calls libflite itself).
+    ! grep -q "qt6-speech-flite-plugin" <<<"$depends" || fail "Depends names qt6-speech-flite-plugin"
+    [ "$(field Recommends)" = "qt6-wayland, speech-dispatcher" ] ||
+        fail "Recommends: $(field Recommends)"
+    for name in Section Priority Maintainer Homepage Description Installed-Size; do
+        [ -n "$(field $name)" ] || fail "no $name field"
+    done
+    # Every file of the installed layout, and nothing under /usr/local.
+    for path in usr/bin/orvanti-dozel usr/lib/orvanti-dozel/orvanti-dozel-audio.so \
+        "usr/share/orvanti-dozel/App 48.png" usr/share/orvanti-dozel/NSIconW.png \
+        usr/share/orvanti-dozel/Tink.aiff usr/share/orvanti-dozel/help.pdf \
+        usr/share/applications/orvanti-dozel.desktop \
+        usr/share/man/man1/orvanti-dozel.1.gz \
+        usr/share/icons/hicolor/scalable/apps/orvanti-dozel.svg \
+        usr/share/doc/orvanti-dozel/copyright usr/share/doc/orvanti-dozel/changelog.gz; do
+        [ -f "$root/$path" ] || fail "the package lacks /$path"
+    done
+    for size in 16 32 48 64 128; do
+        icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/orvanti-dozel.png"
+        [ -f "$icon" ] || fail "no ${size}x${size} icon"
+        file -b "$icon" | grep -q "PNG image data, $size x $size," ||
+            fail "${size}x${size} icon is $(file -b "$icon")"
+    done
+    [ ! -e "$root/usr/local" ] || fail "files under /usr/local"
+    # Stripped: no debugging sections in the program or its plug-in.
+    for elf in usr/bin/orvanti-dozel usr/lib/orvanti-dozel/orvanti-dozel-audio.so; do
+        file -b "$root/$elf" | grep -q ", stripped" || fail "/$elf is not stripped"
+    done
+    echo "Depends: $depends"
+    ;;
+
+validate)
+    need_package
+    desktop-file-validate "$root/usr/share/applications/orvanti-dozel.desktop" ||
+        fail "desktop-file-validate"
+    metainfo=$(find "$root/usr/share/metainfo" -name '*.metainfo.xml')
+    [ -n "$metainfo" ] || fail "no AppStream entry in /usr/share/metainfo"
+    appstreamcli validate --no-net --explain $metainfo || fail "appstreamcli validate"
+    # The manual page renders without a complaint from man's checks.
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l \
+        "$root/usr/share/man/man1/orvanti-dozel.1.gz" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man --warnings: $warnings"
+    page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/usr/share/man/man1/orvanti-dozel.1.gz" 2>/dev/null)
+    for want in "EXIT STATUS" "XDG_CONFIG_HOME" "orvanti-dozel.prefs" \
+        "autostart/orvanti-dozel.desktop" "--version"; do
+        grep -qF -- "$want" <<<"$page" || fail "the manual page lacks \"$want\""
+    done
+    echo "desktop entry, AppStream entry and manual page are valid"
+    ;;
+
+lintian)
+    need_package
+    report=$(lintian --no-tag-display-limit "$deb" 2>&1) || true
+    echo "${report:-lintian: no tags}"
+    ! grep -q '^E:' <<<"$report" || fail "lintian reports errors"
+    ;;
+
+apt)
+    need_package
+    # Resolves every dependency from this machine's package sources without
+    # installing anything.
+    apt-get install --simulate "$deb" || fail "apt-get install --simulate"
+    ;;
+
+remove)
+    need_package
+    # Installed into a scratch root with its own package database, then
+    # purged: no file of the package stays, a user's own files do.
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
+    mkdir -p "$scratch/var/lib/dpkg/info" "$scratch/var/lib/dpkg/updates" \
+        "$scratch/home/user/.config/Orvanti" "$scratch/home/user/.config/autostart"
+    touch "$scratch/var/lib/dpkg/status" "$scratch/var/lib/dpkg/available"
+    echo "WorkMins=45" >"$scratch/home/user/.config/Orvanti/orvanti-dozel.prefs"
+    printf '[Desktop Entry]\nType=Application\nName=Orvanti Dozel\nExec=orvanti-dozel\n' \
+        >"$scratch/home/user/.config/autostart/orvanti-dozel.desktop"
+    # The package's scripts run outside the scratch root: the ldconfig they
+    # call is a stub, so this machine's library cache is left alone.
+    mkdir -p "$scratch/stub"
+    printf '#!/bin/sh\nexit 0\n' >"$scratch/stub/ldconfig"
+    chmod +x "$scratch/stub/ldconfig"
+    export PATH="$scratch/stub:$PATH"
+    dpkg --root="$scratch" --force-depends --force-script-chrootless --force-not-root \
+        -i "$deb" >/dev/null || fail "dpkg -i into a scratch root"
+    [ -x "$scratch/usr/bin/orvanti-dozel" ] || fail "not installed"
+    dpkg --root="$scratch" --force-depends --force-script-chrootless --force-not-root \
+        --purge orvanti-dozel >/dev/null || fail "dpkg --purge"
+    left=$(cd "$scratch" && find . -path ./var/lib/dpkg -prune -o -path ./home -prune -o \
+        -path ./stub -prune -o \
+        \( -type f -o -type l -o -name '*orvanti*' \) -print)
+    [ -z "$left" ] || fail "left behind: $left"
+    [ -f "$scratch/home/user/.config/Orvanti/orvanti-dozel.prefs" ] || fail "settings removed"
+    [ -f "$scratch/home/user/.config/autostart/orvanti-dozel.desktop" ] ||
+        fail "autostart entry removed"
+    echo "installed and purged; nothing of the package is left"
+    ;;
+
+*)
+    fail "unknown step $step"
+    ;;
+esac
