@@ -7,6 +7,7 @@
 #include "notify/services.h"
 #include "notify/smartcolorwell.h"
 #include "settings/prefs.h"
+#include "statusbar/resources.h"
 #include "support.h"
 
 #include <QApplication>
@@ -525,3 +526,43 @@ TEST_F(NotifyWindowsTest, BringToFrontLeavesTheFocusWithAModalWindow) {
 }
 
 } // namespace
+
+// The 48-pixel pictures on screens of different density: drawn for the
+// screen's own pixels, never blown up from the ordinary drawing when a dense
+// one exists.
+struct DensityCase {
+    const char* name;
+    qreal ratio;
+    bool withDense;
+    int pixels;     // the pixmap's side in device pixels
+    bool fromDense; // whether its pixels come from the dense drawing
+};
+
+class PictureDensity : public ::testing::TestWithParam<DensityCase> {};
+
+TEST_P(PictureDensity, ThePictureIsDrawnForTheScreensPixels) {
+    const DensityCase& c = GetParam();
+    const QImage picture = Pictures::Notify48();
+    const QImage dense = Pictures::Notify48Dense();
+    ASSERT_FALSE(picture.isNull()) << "the build makes \"10.png\"";
+    ASSERT_EQ(dense.size(), QSize(96, 96)) << "the build makes \"10@2x.png\" at 96 pixels";
+
+    const QPixmap shown = Pictures::ForScreen(picture, c.withDense ? dense : QImage(), 48, c.ratio);
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.size(), QSize(c.pixels, c.pixels));
+    // Whatever the density, it takes the same room in the window.
+    EXPECT_EQ(shown.deviceIndependentSize().toSize(), QSize(48, 48));
+    const QImage expected =
+        (c.fromDense ? dense : picture)
+            .scaled(c.pixels, c.pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PictureDensity,
+    ::testing::Values(DensityCase{"Ordinary", 1.0, true, 48, false},
+                      DensityCase{"Double", 2.0, true, 96, true},
+                      DensityCase{"OneAndAHalf", 1.5, true, 72, true},
+                      DensityCase{"DoubleWithoutDenseDrawing", 2.0, false, 96, false}),
+    [](const ::testing::TestParamInfo<DensityCase>& info) { return info.param.name; });

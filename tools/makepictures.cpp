@@ -203,6 +203,10 @@ int main(int argc, char* argv[]) {
         {"App 16.png", AppIcon(16)},
         {"App 32.png", AppIcon(32)},
         {"App 64.png", AppIcon(64)},
+        // The 48-pixel pictures drawn twice as large, for denser screens.
+        {"App 48@2x.png", AppIcon(96)},
+        {"10@2x.png", NoticePicture(96)},
+        {"30@2x.png", QuestionPicture(96)},
     };
     for (const auto& picture : pictures) {
         const QString path = out + QLatin1Char('/') + QLatin1String(picture.file);

@@ -178,7 +178,8 @@ QPushButton* AboutWindow::btnOk() const {
 
 void AboutWindow::Event_Open() {
     const QImage picture = Pictures::App48();
-    Canvas1()->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
+    Canvas1()->setPixmap(
+        Pictures::ForScreen(picture, Pictures::App48Dense(), 48, devicePixelRatioF()));
     Canvas1()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     stCopyright()->setText(Globals::CopyrightNotice());
     stProgramName()->setText(QStringLiteral("Orvanti Dozel"));

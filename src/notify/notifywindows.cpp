@@ -93,10 +93,9 @@ QString NotificationWindow::message() const {
     return m_stMsg->text();
 }
 
-void NotificationWindow::setPicture(const QImage& picture) {
+void NotificationWindow::setPicture(const QImage& picture, const QImage& dense) {
     if (!picture.isNull())
-        m_canvas->setPixmap(QPixmap::fromImage(
-            picture.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        m_canvas->setPixmap(Pictures::ForScreen(picture, dense, 48, devicePixelRatioF()));
 }
 
 void NotificationWindow::showModally() {
@@ -154,7 +153,7 @@ MsgWindow::MsgWindow() : NotificationWindow(kMsgControls) {
 
     m_btnOk = control<QPushButton>("btnOk");
     connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    setPicture(Pictures::App48());
+    setPicture(Pictures::App48(), Pictures::App48Dense());
     addDismissTimer(m_btnOk);
     m_heading = control<QLabel>("StaticText1");
     m_cw = control<SmartColorWell>("CW");
@@ -192,7 +191,7 @@ NotifyWindow::NotifyWindow() : NotificationWindow(kNoticeControls) {
     setObjectName(QStringLiteral("NotifyWindow"));
     m_btnOk = control<QPushButton>("btnOk");
     connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    setPicture(Pictures::Notify48());
+    setPicture(Pictures::Notify48(), Pictures::Notify48Dense());
     addDismissTimer(m_btnOk);
     setWindowTitle(WindowTitle);
 }
@@ -204,7 +203,7 @@ NotifyBoxWindow::NotifyBoxWindow() : NotificationWindow(kNoticeControls) {
     m_btnOk = control<QPushButton>("btnOk");
     connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
     setWindowTitle(WindowTitle);
-    setPicture(Pictures::Notify48());
+    setPicture(Pictures::Notify48(), Pictures::Notify48Dense());
 }
 
 // ---------------------------------------------------------------------------
@@ -216,7 +215,7 @@ AskWindow::AskWindow() : NotificationWindow(kAskControls) {
         Globals::Yes = true;
         accept();
     });
-    setPicture(Pictures::QM48());
+    setPicture(Pictures::QM48(), Pictures::QM48Dense());
     m_btnNo = control<QPushButton>("btnNo");
     connect(m_btnNo, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -53,7 +53,8 @@ protected:
     explicit NotificationWindow(std::span<const ControlRow> controls);
 
     // Shows the picture (48 x 48) in the window's canvas.
-    void setPicture(const QImage& picture);
+    // The picture, with its drawing for denser screens when there is one.
+    void setPicture(const QImage& picture, const QImage& dense = QImage());
     // The window's control of that name.
     template <class T> T* control(const char* name) const {
         return findChild<T*>(QLatin1String(name));

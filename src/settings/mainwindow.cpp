@@ -334,7 +334,8 @@ void MainWindow::CreateControls() {
             ConnectControl(control, row.control.kind, this,
                            [this, handler = row.handler] { (this->*handler)(); });
     }
-    Canvas1()->setPixmap(QPixmap::fromImage(Pictures::App48()));
+    Canvas1()->setPixmap(
+        Pictures::ForScreen(Pictures::App48(), Pictures::App48Dense(), 48, devicePixelRatioF()));
     SetFocusOrder();
 }
 

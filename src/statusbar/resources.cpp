@@ -40,6 +40,31 @@ QImage QM48() {
 QImage App48() {
     return Load("App 48.png");
 }
+QImage Notify48Dense() {
+    return Load("10@2x.png");
+}
+QImage QM48Dense() {
+    return Load("30@2x.png");
+}
+QImage App48Dense() {
+    return Load("App 48@2x.png");
+}
+
+QPixmap ForScreen(const QImage& picture, const QImage& dense, int size, qreal ratio) {
+    const bool denser = ratio > 1.0;
+    const QImage& source = denser && !dense.isNull() ? dense : picture;
+    if (source.isNull())
+        return QPixmap();
+    const int side = denser ? qRound(size * ratio) : size;
+    QPixmap pixmap = QPixmap::fromImage(
+        source.width() == side && source.height() == side
+            ? source
+            : source.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (denser)
+        pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
 QImage NSIconS() {
     return Load("NSIconS.png");
 }
