@@ -565,6 +565,45 @@ TEST_F(StatusMenu, TheLayoutIsTheProgramsMenuWithStableIds) {
               QStringLiteral("normal"));
 }
 
+// Both objects answer the properties interface alike: every property at
+// once, one by name, an error for a name they do not have, and a refusal to
+// change any.
+TEST_F(StatusMenu, BothObjectsAnswerPropertyCallsAlike) {
+    const struct {
+        const char* path;
+        const char* interface;
+        const char* known;
+    } objects[] = {
+        {"/StatusNotifierItem", "org.kde.StatusNotifierItem", "XAyatanaLabel"},
+        {"/MenuBar", "com.canonical.dbusmenu", "Version"},
+    };
+    const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
+    for (const auto& object : objects) {
+        SCOPED_TRACE(object.path);
+        const QString path = QLatin1String(object.path);
+        const QString interface = QLatin1String(object.interface);
+        const QString known = QLatin1String(object.known);
+
+        const QDBusMessage all = Call(path, properties, QStringLiteral("GetAll"), {interface});
+        ASSERT_EQ(all.type(), QDBusMessage::ReplyMessage);
+        const QVariantMap map = qdbus_cast<QVariantMap>(all.arguments().value(0));
+        EXPECT_TRUE(map.contains(known));
+
+        const QDBusMessage one = Call(path, properties, QStringLiteral("Get"), {interface, known});
+        EXPECT_EQ(one.type(), QDBusMessage::ReplyMessage);
+
+        const QDBusMessage unknown =
+            Call(path, properties, QStringLiteral("Get"), {interface, QStringLiteral("Nope")});
+        EXPECT_EQ(unknown.errorName(),
+                  QStringLiteral("org.freedesktop.DBus.Error.UnknownProperty"));
+
+        const QDBusMessage set =
+            Call(path, properties, QStringLiteral("Set"),
+                 {interface, known, QVariant::fromValue(QDBusVariant(QStringLiteral("x")))});
+        EXPECT_EQ(set.errorName(), QStringLiteral("org.freedesktop.DBus.Error.PropertyReadOnly"));
+    }
+}
+
 TEST_F(StatusMenu, AClickedEventRunsTheEntrysCommand) {
     ASSERT_EQ(program.item->title, QStringLiteral("Work 30m"));
     const QDBusMessage reply = Menu(QStringLiteral("Event"),

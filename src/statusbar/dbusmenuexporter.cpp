@@ -341,32 +341,14 @@ bool DBusMenuExporter::handleMessage(const QDBusMessage& message,
     };
 
     if (interface == QLatin1String("org.freedesktop.DBus.Properties")) {
-        if (args.isEmpty() || args.first().toString() != QLatin1String(kInterface))
-            return false;
-        QVariantMap all;
-        all.insert(QStringLiteral("Version"), 3u);
-        all.insert(QStringLiteral("TextDirection"), QStringLiteral("ltr"));
-        all.insert(QStringLiteral("Status"), QStringLiteral("normal"));
-        all.insert(QStringLiteral("IconThemePath"), QStringList());
-        if (member == QLatin1String("GetAll")) {
-            connection.send(message.createReply(QVariant::fromValue(all)));
-            return true;
-        }
-        if (member == QLatin1String("Get") && args.size() == 2) {
-            const QString name = args.at(1).toString();
-            if (!all.contains(name))
-                return fail(QStringLiteral("No such property: ") + name);
-            connection.send(
-                message.createReply(QVariant::fromValue(QDBusVariant(all.value(name)))));
-            return true;
-        }
-        if (member == QLatin1String("Set")) {
-            connection.send(message.createErrorReply(
-                QStringLiteral("org.freedesktop.DBus.Error.PropertyReadOnly"),
-                QStringLiteral("The menu's properties are read-only")));
-            return true;
-        }
-        return false;
+        return AnswerPropertiesCall(message, connection, QLatin1String(kInterface), [] {
+            QVariantMap all;
+            all.insert(QStringLiteral("Version"), 3u);
+            all.insert(QStringLiteral("TextDirection"), QStringLiteral("ltr"));
+            all.insert(QStringLiteral("Status"), QStringLiteral("normal"));
+            all.insert(QStringLiteral("IconThemePath"), QStringList());
+            return all;
+        });
     }
     if (!interface.isEmpty() && interface != QLatin1String(kInterface))
         return false;

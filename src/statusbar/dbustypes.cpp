@@ -130,3 +130,37 @@ void RegisterStatusBarDBusTypes() {
     }();
     Q_UNUSED(registered);
 }
+
+bool AnswerPropertiesCall(const QDBusMessage& message, const QDBusConnection& connection,
+                          const QString& interface,
+                          const std::function<QVariantMap()>& properties) {
+    if (message.interface() != QLatin1String("org.freedesktop.DBus.Properties"))
+        return false;
+    const QVariantList args = message.arguments();
+    if (args.isEmpty() || args.first().toString() != interface)
+        return false;
+    const QString member = message.member();
+    if (member == QLatin1String("GetAll")) {
+        connection.send(message.createReply(QVariant::fromValue(properties())));
+        return true;
+    }
+    if (member == QLatin1String("Get") && args.size() == 2) {
+        const QVariantMap all = properties();
+        const QString name = args.at(1).toString();
+        if (!all.contains(name)) {
+            connection.send(message.createErrorReply(
+                QStringLiteral("org.freedesktop.DBus.Error.UnknownProperty"),
+                QStringLiteral("No such property: ") + name));
+            return true;
+        }
+        connection.send(message.createReply(QVariant::fromValue(QDBusVariant(all.value(name)))));
+        return true;
+    }
+    if (member == QLatin1String("Set")) {
+        connection.send(message.createErrorReply(
+            QStringLiteral("org.freedesktop.DBus.Error.PropertyReadOnly"),
+            QStringLiteral("The properties of ") + interface + QStringLiteral(" are read-only")));
+        return true;
+    }
+    return false;
+}

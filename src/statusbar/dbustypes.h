@@ -6,11 +6,14 @@
 
 #include <QByteArray>
 #include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QImage>
 #include <QList>
 #include <QMetaType>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 
 // (iiay): width, height and ARGB32 pixels in network byte order.
 struct SniPixmap {
@@ -70,3 +73,11 @@ QDBusArgument& operator<<(QDBusArgument& arg, const DBusMenuLayoutItem& item);
 const QDBusArgument& operator>>(const QDBusArgument& arg, DBusMenuLayoutItem& item);
 
 void RegisterStatusBarDBusTypes();
+
+// Answers org.freedesktop.DBus.Properties calls for one interface whose
+// properties are all read-only: GetAll, Get (an unknown name is an
+// UnknownProperty error) and Set (refused). The properties are asked for only
+// when a call needs them. False when the message is not such a call for this
+// interface, so the caller goes on with it.
+bool AnswerPropertiesCall(const QDBusMessage& message, const QDBusConnection& connection,
+                          const QString& interface, const std::function<QVariantMap()>& properties);

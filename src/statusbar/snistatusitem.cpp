@@ -142,32 +142,8 @@ public:
         const QString member = message.member();
         const QVariantList args = message.arguments();
         if (message.interface() == QLatin1String("org.freedesktop.DBus.Properties")) {
-            if (args.isEmpty() || args.first().toString() != QLatin1String(kItemInterface))
-                return false;
-            if (member == QLatin1String("GetAll")) {
-                connection.send(message.createReply(QVariant::fromValue(Properties())));
-                return true;
-            }
-            if (member == QLatin1String("Get") && args.size() == 2) {
-                const QVariantMap all = Properties();
-                const QString name = args.at(1).toString();
-                if (!all.contains(name)) {
-                    connection.send(message.createErrorReply(
-                        QStringLiteral("org.freedesktop.DBus.Error.UnknownProperty"),
-                        QStringLiteral("No such property: ") + name));
-                    return true;
-                }
-                connection.send(
-                    message.createReply(QVariant::fromValue(QDBusVariant(all.value(name)))));
-                return true;
-            }
-            if (member == QLatin1String("Set")) {
-                connection.send(message.createErrorReply(
-                    QStringLiteral("org.freedesktop.DBus.Error.PropertyReadOnly"),
-                    QStringLiteral("The item's properties are read-only")));
-                return true;
-            }
-            return false;
+            return AnswerPropertiesCall(message, connection, QLatin1String(kItemInterface),
+                                        [this] { return Properties(); });
         }
         if (!message.interface().isEmpty() && message.interface() != QLatin1String(kItemInterface))
             return false;
