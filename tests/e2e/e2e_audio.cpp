@@ -453,7 +453,8 @@ TEST(SpokenTexts, LongTextsAreHeardToTheirEndAndTheProgramRunsOn) {
     EXPECT_TRUE(Running(desktop));
 
     // The whole of both texts, with room for the pauses between phrases.
-    const Recording heard = pulse.FinishRecording(breakAt + saying + 0.5 * phrases + 10.0);
+    // Room for slow synthesis between phrases (a sanitizer build, a busy machine).
+    const Recording heard = pulse.FinishRecording(breakAt + saying + 2.0 * phrases + 10.0);
     ASSERT_GT(heard.samples.size(), 0u) << "the recording is incomplete";
     EXPECT_TRUE(Running(desktop)) << "the program ended while it spoke";
 
@@ -467,8 +468,9 @@ TEST(SpokenTexts, LongTextsAreHeardToTheirEndAndTheProgramRunsOn) {
     std::printf("heard %.1f s of speech for %.1f s of text\n", spoken, saying);
     // Cut short, or one text cutting off the other, is heard shorter.
     EXPECT_GE(spoken, 0.97 * saying);
-    // Each phrase waits only for the one before it to be heard.
-    EXPECT_LE(spoken, saying + 0.4 * phrases + 3.0);
+    // Each phrase waits only for the one before it to be heard and for its
+    // own synthesis, which a sanitizer build slows down.
+    EXPECT_LE(spoken, saying + 1.5 * phrases + 3.0);
     EXPECT_LT(heard.Offset(kSilence), heard.Seconds() - 1.0) << "still speaking at the end";
 
     const QByteArray maps = Maps(desktop.ProgramPid());

@@ -9,6 +9,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -319,15 +320,28 @@ TEST_F(XfcePanel, StatusTrayShowsTheIconTheTitleAsToolTipAndItsMenuWorks) {
     EXPECT_FALSE(Bounds(shot, QRect(icon.right() + 1, 0, 200, shot.height()), IsText).isValid());
 
     // Hovering shows the title as the tool tip; its width follows the text.
-    const auto toolTip = [&]() {
+    const auto hover = [&](int nudge) {
         desktop.Run(QStringLiteral("xdotool"),
                     {QStringLiteral("mousemove"), QStringLiteral("600"), QStringLiteral("500")});
         desktop.Run(QStringLiteral("xdotool"),
-                    {QStringLiteral("mousemove"), QString::number(icon.center().x()),
+                    {QStringLiteral("mousemove"), QString::number(icon.center().x() + nudge),
                      QString::number(icon.center().y())});
+    };
+    const auto toolTip = [&]() {
+        hover(0);
+        // A slow panel may miss the first hover (it just closed its menu):
+        // the pointer leaves and comes back every few seconds, as a user's would.
+        QElapsedTimer sinceHover;
+        sinceHover.start();
+        int nudge = 0;
         QRect tip;
         WaitUntil(
             [&] {
+                if (sinceHover.elapsed() > 3000) {
+                    nudge = 1 - nudge;
+                    hover(nudge);
+                    sinceHover.restart();
+                }
                 const QList<QRect> popups = Popups(desktop);
                 tip = QRect();
                 for (const QRect& popup : popups) {
