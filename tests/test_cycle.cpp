@@ -318,22 +318,51 @@ TEST_F(CycleOnAClock, FollowsTheClockThroughEachCase) {
              clock.Pass(1);
          },
          Globals::ModeWork, 62, 3600, "Work 59m"},
-        {"ALongAnnouncementPutsTheNextTickAPeriodAfterItsEnd",
+        {"TheSecondsAnAnnouncementHeldCountTowardTheNewPeriod",
+         {"WorkMins=1", "BreakMins=1", "PlayBreakSound=True", "BreakMsg=True", "BreakSpeak=True",
+          "PlayWorkSound=False", "WorkMsg=False"},
+         [](FakeClock& clock, ::Cycle& cycle, RecordingNotifications& notes) {
+             QObject scope;
+             int titles = 0;
+             QObject::connect(&cycle, &::Cycle::TitleChanged, &scope, [&] { ++titles; });
+             int titlesBeforeClosing = -1;
+             notes.duringMessage = [&] {
+                 // The wait before the voice and most of the window's time.
+                 clock.Spend(30'400);
+                 titlesBeforeClosing = titles;
+             };
+             clock.Pass(60'000);
+             EXPECT_EQ(notes.calls.filter(QStringLiteral("MsgUser")).size(), 1);
+             // One refresh shows the seconds counted for the announcement.
+             EXPECT_EQ(titles, titlesBeforeClosing + 1);
+             EXPECT_EQ(cycle.Counter(), 30);
+             // The break ends 60 seconds after it began, not 60 after the
+             // window closed.
+             clock.Pass(29'599);
+             EXPECT_EQ(cycle.Mode(), Globals::ModeBreak);
+             EXPECT_EQ(cycle.Counter(), 59);
+             clock.Pass(1);
+         },
+         Globals::ModeWork,
+         0,
+         60,
+         "Work 1m"},
+        {"AHoldLongerThanAnyAnnouncementCountsOnlyTheMostOne",
          {"WorkMins=1", "BreakMins=15", "PlayBreakSound=False", "BreakMsg=True",
           "BreakSpeak=False"},
          [](FakeClock& clock, ::Cycle& cycle, RecordingNotifications& notes) {
              notes.duringMessage = [&clock] {
-                 clock.Spend(20'000);
+                 clock.Spend(100'000); // the machine slept with the window up
              };
              clock.Pass(60'000);
-             EXPECT_EQ(notes.calls.filter(QStringLiteral("MsgUser")).size(), 1);
-             EXPECT_EQ(cycle.Counter(), 0);
+             EXPECT_EQ(cycle.Counter(), ::Cycle::MaxHeldSeconds);
+             // The count goes on one period after the tick ended.
              clock.Pass(999);
-             EXPECT_EQ(cycle.Counter(), 0);
+             EXPECT_EQ(cycle.Counter(), ::Cycle::MaxHeldSeconds);
              clock.Pass(1);
          },
          Globals::ModeBreak,
-         1,
+         ::Cycle::MaxHeldSeconds + 1,
          900,
          "Break 15m"},
         {"APauseAfterQuietTicksKeepsTheTrueCount", With(kQuiet, {"WorkMins=60"}),

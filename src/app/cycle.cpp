@@ -94,6 +94,15 @@ void Cycle::Tick() {
         m_counter = 0;
         SetMode(true);
         AnnouncePeriod();
+        // The new period began at the switch: the seconds its announcement
+        // held (the wait before the voice and the message window) are part
+        // of it. The tick is not re-entered meanwhile, so they are counted
+        // now, at once.
+        const int held = m_timer.CountHeldTicks(MaxHeldSeconds);
+        if (held > 0) {
+            m_counter = qMin(held, m_target - 1);
+            MakeMenuTitle();
+        }
     }
     m_timer.RestartCountdown();
 }

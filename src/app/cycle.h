@@ -25,6 +25,10 @@ public:
     static constexpr int ModeBreak = 2;
     // No period lasts longer than ten hours.
     static constexpr int MaxTargetSeconds = 36000;
+    // The most an announcement holds the tick: the 1.5-second wait before
+    // the voice and the 30-second message window, with a little room for
+    // showing it. A longer hold (the machine slept) counts this much.
+    static constexpr int MaxHeldSeconds = 32;
 
     struct Parts {
         // nullptr: the installed services, looked up at each use.

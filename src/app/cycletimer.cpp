@@ -1,5 +1,7 @@
 #include "app/cycletimer.h"
 
+#include <utility>
+
 namespace {
 // A tick whose work took longer than this counts as long: the next tick then
 // comes a full period after it ended.
@@ -47,8 +49,10 @@ void CycleTimer::RestartCountdown() {
     const qint64 period = qint64(m_periodMs) * 1'000'000;
     qint64 due = m_baseNs + period;
     // After a long tick, or when the machine was asleep past the planned
-    // wake, the count goes on one period from now; seconds are not made up.
-    if (now - m_fireStartNs > kLongTickNs || (due <= now && due > m_wakeNs))
+    // wake, the count goes on one period from now; seconds are not made up,
+    // unless the tick counted them itself.
+    const bool held = std::exchange(m_heldCounted, false);
+    if ((!held && now - m_fireStartNs > kLongTickNs) || (due <= now && due > m_wakeNs))
         due = now + period;
     m_baseNs = due;
     // While owed ticks are run in a row, the wake is planned once after them.
@@ -56,6 +60,20 @@ void CycleTimer::RestartCountdown() {
         m_dueNs = due;
     else
         Arm(due);
+}
+
+int CycleTimer::CountHeldTicks(int maxTicks) {
+    if (m_off || !m_firing || maxTicks <= 0)
+        return 0;
+    const qint64 period = qint64(m_periodMs) * 1'000'000;
+    const qint64 ticks = (m_clock->NowNs() - m_baseNs) / period;
+    if (ticks <= 0)
+        return 0;
+    if (ticks > maxTicks)
+        return maxTicks;
+    m_baseNs += ticks * period;
+    m_heldCounted = true;
+    return int(ticks);
 }
 
 void CycleTimer::Arm(qint64 dueNs) {

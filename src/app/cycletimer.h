@@ -75,6 +75,12 @@ public:
     void SetRepeating();
     // The tick's last step: schedule the next tick.
     void RestartCountdown();
+    // Inside a tick that held on (an announcement), after the period began
+    // anew: how many whole timer periods have passed since then, at most
+    // maxTicks. The next tick keeps to the same beat, so the seconds the tick
+    // held count toward the period exactly. Longer holds (the machine slept)
+    // count maxTicks, and the beat starts again when the tick ends.
+    int CountHeldTicks(int maxTicks);
 
     // How many of the coming ticks would change nothing visible.
     void SetQuietTicks(std::function<int()> count) { m_quietTicks = std::move(count); }
@@ -97,6 +103,7 @@ private:
     bool m_off = true;
     bool m_firing = false;
     bool m_catchingUp = false;
+    bool m_heldCounted = false; // this tick counted the periods it held
     qint64 m_lastArmedDueNs = -1;
     std::function<int()> m_quietTicks;
     qint64 m_dueNs = 0;  // when the next tick is due
