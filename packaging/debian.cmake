@@ -29,13 +29,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "${ORVANTI_DEB_SECTION}")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "${ORVANTI_DEB_PRIORITY}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ORVANTI_DEB_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${ORVANTI_WEBSITE}")
-# The libraries the program and its audio plug-in link (libflite and its voice
-# among them), found by dpkg-shlibdeps; then what they load at run time
-# without linking it: the display's platform plug-ins, the speech service's Qt
-# plug-in, the alert sound's PulseAudio backend and its sound theme.
+# The libraries the program and its audio helper link (the audio server's
+# and the speech service's client libraries, libsndfile, libflite and its
+# voice), found by dpkg-shlibdeps; then what they use at run time without
+# linking it: the display's platform plug-ins and the sound theme whose
+# "bell" is the alert sound. No audio server: the desktop brings its own.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qt6-speech-speechd-plugin, libcanberra-pulse, sound-theme-freedesktop")
+    "qt6-qpa-plugins, sound-theme-freedesktop")
 # Wayland sessions, and speech in the user's chosen voice.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, speech-dispatcher")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)

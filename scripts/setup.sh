@@ -6,14 +6,15 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config clang-format
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  qt6-multimedia-dev
-  qt6-speech-dev qt6-declarative-dev
-  # the built-in voice, spoken when the desktop's speech service does not answer
+  # sound and speech: the audio server's client library, the desktop's speech
+  # service's client library, sound files, the desktop's alert sound, and the
+  # built-in voice, spoken when the speech service does not answer
+  libpulse-dev libspeechd-dev libsndfile1-dev sound-theme-freedesktop
   flite1-dev
-  libsndfile1-dev
-  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   libgtest-dev
   xvfb xauth dbus pulseaudio pulseaudio-utils sox x11-utils xdotool imagemagick
+  # the audio end-to-end tests start a real speech service with a voice
+  speech-dispatcher speech-dispatcher-espeak-ng
   poppler-utils
   # the window manager hints of the title-bar buttons (xcb); a real window manager
   # for the end-to-end tests of window buttons, icons and the XEmbed tray

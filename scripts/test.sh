@@ -14,5 +14,6 @@ ctest --test-dir "$here/build" --output-on-failure -j "$jobs"
 cmake -S "$here" -B "$here/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DENABLE_SANITIZERS=ON \
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$here/build-sanitize" -j "$jobs"
+# The tests that listen to real sound and speech ran in the normal build.
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir "$here/build-sanitize" --output-on-failure -j "$jobs"
+    ctest --test-dir "$here/build-sanitize" --output-on-failure -j "$jobs" -LE listening

@@ -290,11 +290,38 @@ TEST_F(Queue, WhenTheServiceFailsTheBuiltInVoiceSaysWhatWasNotHeard) {
     ASSERT_NE(fallback, nullptr);
     HearAll(fallback);
     EXPECT_EQ(fallbackLog, QStringList({"Two.", "Three."}));
-    queue->Say("Four.");
-    HearAll(fallback);
-    EXPECT_EQ(firstMade, 1) << "a failed service is not asked again";
-    EXPECT_EQ(fallbackLog.last(), "Four.");
     EXPECT_FALSE(queue->IsBusy());
+    // Once all was said, the next text tries the service again: it may be
+    // back by then.
+    queue->Say("Four.");
+    EXPECT_EQ(firstMade, 2);
+    HearAll(first);
+    EXPECT_EQ(firstLog.last(), "Four.");
+    EXPECT_FALSE(fallbackLog.contains("Four."));
+}
+
+TEST_F(Queue, WhileOneTextIsSpokenTheTextsBehindItAreCapped) {
+    Make(true);
+    const QString huge = Repeat("Please take a short break now. ", 200'000);
+    queue->Say(huge); // the text being spoken is walked where it lies
+    for (int i = 0; i < 5; ++i)
+        queue->Say(huge);
+    EXPECT_EQ(queue->WaitingChars(), SpeechQueue::MaxWaitingChars);
+    queue->Say("Dropped.");
+    EXPECT_EQ(queue->WaitingChars(), SpeechQueue::MaxWaitingChars);
+    // What waits is the start of the next text: a cut text keeps its words
+    // up to the cut.
+    HearAll(first);
+    const QString heard = firstLog.join(QString());
+    EXPECT_FALSE(heard.contains("Dropped."));
+    const QString kept = Words(huge.left(SpeechQueue::MaxWaitingChars));
+    EXPECT_TRUE(Words(heard).startsWith(Words(huge) + kept.left(kept.size() - 20)));
+    EXPECT_EQ(queue->WaitingChars(), 0);
+    // With the queue empty again, a long text is taken whole.
+    queue->Say(huge);
+    queue->Say("After.");
+    HearAll(first);
+    EXPECT_TRUE(firstLog.last().endsWith("After."));
 }
 
 TEST_F(Queue, WhenNothingCanSpeakTheTextIsDroppedAndTheNextTriesAgain) {

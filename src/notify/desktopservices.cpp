@@ -1,6 +1,6 @@
 #include "notify/desktopservices.h"
 
-#include "notify/audioplugin.h"
+#include "notify/audiohelper.h"
 #include "notify/notifywindows.h"
 #include "statusbar/resources.h"
 
@@ -47,15 +47,15 @@ bool DesktopNotificationServices::AskUser(const QString& question) {
 }
 
 void DesktopNotificationServices::PlaySound(const QString& name, int volume) {
-    if (const AudioFunctions* audio = AudioPlugin::Functions())
-        audio->playFrom(ResourcesFolder(), name, volume);
+    if (AudioHelper* audio = AudioHelper::Instance())
+        audio->PlayFrom(ResourcesFolder(), name, volume);
     else
         QApplication::beep();
 }
 
 void DesktopNotificationServices::Speak(const QString& text) {
-    if (const AudioFunctions* audio = AudioPlugin::Functions())
-        audio->speak(text);
+    if (AudioHelper* audio = AudioHelper::Instance())
+        audio->Speak(text);
 }
 
 void DesktopNotificationServices::BringToFront() {

@@ -10,12 +10,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <memory>
 #include <sndfile.h>
+#include <sys/types.h>
 
 namespace {
 
@@ -218,67 +221,374 @@ TEST(AudioWithoutServer, NothingIsHeardAndNothingHangs) {
     EXPECT_TRUE(probe.Finish(10000));
 }
 
-// Whether the process has loaded a speech engine: the built-in voice or the
-// speech service's plug-in.
-bool SpeechLoaded(qint64 pid) {
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
-    if (!maps.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray loaded = maps.readAll();
-    return loaded.contains("/libflite") || loaded.contains("plugins/texttospeech/");
-}
+// ---- The program's audio helper, driven directly -------------------------------
 
-// The real program at the end of a one-minute work period: a sound, the
-// spoken break text about 1.5 s later, then the message window, which closes
-// itself after 30 seconds.
-TEST(BreakAnnouncement, SoundThenSpeechThenTheWindowWhichClosesItself) {
+const QString kHelper = QStringLiteral(ORVANTI_AUDIO_HELPER);
+
+// The helper program that plays the program's sounds and speaks its texts,
+// fed its commands as the program feeds them.
+class Helper {
+public:
+    bool Start(const QProcessEnvironment& env) {
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(kHelper, QStringList());
+        return m_process.waitForStarted(10000);
+    }
+    void Sound(const QString& name, int volume) {
+        m_process.write("sound " + QByteArray::number(volume) + ' ' +
+                        ResourceDir().toUtf8().toBase64() + ' ' + name.toUtf8().toBase64() + '\n');
+    }
+    void Say(const QString& text) { m_process.write("say " + text.toUtf8().toBase64() + '\n'); }
+
+    // Waits for the line to come again, after those already waited for.
+    bool WaitFor(const QByteArray& line, int timeoutMs) {
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            m_output += m_process.readAllStandardOutput();
+            const QList<QByteArray> lines = m_output.split('\n');
+            for (qsizetype i = m_seen; i + 1 < lines.size(); ++i)
+                if (lines[i] == line) {
+                    m_seen = i + 1;
+                    return true;
+                }
+            if (clock.elapsed() > timeoutMs || m_process.state() == QProcess::NotRunning)
+                return false;
+            m_process.waitForReadyRead(50);
+        }
+    }
+    bool Running() const { return m_process.state() == QProcess::Running; }
+    QByteArray Output() const { return m_output; }
+
+    ~Helper() {
+        // Its input closed, it ends at once.
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+    qsizetype m_seen = 0;
+};
+
+// An audio server that was killed and started again, or stopped (SIGSTOP)
+// and continued: a sound asked for meanwhile is given up within seconds, and
+// the next sound after it came back is heard.
+TEST(AudioServerOutages, TheNextSoundAfterTheServerCameBackIsHeard) {
     QString error;
     if (!PrivatePulse::Available(&error))
         GTEST_SKIP() << "no PulseAudio on this machine: " << error.toStdString();
     PrivatePulse pulse;
     ASSERT_TRUE(pulse.Start(&error)) << error.toStdString();
-    PrivateDesktop desktop;
-    ASSERT_TRUE(desktop.Start(&error)) << error.toStdString();
+    Helper helper;
+    ASSERT_TRUE(helper.Start(pulse.ClientEnvironment()));
+    auto heard = [&](const char* when) {
+        QString why;
+        ASSERT_TRUE(pulse.StartRecording(&why)) << why.toStdString();
+        helper.Sound(QStringLiteral("Glass"), 100);
+        const Recording r = pulse.FinishRecording(2.0);
+        EXPECT_GT(r.Peak(), 0.1) << "no sound " << when;
+        EXPECT_TRUE(helper.WaitFor("idle", 5000)) << when;
+    };
+    ASSERT_NO_FATAL_FAILURE(heard("at first"));
+
+    pulse.Stop();
+    helper.Sound(QStringLiteral("Glass"), 100);
+    EXPECT_TRUE(helper.WaitFor("idle", 5000)) << "the sound waits for a server that is gone";
+    ASSERT_TRUE(pulse.Start(&error)) << error.toStdString();
+    ASSERT_NO_FATAL_FAILURE(heard("after the server was killed and started again"));
+
+    const qint64 server = pulse.ServerPid();
+    ASSERT_GT(server, 0);
+    ASSERT_EQ(::kill(pid_t(server), SIGSTOP), 0);
+    helper.Sound(QStringLiteral("Glass"), 100);
+    const bool gaveUp = helper.WaitFor("idle", 8000);
+    ::kill(pid_t(server), SIGCONT);
+    EXPECT_TRUE(gaveUp) << "the sound waits for a server that hangs";
+    ASSERT_NO_FATAL_FAILURE(heard("after the server was continued"));
+    EXPECT_TRUE(helper.Running());
+}
+
+// ---- The desktop's speech service ----------------------------------------------
+
+// The process ids of the process's children.
+QList<qint64> ChildrenOf(qint64 pid) {
+    QList<qint64> children;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 child = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        // pid (name) state ppid ...: the name may hold spaces.
+        const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (rest.value(1).toLongLong() == pid)
+            children << child;
+    }
+    return children;
+}
+
+// speech-dispatcher with its espeak-ng output module, on a socket of its own,
+// speaking into the private audio server. Everything it starts is stopped
+// with it.
+class SpeechService {
+public:
+    static bool Available() {
+        return !QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty() &&
+               QFileInfo::exists(QStringLiteral("/usr/lib/speech-dispatcher-modules/sd_espeak-ng"));
+    }
+    bool Start(const QProcessEnvironment& audio) {
+        QProcessEnvironment env = audio;
+        env.insert(QStringLiteral("HOME"), m_dir.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.setStandardOutputFile(m_dir.filePath(QStringLiteral("service.log")));
+        m_process.start(QStringLiteral("speech-dispatcher"),
+                        {"-s", "-t", "0", "-c", "unix_socket", "-S", Socket(), "-P",
+                         m_dir.filePath(QStringLiteral("pid")), "-L", m_dir.path()});
+        return m_process.waitForStarted(10000) &&
+               WaitUntil([&] { return QFileInfo::exists(Socket()); }, 15000);
+    }
+    QString Socket() const { return m_dir.filePath(QStringLiteral("speechd.sock")); }
+    QString Address() const { return QStringLiteral("unix_socket:") + Socket(); }
+    qint64 Pid() const { return m_process.processId(); }
+    // Its output modules, to be stopped with it.
+    void NoteModules() {
+        for (qint64 child : ChildrenOf(Pid()))
+            if (!m_modules.contains(child))
+                m_modules << child;
+    }
+    ~SpeechService() {
+        NoteModules();
+        if (m_process.state() != QProcess::NotRunning) {
+            ::kill(pid_t(Pid()), SIGCONT);
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+        for (qint64 module : m_modules) {
+            ::kill(pid_t(module), SIGCONT);
+            ::kill(pid_t(module), SIGKILL);
+        }
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    QList<qint64> m_modules;
+};
+
+// Speech goes through the desktop's speech service while it answers; killed
+// or stopped (SIGSTOP) in the middle of a text, the built-in voice takes over
+// within seconds and says the rest.
+TEST(SpeechService, SpeaksAndHandsOverToTheBuiltInVoiceWhenItDiesOrHangs) {
+    QString error;
+    if (!PrivatePulse::Available(&error))
+        GTEST_SKIP() << "no PulseAudio on this machine: " << error.toStdString();
+    if (!SpeechService::Available())
+        GTEST_SKIP() << "speech-dispatcher with espeak-ng is not installed";
+    PrivatePulse pulse;
+    ASSERT_TRUE(pulse.Start(&error)) << error.toStdString();
+    const QString text = QStringLiteral(
+        "Time to take a break from this computer. Stand up and stretch your arms. Look at "
+        "something far away for a while. Drink a glass of water before you sit down again.");
+    for (const int signal : {SIGKILL, SIGSTOP}) {
+        const char* how = signal == SIGKILL ? "killed" : "stopped";
+        SCOPED_TRACE(how);
+        SpeechService service;
+        ASSERT_TRUE(service.Start(pulse.ClientEnvironment())) << "speech-dispatcher did not start";
+        QProcessEnvironment env = pulse.ClientEnvironment();
+        env.insert(QStringLiteral("SPEECHD_ADDRESS"), service.Address());
+        Helper helper;
+        ASSERT_TRUE(helper.Start(env));
+        ASSERT_TRUE(pulse.StartRecording(&error)) << error.toStdString();
+        QElapsedTimer clock;
+        clock.start();
+        helper.Say(text);
+        ASSERT_TRUE(helper.WaitFor("voice speechd", 5000)) << helper.Output().toStdString();
+        // Once the service is heard, it is cut off.
+        double spokeAt = -1;
+        for (double upTo = 1.0; spokeAt < 0 && upTo < 12.0; upTo += 0.5)
+            spokeAt = pulse.FinishRecording(upTo).Onset(kSilence);
+        ASSERT_GE(spokeAt, 0.0) << "the service said nothing";
+        const Recording before = pulse.FinishRecording(spokeAt + 1.0);
+        service.NoteModules();
+        const double cutAt = clock.elapsed() / 1000.0;
+        ASSERT_EQ(::kill(pid_t(service.Pid()), signal), 0);
+        ASSERT_TRUE(helper.WaitFor("voice built-in", 8000)) << helper.Output().toStdString();
+        const double tookOver = clock.elapsed() / 1000.0;
+        EXPECT_LE(tookOver - cutAt, 4.0) << "the built-in voice took long to take over";
+        const Recording after = pulse.FinishRecording(tookOver + 6.0);
+        EXPECT_GT(after.Rms(tookOver + 0.5, tookOver + 6.0), kSilence)
+            << "the built-in voice did not go on";
+        EXPECT_GT(before.Rms(spokeAt, spokeAt + 1.0), kSilence);
+        EXPECT_TRUE(helper.Running());
+    }
+}
+
+// ---- The program announcing a period ------------------------------------------------
+
+// The speech service's client library starts the service when it is
+// installed and not running; the user's setting DisableAutoSpawn prevents it.
+bool NoSpeechServiceStarted(const PrivateDesktop& desktop) {
+    const QString folder = desktop.ConfigHome() + QStringLiteral("/speech-dispatcher");
+    QFile conf(folder + QStringLiteral("/speechd.conf"));
+    return QDir().mkpath(folder) && conf.open(QIODevice::WriteOnly) &&
+           conf.write("DisableAutoSpawn\n") > 0;
+}
+
+// The same program on three desktops at once: one with a working audio server,
+// one with none, and one whose server hangs (SIGSTOP) from just before the
+// switch. Each switches to a one-minute break with sound, speech and its
+// message window: the sound first, the voice 1.5 s later, then the window;
+// with no server, or a hanging one, the window still comes on time and the
+// tray item keeps answering. The break ends 60 s after it began, its message
+// window included.
+TEST(Announcement, OnTimeInOrderAndThePeriodKeepsItsLength) {
+    QString error;
+    if (!PrivatePulse::Available(&error))
+        GTEST_SKIP() << "no PulseAudio on this machine: " << error.toStdString();
+    PrivatePulse pulse, hanging;
+    ASSERT_TRUE(pulse.Start(&error)) << error.toStdString();
+    ASSERT_TRUE(hanging.Start(&error)) << error.toStdString();
+    QTemporaryDir root;
+    QFile config(root.filePath(QStringLiteral("client.conf")));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("autospawn = no\n");
+    config.close();
+
+    struct Run {
+        const char* name = nullptr;
+        PrivateDesktop desktop;
+        double switchedAt = -1;
+        double windowAt = -1;
+        double backAt = -1;
+    };
+    Run runs[3];
+    runs[0].name = "working server";
+    runs[1].name = "no server";
+    runs[2].name = "hanging server";
+    const QStringList settings = {"FirstTime=False",       "ShowPrefsOnStart=False",
+                                  "AddToLogInItems=False", "WorkMins=1",
+                                  "BreakMins=1",           "PlayBreakSound=True",
+                                  "BreakSound=Glass",      "BreakVolume=100",
+                                  "BreakMsg=True",         "BreakCustom=",
+                                  "BreakSpeak=True",       "BreakMsgHasColour=False",
+                                  "PlayWorkSound=False",   "WorkMsg=False"};
+    for (Run& run : runs) {
+        ASSERT_TRUE(run.desktop.Start(&error)) << run.name << ": " << error.toStdString();
+        // Speech from the built-in voice: no speech service answers here,
+        // and none is started for the program.
+        run.desktop.SetEnvironment(QStringLiteral("SPEECHD_ADDRESS"),
+                                   QStringLiteral("unix_socket:") + root.filePath("nobody"));
+        ASSERT_TRUE(NoSpeechServiceStarted(run.desktop));
+        run.desktop.WriteSettings(settings);
+    }
     const QMap<QString, QString> audio = pulse.ClientVariables();
-    for (const char* name : {"PULSE_SERVER", "PULSE_CLIENTCONFIG", "PULSE_SINK"})
-        desktop.SetEnvironment(QLatin1String(name), audio.value(QLatin1String(name)));
-    desktop.WriteSettings({"FirstTime=False", "ShowPrefsOnStart=False", "AddToLogInItems=False",
-                           "WorkMins=1", "BreakMins=15", "PostponeMins=5", "PlayBreakSound=True",
-                           "BreakSound=Hero", "BreakVolume=100", "BreakMsg=True",
-                           "BreakCustom=", "BreakSpeak=True", "BreakMsgHasColour=False",
-                           "PlayWorkSound=True", "WorkSound=Tink", "WorkVolume=50", "WorkMsg=True",
-                           "WorkSpeak=True", "WorkMsgHasColour=False"});
+    const QMap<QString, QString> hung = hanging.ClientVariables();
+    for (const char* name : {"PULSE_SERVER", "PULSE_CLIENTCONFIG", "PULSE_SINK"}) {
+        runs[0].desktop.SetEnvironment(QLatin1String(name), audio.value(QLatin1String(name)));
+        runs[2].desktop.SetEnvironment(QLatin1String(name), hung.value(QLatin1String(name)));
+    }
+    runs[1].desktop.SetEnvironment(QStringLiteral("PULSE_SERVER"),
+                                   QStringLiteral("unix:") + root.filePath(QStringLiteral("none")));
+    runs[1].desktop.SetEnvironment(QStringLiteral("PULSE_CLIENTCONFIG"), config.fileName());
 
     ASSERT_TRUE(pulse.StartRecording(&error)) << error.toStdString();
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(desktop.Launch());
-    ASSERT_TRUE(desktop.WaitForItem(20000)) << "the tray item never registered";
-    EXPECT_FALSE(SpeechLoaded(desktop.ProgramPid())) << "the speech engine was loaded at start";
+    for (Run& run : runs)
+        ASSERT_TRUE(run.desktop.Launch()) << run.name;
+    for (Run& run : runs)
+        ASSERT_TRUE(run.desktop.WaitForItem(20000)) << run.name << ": no tray item";
 
+    // The hanging server stops answering shortly before the switch.
+    ASSERT_TRUE(WaitUntil([&] { return clock.elapsed() > 50000; }, 60000));
+    const qint64 hungPid = hanging.ServerPid();
+    ASSERT_EQ(::kill(pid_t(hungPid), SIGSTOP), 0);
+
+    // Watch each tray for the switch and each screen for the window, while
+    // the trays must keep answering.
     const QString title = QStringLiteral("Orvanti Dozel");
-    ASSERT_TRUE(desktop.WaitForWindow(title, 90000)) << "no break message appeared";
-    const double windowAt = clock.elapsed() / 1000.0;
-    // Enough of the recording to hold the whole text.
-    const Recording heard = pulse.FinishRecording(windowAt + 5.0);
-    ASSERT_GT(heard.samples.size(), 0u) << "the recording is incomplete";
+    auto now = [&] {
+        return clock.elapsed() / 1000.0;
+    };
+    const bool all = WaitUntil(
+        [&] {
+            bool done = true;
+            for (Run& run : runs) {
+                if (run.switchedAt < 0 && run.desktop.ToolTip().startsWith("Break"))
+                    run.switchedAt = now();
+                if (run.switchedAt >= 0 && run.windowAt < 0 && run.desktop.WaitForWindow(title, 0))
+                    run.windowAt = now();
+                done = done && run.windowAt >= 0;
+            }
+            return done;
+        },
+        90000);
+    ::kill(pid_t(hungPid), SIGCONT);
+    ASSERT_TRUE(all) << "not every program switched and showed its window";
+    for (Run& run : runs) {
+        SCOPED_TRACE(run.name);
+        const double delay = run.windowAt - run.switchedAt;
+        std::printf("%s: the message window came %.2f s after the switch\n", run.name, delay);
+        EXPECT_GE(delay, 1.3) << "the window did not wait for the voice's turn";
+        EXPECT_LE(delay, 3.0) << "the window came late";
+    }
 
-    const double sound = heard.Onset(kSilence);
+    // What was heard from the working server: the whole sound, then the voice.
+    const Recording heard = pulse.FinishRecording(runs[0].windowAt + 4.0);
+    ASSERT_GT(heard.samples.size(), 0u) << "the recording is incomplete";
+    const double sound = heard.Onset(kSilence, 0.01, 30.0);
     ASSERT_GE(sound, 0.0) << "nothing was heard";
-    EXPECT_GT(sound, 50.0) << "a sound came before the work period ended";
-    const double soundEnd = heard.QuietFrom(kSilence, sound, 0.3);
+    EXPECT_NEAR(sound, runs[0].switchedAt, 1.0) << "the sound did not come at the switch";
+    const double soundEnd = heard.QuietFrom(kSilence, sound, 0.2);
     ASSERT_GT(soundEnd, sound);
     const double speech = heard.Onset(kSilence, 0.01, soundEnd);
     ASSERT_GT(speech, 0.0) << "no speech after the sound";
     EXPECT_GE(speech - sound, 1.4) << "the voice did not wait for the sound";
     EXPECT_LE(speech - sound, 2.5);
-    EXPECT_GE(heard.Offset(kSilence) - speech, 1.0) << "less than a second of speech";
-    EXPECT_GE(windowAt - sound, 1.4) << "the window came before the pause after the sound";
-    EXPECT_TRUE(SpeechLoaded(desktop.ProgramPid()));
+    Recording glass;
+    {
+        QTemporaryDir dir;
+        Probe probe;
+        const QString path = dir.filePath(QStringLiteral("glass.raw"));
+        ASSERT_TRUE(probe.Start({QStringLiteral("decode"), QStringLiteral("Glass"), path},
+                                QProcessEnvironment::systemEnvironment()));
+        ASSERT_TRUE(probe.WaitFor("finished", 10000));
+        glass = Recording::FromRawFloat(path, PrivatePulse::Rate);
+    }
+    // Heard whole: as long as the file, from first sample to last.
+    const double fileLength = glass.Offset(kSilence) - glass.Onset(kSilence);
+    EXPECT_NEAR(soundEnd - sound, fileLength, 0.05);
 
-    ASSERT_TRUE(desktop.WaitForNoWindow(title, 40000)) << "the message never closed itself";
-    EXPECT_NEAR(clock.elapsed() / 1000.0 - windowAt, 30.0, 2.0);
-    EXPECT_TRUE(desktop.Terminate(10000));
+    // Back to work one minute after each break began.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            bool done = true;
+            for (Run& run : runs) {
+                if (run.backAt < 0 && run.desktop.ToolTip().startsWith("Work"))
+                    run.backAt = now();
+                done = done && run.backAt >= 0;
+            }
+            return done;
+        },
+        90000))
+        << "a break did not end";
+    for (Run& run : runs) {
+        SCOPED_TRACE(run.name);
+        std::printf("%s: the break lasted %.2f s\n", run.name, run.backAt - run.switchedAt);
+        EXPECT_NEAR(run.backAt - run.switchedAt, 60.0, 1.0);
+        EXPECT_TRUE(run.desktop.Terminate(10000));
+    }
 }
 
 // ---- Sound files of odd shapes ----------------------------------------------
@@ -340,192 +650,6 @@ TEST_F(Audio, SoundFilesNoSoundCardPlaysRingTheBellInstead) {
         Recording heard;
         ASSERT_NO_FATAL_FAILURE(Hear({"playfrom", dir.path(), name, "100"}, 2.5, &heard));
         EXPECT_GT(heard.Peak(), 0.05) << "neither the sound nor the bell was heard";
-    }
-}
-
-// ---- Long texts spoken by the program -----------------------------------------
-
-// English sentences up to the length.
-QString Sentences(int chars, int first) {
-    static const char* const pool[] = {
-        "Time to take a break from this computer.",
-        "Stand up, stretch your arms and roll your shoulders slowly.",
-        "Look at something far away for twenty seconds, then blink a few times.",
-        "Drink a glass of water before you sit down again!",
-        "Walk to the window and back; your back will thank you.",
-        "Is your chair at the right height, and are your feet flat on the floor?",
-        "Breathe in deeply through your nose, hold it, and breathe out through your mouth.",
-        "Your work will still be here in a few minutes.",
-    };
-    QString text;
-    for (int i = first; text.size() < chars; ++i)
-        text += QLatin1String(pool[i % 8]) + QLatin1Char(' ');
-    text.truncate(chars);
-    return text.trimmed();
-}
-
-// How long the built-in voice takes to say the text, and in how many phrases.
-bool MeasureSpeech(const QString& text, double* seconds, int* phrases) {
-    Probe probe;
-    if (!probe.Start({QStringLiteral("measure"), text}, QProcessEnvironment::systemEnvironment()))
-        return false;
-    if (!probe.WaitFor("finished", 60000))
-        return false;
-    for (const QByteArray& line : probe.Output().split('\n')) {
-        const QList<QByteArray> words = line.split(' ');
-        if (words.value(0) == "measured") {
-            *seconds = words.value(1).toDouble();
-            *phrases = words.value(2).toInt();
-        }
-    }
-    return probe.Finish(10000) && *seconds > 0;
-}
-
-bool Running(PrivateDesktop& desktop) {
-    return desktop.Program().state() == QProcess::Running;
-}
-
-// Which of the program's libraries are loaded.
-QByteArray Maps(qint64 pid) {
-    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
-    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
-}
-
-// A break text of 2,000 characters and a work text of 500, spoken by the
-// real program at the end of a work period and of the break that follows:
-// the second waits for the first, each is heard to its end, and the program
-// runs on with its message windows.
-TEST(SpokenTexts, LongTextsAreHeardToTheirEndAndTheProgramRunsOn) {
-    QString error;
-    if (!PrivatePulse::Available(&error))
-        GTEST_SKIP() << "no PulseAudio on this machine: " << error.toStdString();
-    const QString breakText = Sentences(2000, 0);
-    const QString workText = Sentences(500, 3);
-    double breakSeconds = 0, workSeconds = 0;
-    int breakPhrases = 0, workPhrases = 0;
-    ASSERT_TRUE(MeasureSpeech(breakText, &breakSeconds, &breakPhrases));
-    ASSERT_TRUE(MeasureSpeech(workText, &workSeconds, &workPhrases));
-    const double saying = breakSeconds + workSeconds;
-    const int phrases = breakPhrases + workPhrases;
-    std::printf("the texts take %.1f s and %.1f s to say, in %d and %d phrases\n", breakSeconds,
-                workSeconds, breakPhrases, workPhrases);
-
-    PrivatePulse pulse;
-    ASSERT_TRUE(pulse.Start(&error)) << error.toStdString();
-    PrivateDesktop desktop;
-    ASSERT_TRUE(desktop.Start(&error)) << error.toStdString();
-    const QMap<QString, QString> audio = pulse.ClientVariables();
-    for (const char* name : {"PULSE_SERVER", "PULSE_CLIENTCONFIG", "PULSE_SINK"})
-        desktop.SetEnvironment(QLatin1String(name), audio.value(QLatin1String(name)));
-    desktop.WriteSettings({"FirstTime=False",
-                           "ShowPrefsOnStart=False",
-                           "AddToLogInItems=False",
-                           "WorkMins=1",
-                           "BreakMins=1",
-                           "PostponeMins=5",
-                           "PlayBreakSound=True",
-                           "BreakSound=Hero",
-                           "BreakVolume=100",
-                           "BreakMsg=True",
-                           "BreakCustom=" + breakText,
-                           "BreakSpeak=True",
-                           "BreakMsgHasColour=False",
-                           "PlayWorkSound=True",
-                           "WorkSound=Tink",
-                           "WorkVolume=50",
-                           "WorkMsg=True",
-                           "WorkCustom=" + workText,
-                           "WorkSpeak=True",
-                           "WorkMsgHasColour=False"});
-
-    ASSERT_TRUE(pulse.StartRecording(&error)) << error.toStdString();
-    QElapsedTimer clock;
-    clock.start();
-    ASSERT_TRUE(desktop.Launch());
-    ASSERT_TRUE(desktop.WaitForItem(20000)) << "the tray item never registered";
-    const QString title = QStringLiteral("Orvanti Dozel");
-    ASSERT_TRUE(desktop.WaitForWindow(title, 90000)) << "no break message appeared";
-    const double breakAt = clock.elapsed() / 1000.0;
-    ASSERT_TRUE(desktop.WaitForNoWindow(title, 40000)) << "the break message never closed";
-    ASSERT_TRUE(desktop.WaitForWindow(title, 150000)) << "no work message appeared";
-    const double workAt = clock.elapsed() / 1000.0;
-    EXPECT_LT(workAt - breakAt, breakSeconds) << "the texts would not overlap: nothing queued";
-    EXPECT_TRUE(Running(desktop));
-
-    // The whole of both texts, with room for the pauses between phrases.
-    // Room for slow synthesis between phrases (a sanitizer build, a busy machine).
-    const Recording heard = pulse.FinishRecording(breakAt + saying + 2.0 * phrases + 10.0);
-    ASSERT_GT(heard.samples.size(), 0u) << "the recording is incomplete";
-    EXPECT_TRUE(Running(desktop)) << "the program ended while it spoke";
-
-    const double sound = heard.Onset(kSilence);
-    ASSERT_GE(sound, 0.0) << "nothing was heard";
-    const double soundEnd = heard.QuietFrom(kSilence, sound, 0.3);
-    ASSERT_GT(soundEnd, sound);
-    const double speech = heard.Onset(kSilence, 0.01, soundEnd);
-    ASSERT_GT(speech, 0.0) << "no speech after the sound";
-    const double spoken = heard.Offset(kSilence) - speech;
-    std::printf("heard %.1f s of speech for %.1f s of text\n", spoken, saying);
-    // Cut short, or one text cutting off the other, is heard shorter.
-    EXPECT_GE(spoken, 0.97 * saying);
-    // How long the whole took depends on how fast this machine synthesises
-    // (a sanitizer build or a busy machine is far slower): a figure to read,
-    // not a check.
-    std::printf("speech ended %.1f s into a %.1f s recording\n", heard.Offset(kSilence),
-                heard.Seconds());
-
-    const QByteArray maps = Maps(desktop.ProgramPid());
-    EXPECT_TRUE(maps.contains("libflite")) << "the built-in voice was not used";
-    EXPECT_FALSE(maps.contains("libqtexttospeech_flite")) << "Qt's flite engine was loaded";
-    EXPECT_TRUE(desktop.Terminate(10000));
-    EXPECT_EQ(desktop.Program().exitStatus(), QProcess::NormalExit);
-}
-
-// The program at the end of a work period with speech on and no audio
-// server, and a copy of it without its sound and speech plug-in (no speech
-// engine at all): both show the message and run on, silently.
-TEST(SpokenTexts, WithoutAnAudioServerOrASpeechEngineTheProgramGoesOnSilently) {
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    QFile config(root.filePath(QStringLiteral("client.conf")));
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write("autospawn = no\n");
-    config.close();
-    // The copy: the program and its resources, but no lib/ folder.
-    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("copy/bin")));
-    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("copy/share")));
-    const QString copy = root.filePath(QStringLiteral("copy/bin/orvanti-dozel"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVANTI_EXE), copy));
-    ASSERT_TRUE(QFile::link(QStringLiteral(ORVANTI_RESOURCE_DIR),
-                            root.filePath(QStringLiteral("copy/share/orvanti-dozel"))));
-
-    QString error;
-    PrivateDesktop noServer, noEngine;
-    ASSERT_TRUE(noServer.Start(&error)) << error.toStdString();
-    ASSERT_TRUE(noEngine.Start(&error)) << error.toStdString();
-    const QString text = Sentences(500, 1);
-    for (PrivateDesktop* desktop : {&noServer, &noEngine}) {
-        desktop->SetEnvironment(QStringLiteral("PULSE_SERVER"),
-                                QStringLiteral("unix:") + root.filePath(QStringLiteral("none")));
-        desktop->SetEnvironment(QStringLiteral("PULSE_CLIENTCONFIG"), config.fileName());
-        desktop->WriteSettings(
-            {"FirstTime=False", "ShowPrefsOnStart=False", "AddToLogInItems=False", "WorkMins=1",
-             "BreakMins=15", "PlayBreakSound=True", "BreakSound=Hero", "BreakVolume=100",
-             "BreakMsg=True", "BreakCustom=" + text, "BreakSpeak=True", "BreakMsgHasColour=False"});
-    }
-    ASSERT_TRUE(noServer.Launch());
-    ASSERT_TRUE(noEngine.Launch(copy));
-    const QString title = QStringLiteral("Orvanti Dozel");
-    for (PrivateDesktop* desktop : {&noServer, &noEngine}) {
-        const char* which = desktop == &noServer ? "no audio server" : "no speech engine";
-        ASSERT_TRUE(desktop->WaitForItem(20000)) << which;
-        EXPECT_TRUE(desktop->WaitForWindow(title, 90000)) << which << ": no break message";
-        // Still answering on its tray item, in its break.
-        EXPECT_TRUE(WaitUntil([&] { return desktop->ToolTip().startsWith("Break"); }, 10000))
-            << which << ": " << desktop->ToolTip().toStdString();
-        EXPECT_TRUE(Running(*desktop)) << which;
-        EXPECT_TRUE(desktop->Terminate(10000)) << which;
-        EXPECT_EQ(desktop->Program().exitStatus(), QProcess::NormalExit) << which;
     }
 }
 

@@ -252,6 +252,10 @@ void PrivatePulse::StopProcess(std::unique_ptr<QProcess>& process) {
     process.reset();
 }
 
+qint64 PrivatePulse::ServerPid() const {
+    return m_server ? m_server->processId() : 0;
+}
+
 void PrivatePulse::Stop() {
     StopProcess(m_recorder);
     StopProcess(m_silence);

@@ -59,6 +59,8 @@ public:
     void Stop();
 
     QString SinkName() const { return QStringLiteral("orvanti_null"); }
+    // The server's process id while it runs, else 0.
+    qint64 ServerPid() const;
     // PULSE_SERVER, XDG_RUNTIME_DIR and a client configuration that never
     // starts a server of its own.
     QMap<QString, QString> ClientVariables() const;

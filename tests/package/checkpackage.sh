@@ -35,23 +35,26 @@ contents)
     need_package
     field() { dpkg-deb -f "$deb" "$1"; }
     depends=$(field Depends)
-    # Linked by the program (Qt's widgets), by the audio plug-in only (Qt's
-    # multimedia, libsndfile, libflite) and loaded at run time without a link.
-    for want in libc6 libqt6widgets6 libqt6multimedia6 libsndfile1 libcanberra0 libflite1 \
-        qt6-qpa-plugins qt6-speech-speechd-plugin libcanberra-pulse sound-theme-freedesktop; do
+    # Linked by the program (Qt's widgets), by the audio helper only (the
+    # audio server's and the speech service's client libraries, libsndfile,
+    # libflite) and used at run time without a link.
+    for want in libc6 libqt6widgets6 libpulse0 libspeechd2 libsndfile1 libflite1 \
+        qt6-qpa-plugins sound-theme-freedesktop; do
         grep -Eq "(^|, )$want( |,|$)" <<<"$depends" || fail "Depends lacks $want: $depends"
         [ "$(grep -Eo "(^|, )$want( |,|$)" <<<"$depends" | wc -l)" = 1 ] ||
             fail "Depends names $want twice: $depends"
     done
-    # Qt's own flite plug-in is not used (the plug-in calls libflite itself).
-    ! grep -q "qt6-speech-flite-plugin" <<<"$depends" || fail "Depends names qt6-speech-flite-plugin"
+    # Nothing that brings an audio server, FFmpeg or GStreamer.
+    for unwanted in libqt6multimedia6 qt6-speech libcanberra pulseaudio libavcodec gstreamer; do
+        ! grep -q "$unwanted" <<<"$depends" || fail "Depends names $unwanted: $depends"
+    done
     [ "$(field Recommends)" = "qt6-wayland, speech-dispatcher" ] ||
         fail "Recommends: $(field Recommends)"
     for name in Section Priority Maintainer Homepage Description Installed-Size; do
         [ -n "$(field $name)" ] || fail "no $name field"
     done
     # Every file of the installed layout, and nothing under /usr/local.
-    for path in usr/bin/orvanti-dozel usr/lib/orvanti-dozel/orvanti-dozel-audio.so \
+    for path in usr/bin/orvanti-dozel usr/lib/orvanti-dozel/orvanti-dozel-audio \
         "usr/share/orvanti-dozel/App 48.png" usr/share/orvanti-dozel/NSIconW.png \
         usr/share/orvanti-dozel/Tink.aiff usr/share/orvanti-dozel/help.pdf \
         usr/share/applications/orvanti-dozel.desktop \
@@ -67,8 +70,8 @@ contents)
             fail "${size}x${size} icon is $(file -b "$icon")"
     done
     [ ! -e "$root/usr/local" ] || fail "files under /usr/local"
-    # Stripped: no debugging sections in the program or its plug-in.
-    for elf in usr/bin/orvanti-dozel usr/lib/orvanti-dozel/orvanti-dozel-audio.so; do
+    # Stripped: no debugging sections in the program or its audio helper.
+    for elf in usr/bin/orvanti-dozel usr/lib/orvanti-dozel/orvanti-dozel-audio; do
         file -b "$root/$elf" | grep -q ", stripped" || fail "/$elf is not stripped"
     done
     echo "Depends: $depends"

@@ -2,171 +2,197 @@
 
 #include "notify/audio/playback.h"
 
-#include <QApplication>
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QBuffer>
+#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QMediaDevices>
-#include <QTimer>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <pulse/pulseaudio.h>
 
 #include <algorithm>
-#include <canberra.h>
-#include <cmath>
-#include <cstring>
-#include <memory>
+#include <thread>
+
+// ---- One clip on a stream of its own ---------------------------------------
+
+namespace {
+
+// What the playback thread plays and how it went.
+struct PulseJob {
+    const Sound::Clip* clip = nullptr;
+    const std::atomic<bool>* stop = nullptr;
+    size_t written = 0; // bytes
+    bool failed = false;
+    bool drained = false;
+    bool writing = false;
+    pa_stream* stream = nullptr;
+};
+
+void OnDrained(pa_stream*, int success, void* data) {
+    auto* job = static_cast<PulseJob*>(data);
+    if (success)
+        job->drained = true;
+    else
+        job->failed = true;
+}
+
+// Hands the server as much of the clip as it asks for; drains at the end.
+void Feed(PulseJob* job) {
+    const auto* bytes = reinterpret_cast<const char*>(job->clip->samples.data());
+    const size_t total = job->clip->samples.size() * sizeof(float);
+    while (job->written < total) {
+        const size_t room = pa_stream_writable_size(job->stream);
+        if (room == size_t(-1)) {
+            job->failed = true;
+            return;
+        }
+        if (room == 0)
+            return;
+        size_t chunk = std::min(room, total - job->written);
+        chunk -= chunk % (sizeof(float) * size_t(job->clip->channels));
+        if (chunk == 0)
+            return;
+        if (pa_stream_write(job->stream, bytes + job->written, chunk, nullptr, 0,
+                            PA_SEEK_RELATIVE) < 0) {
+            job->failed = true;
+            return;
+        }
+        job->written += chunk;
+    }
+    if (!job->writing)
+        return;
+    job->writing = false;
+    if (pa_operation* op = pa_stream_drain(job->stream, &OnDrained, job))
+        pa_operation_unref(op);
+    else
+        job->failed = true;
+}
+
+void OnWritable(pa_stream*, size_t, void* data) {
+    auto* job = static_cast<PulseJob*>(data);
+    if (job->writing)
+        Feed(job);
+}
+
+// Plays the clip to its end on a connection of its own. Runs on the
+// playback's thread; true when the server reported every sample played.
+bool PlayOnServer(const Sound::Clip& clip, const std::atomic<bool>& stop) {
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 giveUpMs =
+        qint64(clip.Seconds() * 1000) + SoundPlayback::StartTimeoutMs + SoundPlayback::SlackMs;
+
+    pa_mainloop* loop = pa_mainloop_new();
+    if (!loop)
+        return false;
+    pa_context* context = pa_context_new(pa_mainloop_get_api(loop), "Orvanti Dozel");
+    PulseJob job;
+    job.clip = &clip;
+    job.stop = &stop;
+    bool started = false; // the stream was created
+    // Never start an audio server of our own: the desktop runs one or not.
+    if (!context || pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        job.failed = true;
+    while (!job.failed && !job.drained && !stop.load()) {
+        if (!started && clock.elapsed() > SoundPlayback::StartTimeoutMs)
+            break;
+        if (clock.elapsed() > giveUpMs)
+            break;
+        const pa_context_state_t state = pa_context_get_state(context);
+        if (!PA_CONTEXT_IS_GOOD(state)) {
+            job.failed = true;
+            break;
+        }
+        if (state == PA_CONTEXT_READY && !started) {
+            started = true;
+            pa_sample_spec spec{};
+            spec.format = PA_SAMPLE_FLOAT32NE;
+            spec.rate = uint32_t(clip.sampleRate);
+            spec.channels = uint8_t(clip.channels);
+            pa_channel_map map;
+            pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_DEFAULT);
+            job.stream = pa_stream_new(context, "Sound", &spec, &map);
+            if (!job.stream ||
+                pa_stream_connect_playback(job.stream, nullptr, nullptr, pa_stream_flags_t(0),
+                                           nullptr, nullptr) < 0) {
+                job.failed = true;
+                break;
+            }
+            job.writing = true;
+            pa_stream_set_write_callback(job.stream, &OnWritable, &job);
+        }
+        if (job.stream) {
+            const pa_stream_state_t streamState = pa_stream_get_state(job.stream);
+            if (!PA_STREAM_IS_GOOD(streamState)) {
+                job.failed = true;
+                break;
+            }
+            if (streamState == PA_STREAM_READY && job.writing)
+                Feed(&job);
+        }
+        // Wakes at least every 50 ms to see whether the sound was stopped.
+        if (pa_mainloop_prepare(loop, 50'000) < 0 || pa_mainloop_poll(loop) < 0 ||
+            pa_mainloop_dispatch(loop) < 0)
+            job.failed = true;
+    }
+    if (job.stream) {
+        pa_stream_set_write_callback(job.stream, nullptr, nullptr);
+        pa_stream_disconnect(job.stream);
+        pa_stream_unref(job.stream);
+    }
+    if (context) {
+        pa_context_disconnect(context);
+        pa_context_unref(context);
+    }
+    pa_mainloop_free(loop);
+    return job.drained;
+}
+
+} // namespace
 
 SoundPlayback::SoundPlayback(const Sound::Clip& clip, QObject* parent)
-    : QObject(parent), m_clip(clip) {}
+    : QObject(parent), m_clip(clip), m_stop(std::make_shared<std::atomic<bool>>(false)) {}
 
 SoundPlayback::~SoundPlayback() {
-    StopSink();
+    m_stop->store(true);
 }
 
 bool SoundPlayback::Start() {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || !Sound::IsPlayable(m_clip))
+    if (m_started || !Sound::IsPlayable(m_clip))
         return false;
-    QAudioFormat format;
-    format.setSampleRate(m_clip.sampleRate);
-    format.setChannelCount(m_clip.channels);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(format))
-        format = device.preferredFormat();
-    if (!format.isValid() || format.sampleRate() < Sound::MinRate ||
-        format.sampleRate() > Sound::MaxRate)
-        return false;
-
-    m_pcm = DesktopSoundOutput::Encode(m_clip, format, PadSeconds);
-    m_clip = Sound::Clip(); // the samples now live in m_pcm
-    if (m_pcm.isEmpty())
-        return false;
-    m_soundUSecs =
-        qint64(double(m_pcm.size()) / format.bytesPerFrame() / format.sampleRate() * 1e6) -
-        qint64(PadSeconds * 1e6);
-    m_buffer.setData(m_pcm);
-    m_buffer.open(QIODevice::ReadOnly);
-
-    m_sink = std::make_unique<QAudioSink>(device, format);
-    m_sink->start(&m_buffer);
-    if (m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError) {
-        StopSink();
-        return false;
-    }
-    m_clock.start();
-    connect(&m_poll, &QTimer::timeout, this, &SoundPlayback::Check);
-    m_poll.start(PollMs);
+    m_started = true;
+    QPointer<SoundPlayback> self(this);
+    QObject* home = QCoreApplication::instance();
+    // The thread owns its samples and its stop flag, so it may outlive the
+    // playback (a hanging server); it only reports back while both exist.
+    std::thread([clip = std::move(m_clip), stop = m_stop, self, home] {
+        const bool heard = PlayOnServer(clip, *stop);
+        if (home && !stop->load())
+            QMetaObject::invokeMethod(
+                home,
+                [self, heard] {
+                    if (self)
+                        self->OnDone(heard);
+                },
+                Qt::QueuedConnection);
+    }).detach();
+    m_clip = Sound::Clip();
     return true;
 }
 
 void SoundPlayback::Stop() {
-    StopSink();
+    m_stop->store(true);
     m_finished = true;
 }
 
-void SoundPlayback::Check() {
-    if (!m_sink) {
-        Stop();
+void SoundPlayback::OnDone(bool heard) {
+    if (m_finished)
         return;
-    }
-    const bool heard = m_sink->processedUSecs() >= m_soundUSecs;
-    const bool failed =
-        m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError;
-    const bool overdue = m_clock.elapsed() > m_soundUSecs / 1000 + SlackMs;
-    if (heard || failed || overdue) {
-        Stop();
-        emit Finished();
-        deleteLater();
-    }
+    m_finished = true;
+    emit Finished(heard);
+    deleteLater();
 }
 
-void SoundPlayback::StopSink() {
-    m_poll.stop();
-    if (m_sink) {
-        m_sink->stop();
-        m_sink.reset();
-    }
-    m_buffer.close();
-    m_buffer.setData(QByteArray());
-    m_pcm.clear();
-}
-
-namespace {
-// The id under which libcanberra knows our alert sound.
-constexpr uint32_t BellId = 1;
-
-void PutSample(char* out, QAudioFormat::SampleFormat format, float value) {
-    value = std::clamp(value, -1.0f, 1.0f);
-    switch (format) {
-    case QAudioFormat::UInt8: {
-        const auto v = quint8(std::lround(value * 127.0f) + 128);
-        std::memcpy(out, &v, sizeof v);
-        break;
-    }
-    case QAudioFormat::Int16: {
-        const auto v = qint16(std::lround(value * 32767.0f));
-        std::memcpy(out, &v, sizeof v);
-        break;
-    }
-    case QAudioFormat::Int32: {
-        const auto v = qint32(std::llround(double(value) * 2147483647.0));
-        std::memcpy(out, &v, sizeof v);
-        break;
-    }
-    case QAudioFormat::Float:
-        std::memcpy(out, &value, sizeof value);
-        break;
-    default:
-        break;
-    }
-}
-} // namespace
-
-QByteArray DesktopSoundOutput::Encode(const Sound::Clip& clip, const QAudioFormat& format,
-                                      double padSeconds) {
-    const int channels = format.channelCount();
-    const int bytesPerSample = format.bytesPerSample();
-    if (clip.IsEmpty() || channels <= 0 || bytesPerSample <= 0 || format.sampleRate() <= 0)
-        return QByteArray();
-
-    const qint64 inFrames = clip.Frames();
-    const double step = double(clip.sampleRate) / format.sampleRate();
-    const qint64 outFrames = std::max<qint64>(1, qint64(std::floor((inFrames - 1) / step)) + 1);
-    const qint64 padFrames = qint64(padSeconds * format.sampleRate());
-    QByteArray pcm((outFrames + padFrames) * channels * bytesPerSample, '\0');
-    if (format.sampleFormat() == QAudioFormat::UInt8) {
-        // Unsigned silence is the middle of the range.
-        std::fill(pcm.begin() + outFrames * channels, pcm.end(), char(0x80));
-    }
-
-    // One input channel's value at a fractional frame, linearly interpolated.
-    auto at = [&](double position, int channel) {
-        const qint64 frame = std::min<qint64>(qint64(position), inFrames - 1);
-        const double frac = position - double(frame);
-        const float a = clip.samples[size_t(frame * clip.channels + channel)];
-        if (frac <= 0 || frame + 1 >= inFrames)
-            return a;
-        const float b = clip.samples[size_t((frame + 1) * clip.channels + channel)];
-        return float(a + (b - a) * frac);
-    };
-
-    char* out = pcm.data();
-    for (qint64 i = 0; i < outFrames; ++i) {
-        const double position = double(i) * step;
-        float mono = 0;
-        if (channels != clip.channels) {
-            for (int c = 0; c < clip.channels; ++c)
-                mono += at(position, c);
-            mono /= float(clip.channels);
-        }
-        for (int c = 0; c < channels; ++c) {
-            const float value = channels == clip.channels ? at(position, c) : mono;
-            PutSample(out, format.sampleFormat(), value);
-            out += bytesPerSample;
-        }
-    }
-    return pcm;
-}
+// ---- The program's sound output ----------------------------------------------
 
 DesktopSoundOutput* DesktopSoundOutput::Instance() {
     static QPointer<DesktopSoundOutput> instance;
@@ -177,51 +203,54 @@ DesktopSoundOutput* DesktopSoundOutput::Instance() {
 
 DesktopSoundOutput::DesktopSoundOutput(QObject* parent) : QObject(parent) {}
 
-DesktopSoundOutput::~DesktopSoundOutput() {
-    delete m_playing.data();
-    if (m_bell)
-        ca_context_destroy(m_bell);
+QString DesktopSoundOutput::BellPath() {
+    // The freedesktop sound theme; its "bell" is the desktop's alert sound.
+    for (const char* name :
+         {"sounds/freedesktop/stereo/bell.oga", "sounds/freedesktop/stereo/bell.ogg",
+          "sounds/freedesktop/stereo/bell.wav"}) {
+        const QString path =
+            QStandardPaths::locate(QStandardPaths::GenericDataLocation, QLatin1String(name));
+        if (!path.isEmpty())
+            return path;
+    }
+    return QString();
 }
 
 void DesktopSoundOutput::Play(const Sound::Clip& clip) {
-    // A new sound replaces the one still playing.
+    Start(clip, false);
+}
+
+void DesktopSoundOutput::Bell() {
+    const QString path = BellPath();
+    const Sound::Clip clip = path.isEmpty() ? Sound::Clip() : Sound::Decode(path);
+    if (!Sound::IsPlayable(clip)) {
+        if (m_bellFallback)
+            m_bellFallback();
+        return;
+    }
+    Start(clip, true);
+}
+
+void DesktopSoundOutput::Start(const Sound::Clip& clip, bool isBell) {
     if (m_playing) {
         m_playing->Stop();
         m_playing->deleteLater();
-        m_playing = nullptr;
     }
     auto* playback = new SoundPlayback(clip, this);
     if (!playback->Start()) {
         delete playback;
+        if (isBell && m_bellFallback)
+            m_bellFallback();
         return;
     }
     m_playing = playback;
-}
-
-void DesktopSoundOutput::Bell() {
-    if (!m_bell && !m_bellUnavailable) {
-        if (ca_context_create(&m_bell) == CA_SUCCESS) {
-            ca_context_change_props(m_bell, CA_PROP_APPLICATION_NAME, "Orvanti Dozel",
-                                    CA_PROP_APPLICATION_ID, "orvanti-dozel", nullptr);
-        } else {
-            m_bell = nullptr;
-            m_bellUnavailable = true;
-        }
-    }
-    int result = CA_ERROR_NOTAVAILABLE;
-    if (m_bell) {
-        result = ca_context_play(m_bell, BellId, CA_PROP_EVENT_ID, "bell",
-                                 CA_PROP_EVENT_DESCRIPTION, "Alert", nullptr);
-    }
-    if (result != CA_SUCCESS)
-        QApplication::beep();
+    if (isBell)
+        connect(playback, &SoundPlayback::Finished, this, [this](bool heard) {
+            if (!heard && m_bellFallback)
+                m_bellFallback();
+        });
 }
 
 bool DesktopSoundOutput::IsPlaying() const {
-    if (m_playing && !m_playing->IsFinished())
-        return true;
-    int bellPlaying = 0;
-    if (m_bell && ca_context_playing(m_bell, BellId, &bellPlaying) == CA_SUCCESS)
-        return bellPlaying != 0;
-    return false;
+    return m_playing && !m_playing->IsFinished();
 }

@@ -2,28 +2,25 @@
 
 #include "notify/audio/sound.h"
 
-#include <QAudioFormat>
-#include <QByteArray>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
-struct ca_context;
+#include <functional>
+
 class SoundPlayback;
 
-// The real sound output: clips play through the desktop's audio server with
-// QAudioSink, the alert sound is the desktop theme's "bell" through
-// libcanberra (QApplication::beep() where that fails).
+// The real sound output: clips play through the desktop's audio server on
+// streams of their own (SoundPlayback); the alert sound is the desktop sound
+// theme's "bell" played the same way.
 //
-// It comes into being at the first sound, so the multimedia back end is
-// loaded only then, and lives as a child of the application object. A new
-// sound replaces one that is still playing. Without an audio server or an
-// output device nothing is heard and nothing is reported.
+// A new sound replaces one that is still playing. Without an audio server
+// nothing is heard and nothing is reported.
 class DesktopSoundOutput : public QObject, public Sound::Output {
     Q_OBJECT
 public:
     // The one instance, made on first use; nullptr without an application.
     static DesktopSoundOutput* Instance();
-    ~DesktopSoundOutput() override;
 
     void Play(const Sound::Clip& clip) override;
     void Bell() override;
@@ -31,15 +28,17 @@ public:
     // True while a sound or the alert sound may still be heard.
     bool IsPlaying() const;
 
-    // The clip as raw samples of the format, its last frame followed by
-    // padSeconds of silence; converts the rate and channel count as needed.
-    static QByteArray Encode(const Sound::Clip& clip, const QAudioFormat& format,
-                             double padSeconds);
+    // Called when the alert sound cannot be played (no sound theme, or no
+    // audio server): the program then asks its window system for a beep.
+    void SetBellFallback(std::function<void()> fallback) { m_bellFallback = std::move(fallback); }
+
+    // The sound theme's "bell" file, or empty when it is not installed.
+    static QString BellPath();
 
 private:
     explicit DesktopSoundOutput(QObject* parent);
+    void Start(const Sound::Clip& clip, bool isBell);
 
     QPointer<SoundPlayback> m_playing;
-    ca_context* m_bell = nullptr;
-    bool m_bellUnavailable = false;
+    std::function<void()> m_bellFallback;
 };

@@ -2,55 +2,51 @@
 
 #include "notify/audio/sound.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
 
+#include <atomic>
 #include <memory>
 
-class QAudioSink;
-
-// One clip on its way to the speakers, on a stream of its own. QAudioSink
-// reports IdleState once the last byte was handed to the audio server, which
-// is before it is heard: the playback therefore ends only when the sink's
-// played time has passed the clip's length. A little silence after the clip
-// keeps the stream running until then, so stopping it cuts off nothing that
-// can be heard.
+// One clip on its way to the speakers, on a stream of its own to the
+// desktop's audio server (the PulseAudio client API, which PipeWire also
+// serves). Everything that may wait on the server (connecting, writing,
+// draining) runs on a thread of the playback's own, so a server that is gone
+// or hangs never holds up the caller. Each playback connects anew, so a
+// server that was restarted is found again at the next sound.
+//
+// The clip's samples go to the server as they are (32-bit floats at the
+// clip's rate and channel count), and the playback ends when the server
+// reports them drained: the clip was heard from its first sample to its last.
 class SoundPlayback : public QObject {
     Q_OBJECT
 public:
     SoundPlayback(const Sound::Clip& clip, QObject* parent);
     ~SoundPlayback() override;
 
-    // False when there is no output device or it refused the sound.
+    // False when the clip is not playable; otherwise the outcome comes as
+    // Finished.
     bool Start();
     bool IsFinished() const { return m_finished; }
     // Stops at once, heard or not; Finished is not sent.
     void Stop();
 
+    // A server that has not taken the clip this long after the request
+    // (gone, or hanging) is given up: a late sound is worse than none.
+    static constexpr int StartTimeoutMs = 3000;
+    // However the server reports its progress, a clip is given up this long
+    // after its own length.
+    static constexpr int SlackMs = 3000;
+
 signals:
-    // The clip was heard to its end, or the stream failed on the way. The
-    // playback deletes itself afterwards.
-    void Finished();
+    // The clip was heard to its end (heard true), or the server could not be
+    // reached or failed on the way (heard false).
+    void Finished(bool heard);
 
 private:
-    static constexpr double PadSeconds = 0.25;
-    static constexpr int PollMs = 40;
-    // However the sink reports its progress, a sound ends at the latest this
-    // long after its own length.
-    static constexpr qint64 SlackMs = 3000;
-
-    void Check();
-    void StopSink();
+    void OnDone(bool heard);
 
     Sound::Clip m_clip;
-    QByteArray m_pcm;
-    QBuffer m_buffer;
-    std::unique_ptr<QAudioSink> m_sink;
-    qint64 m_soundUSecs = 0;
-    QTimer m_poll;
-    QElapsedTimer m_clock;
+    std::shared_ptr<std::atomic<bool>> m_stop;
+    bool m_started = false;
     bool m_finished = false;
 };

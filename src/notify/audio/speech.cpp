@@ -7,14 +7,9 @@
 namespace {
 
 SpeechEngine* MakeServiceEngine(QObject* parent) {
-    if (!SpeechServiceEngine::Installed())
-        return nullptr;
-    auto* engine = new SpeechServiceEngine(parent);
-    if (!engine->Answers()) {
-        delete engine;
-        return nullptr;
-    }
-    return engine;
+    // Whether the service answers is found out away from the caller: the
+    // engine fails when it does not, and the built-in voice takes over.
+    return new SpeechServiceEngine(parent);
 }
 
 SpeechEngine* MakeBuiltInVoice(QObject* parent) {
@@ -49,12 +44,35 @@ SpeechQueue::~SpeechQueue() {
 void SpeechQueue::Say(const QString& text) {
     if (!Speech::HasWords(text))
         return;
-    m_waiting.push_back(text);
+    // The text being spoken is walked where it lies; what waits behind it
+    // is kept up to a bound, and a text beyond it is cut there.
+    QString kept = text;
+    if (IsBusy()) {
+        const qsizetype room = MaxWaitingChars - m_waitingChars;
+        if (room <= 0)
+            return;
+        if (kept.size() > room) {
+            kept.truncate(room);
+            if (kept.back().isHighSurrogate())
+                kept.chop(1);
+        }
+    }
+    m_waitingChars += kept.size();
+    m_waiting.push_back(std::move(kept));
     Feed();
+}
+
+qsizetype SpeechQueue::WaitingChars() const {
+    return m_waitingChars;
+}
+
+void SpeechQueue::Prepare() {
+    EnsureEngine();
 }
 
 void SpeechQueue::StopAll() {
     m_waiting.clear();
+    m_waitingChars = 0;
     m_current = Speech::PhraseCursor();
     m_inEngine.clear();
     if (m_engine)
@@ -119,9 +137,17 @@ void SpeechQueue::Feed() {
     while (int(m_inEngine.size()) < PhrasesAhead) {
         QString phrase;
         if (!m_current.Next(&phrase)) {
-            if (m_waiting.empty())
+            if (m_waiting.empty()) {
+                if (m_inEngine.empty() && m_onFallback) {
+                    // All said: the next text tries the speech service
+                    // again, which may be back by then.
+                    DropEngine();
+                    m_onFallback = false;
+                }
                 return;
+            }
             m_current = Speech::PhraseCursor(m_waiting.front());
+            m_waitingChars -= m_waiting.front().size();
             m_waiting.pop_front();
             continue;
         }

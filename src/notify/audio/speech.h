@@ -36,6 +36,9 @@ public:
     SpeechQueue(EngineFactory first, EngineFactory fallback, QObject* parent);
     ~SpeechQueue() override;
 
+    // Makes the engine ready before the first text: the speech service may
+    // need a few seconds to start.
+    void Prepare();
     // Queues the text. A text with no letter or digit is not spoken.
     void Say(const QString& text);
     // Drops every text, the one being spoken included.
@@ -48,6 +51,11 @@ public:
 
     // Phrases handed to the engine and not yet heard.
     static constexpr int PhrasesAhead = 2;
+    // Characters of the texts that wait behind the one being spoken (about
+    // an hour of speech); a text beyond them is cut.
+    static constexpr qsizetype MaxWaitingChars = 65536;
+    // Characters of the texts waiting their turn.
+    qsizetype WaitingChars() const;
 
 private:
     explicit SpeechQueue(QObject* parent);
@@ -64,6 +72,7 @@ private:
     QPointer<SpeechEngine> m_engine;
     bool m_onFallback = false;
     std::deque<QString> m_waiting;  // texts not yet begun
+    qsizetype m_waitingChars = 0;   // of the texts in m_waiting
     Speech::PhraseCursor m_current; // the rest of the text being spoken
     std::deque<QString> m_inEngine; // phrases the engine holds, oldest first
 };

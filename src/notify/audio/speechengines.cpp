@@ -3,7 +3,14 @@
 #include "notify/audio/phrases.h"
 #include "notify/audio/playback.h"
 
+#include <QCoreApplication>
 #include <QThread>
+
+#include <libspeechd.h>
+
+#include <condition_variable>
+#include <cstdlib>
+#include <thread>
 
 #include <algorithm>
 #include <functional>
@@ -16,82 +23,304 @@ cst_voice* register_cmu_us_slt(const char* voxdir);
 
 // ---- The desktop's speech service ---------------------------------------------
 
+// The link to the service: its connection and the thread that makes every
+// call on it, one after another.
+class SpeechServiceLink : public std::enable_shared_from_this<SpeechServiceLink> {
+public:
+    using Job = std::function<void(SPDConnection*&)>;
+
+    void Start() {
+        std::thread([self = shared_from_this()] { self->Run(); }).detach();
+    }
+    void Post(Job job) {
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_jobs.push_back(std::move(job));
+        }
+        m_wake.notify_one();
+    }
+    // No more calls are made for the engine: what it gave the service is
+    // cancelled and the connection closed, whenever the thread gets to it.
+    void Abandon() {
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_abandoned = true;
+        }
+        m_wake.notify_one();
+    }
+
+private:
+    void Run() {
+        SPDConnection* connection = nullptr;
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock<std::mutex> guard(m_lock);
+                m_wake.wait(guard, [this] { return m_abandoned || !m_jobs.empty(); });
+                if (m_abandoned)
+                    break;
+                job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+            }
+            job(connection);
+        }
+        if (connection) {
+            spd_cancel(connection);
+            spd_close(connection);
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    std::deque<Job> m_jobs;
+    bool m_abandoned = false;
+};
+
 namespace {
-const QString ServiceEngine = QStringLiteral("speechd");
+
+// The engine that hears the service's events. The client library reports
+// them on a thread of its own, with no way to say for whom: one engine at a
+// time listens.
+std::mutex g_listenerLock;
+QPointer<SpeechServiceEngine> g_listener;
+
+// Runs f on the engine's thread, if the engine still exists then.
+template <typename F> void Deliver(const QPointer<SpeechServiceEngine>& engine, F f) {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            app,
+            [engine, f] {
+                if (engine)
+                    f(engine.data());
+            },
+            Qt::QueuedConnection);
+}
+
+enum EventKind { EventBegin, EventEnd };
+
 } // namespace
 
-bool SpeechServiceEngine::Installed() {
-    return QTextToSpeech::availableEngines().contains(ServiceEngine);
-}
+// The client library's callbacks, on its own thread.
+class SpeechServiceEvents {
+public:
+    static void On(size_t id, size_t, SPDNotificationType type) {
+        int what;
+        switch (type) {
+        case SPD_EVENT_BEGIN:
+            what = EventBegin;
+            break;
+        case SPD_EVENT_END:
+        case SPD_EVENT_CANCEL:
+            what = EventEnd;
+            break;
+        default:
+            return;
+        }
+        QPointer<SpeechServiceEngine> engine;
+        {
+            std::lock_guard<std::mutex> guard(g_listenerLock);
+            engine = g_listener;
+        }
+        Deliver(engine, [id, what](SpeechServiceEngine* e) { e->OnEvent(int(id), what); });
+    }
+};
 
 SpeechServiceEngine::SpeechServiceEngine(QObject* parent)
-    : SpeechEngine(parent), m_tts(new QTextToSpeech(ServiceEngine, this)) {
-    m_watchdog.setSingleShot(true);
-    connect(&m_watchdog, &QTimer::timeout, this, &SpeechServiceEngine::Fail);
-    connect(m_tts, &QTextToSpeech::stateChanged, this, &SpeechServiceEngine::OnStateChanged);
+    : SpeechEngine(parent), m_link(std::make_shared<SpeechServiceLink>()) {
+    m_clock.start();
+    m_watch.setInterval(200);
+    connect(&m_watch, &QTimer::timeout, this, &SpeechServiceEngine::Check);
+    {
+        std::lock_guard<std::mutex> guard(g_listenerLock);
+        g_listener = this;
+    }
+    m_link->Start();
+    const QPointer<SpeechServiceEngine> self(this);
+    ++m_callsOut;
+    m_callSinceMs = m_clock.elapsed();
+    m_watch.start();
+    m_link->Post([self](SPDConnection*& connection) {
+        // Starts the service when it is installed and not running yet.
+        char* error = nullptr;
+        connection = spd_open2("orvanti-dozel", "announcements", nullptr, SPD_MODE_THREADED,
+                               nullptr, 1, &error);
+        free(error);
+        if (connection) {
+            connection->callback_begin = &SpeechServiceEvents::On;
+            connection->callback_end = &SpeechServiceEvents::On;
+            connection->callback_cancel = &SpeechServiceEvents::On;
+            for (SPDNotification kind : {SPD_BEGIN, SPD_END, SPD_CANCEL})
+                spd_set_notification_on(connection, kind);
+        }
+        const bool ok = connection != nullptr;
+        Deliver(self, [ok](SpeechServiceEngine* e) { e->OnOpened(ok); });
+    });
 }
 
-bool SpeechServiceEngine::Answers() const {
-    return m_tts->engine() == ServiceEngine && m_tts->state() != QTextToSpeech::Error;
+SpeechServiceEngine::~SpeechServiceEngine() {
+    m_link->Abandon();
+    std::lock_guard<std::mutex> guard(g_listenerLock);
+    if (g_listener == this)
+        g_listener = nullptr;
 }
 
 void SpeechServiceEngine::Add(const QString& phrase) {
-    m_phrases.push_back(phrase);
-    SayNext();
+    if (m_failed)
+        return;
+    m_phrases.push_back({phrase, -1});
+    if (m_phrases.size() == 1) {
+        m_waitSinceMs = m_clock.elapsed();
+        m_frontBegun = false;
+    }
+    m_watch.start();
+    SendPending();
 }
 
 void SpeechServiceEngine::Stop() {
-    m_watchdog.stop();
+    if (!m_phrases.empty() && m_open && !m_failed)
+        m_link->Post([](SPDConnection*& connection) {
+            if (connection)
+                spd_cancel(connection);
+        });
     m_phrases.clear();
-    if (m_saying) {
-        m_saying = false;
-        m_started = false;
-        m_tts->stop();
-    }
 }
 
-void SpeechServiceEngine::OnStateChanged(QTextToSpeech::State state) {
-    switch (state) {
-    case QTextToSpeech::Speaking:
-        if (m_saying) {
-            m_started = true;
-            m_watchdog.stop();
-        }
-        break;
-    case QTextToSpeech::Ready:
-        if (m_saying && m_started) {
-            m_saying = false;
-            m_started = false;
-            m_phrases.pop_front();
-            emit PhraseDone();
-        }
-        SayNext();
-        break;
-    case QTextToSpeech::Error:
-        Fail();
-        break;
-    case QTextToSpeech::Paused:
-        break;
-    }
-}
-
-void SpeechServiceEngine::SayNext() {
-    if (m_saying || m_phrases.empty())
+void SpeechServiceEngine::OnOpened(bool ok) {
+    --m_callsOut;
+    m_callSinceMs = m_clock.elapsed();
+    if (m_failed)
         return;
-    if (m_tts->state() == QTextToSpeech::Error) {
+    if (!ok) {
         Fail();
         return;
     }
-    m_watchdog.start(ReadyTimeoutMs);
-    if (m_tts->state() != QTextToSpeech::Ready)
-        return; // its next state change brings us back
-    m_saying = true;
-    m_started = false;
-    m_tts->say(m_phrases.front());
+    m_open = true;
+    m_waitSinceMs = m_clock.elapsed();
+    SendPending();
+}
+
+void SpeechServiceEngine::SendPending() {
+    if (!m_open || m_failed)
+        return;
+    const QPointer<SpeechServiceEngine> self(this);
+    for (Phrase& phrase : m_phrases) {
+        if (phrase.id != -1)
+            continue;
+        phrase.id = -2; // handed over; the service's id comes back
+        if (m_callsOut++ == 0)
+            m_callSinceMs = m_clock.elapsed();
+        const QByteArray text = phrase.text.toUtf8();
+        m_link->Post([self, text](SPDConnection*& connection) {
+            const int id = connection ? spd_say(connection, SPD_MESSAGE, text.constData()) : -1;
+            Deliver(self, [id](SpeechServiceEngine* e) { e->OnSaid(0, id); });
+        });
+    }
+}
+
+void SpeechServiceEngine::OnSaid(quint64, int id) {
+    --m_callsOut;
+    m_callSinceMs = m_clock.elapsed();
+    if (m_failed)
+        return;
+    if (id < 0) {
+        Fail();
+        return;
+    }
+    // Calls are answered in the order made: this is the oldest phrase
+    // still waiting for its id. (After Stop there may be none.)
+    for (Phrase& phrase : m_phrases)
+        if (phrase.id == -2) {
+            phrase.id = id;
+            break;
+        }
+    for (auto early = m_early.begin(); early != m_early.end();) {
+        if (early->first == id) {
+            const int what = early->second;
+            early = m_early.erase(early);
+            OnEvent(id, what);
+        } else {
+            ++early;
+        }
+    }
+}
+
+void SpeechServiceEngine::OnEvent(int id, int what) {
+    if (m_failed)
+        return;
+    const bool known = std::any_of(m_phrases.begin(), m_phrases.end(),
+                                   [id](const Phrase& p) { return p.id == id; });
+    if (!known) {
+        // Events may come before the id they belong to; keep a few.
+        if (std::any_of(m_phrases.begin(), m_phrases.end(),
+                        [](const Phrase& p) { return p.id == -2; })) {
+            m_early.push_back({id, what});
+            if (m_early.size() > 16)
+                m_early.erase(m_early.begin());
+        }
+        return;
+    }
+    if (m_phrases.front().id != id)
+        return;
+    if (what == EventBegin) {
+        m_frontBegun = true;
+        return;
+    }
+    m_phrases.pop_front();
+    m_frontBegun = false;
+    m_waitSinceMs = m_clock.elapsed();
+    emit PhraseDone();
+}
+
+void SpeechServiceEngine::OnProbed(bool ok) {
+    --m_callsOut;
+    m_callSinceMs = m_clock.elapsed();
+    m_probing = false;
+    if (!ok && !m_failed)
+        Fail();
+}
+
+void SpeechServiceEngine::Check() {
+    if (m_failed)
+        return;
+    const qint64 now = m_clock.elapsed();
+    if (m_callsOut > 0 && now - m_callSinceMs > (m_open ? CallTimeoutMs : OpenTimeoutMs)) {
+        Fail(); // the service does not answer
+        return;
+    }
+    if (m_phrases.empty()) {
+        if (m_callsOut == 0)
+            m_watch.stop();
+        return;
+    }
+    if (!m_open)
+        return;
+    if (!m_frontBegun && now - m_waitSinceMs > BeginTimeoutMs) {
+        Fail(); // the service took the phrase and does not speak it
+        return;
+    }
+    if (m_frontBegun && !m_probing && now - m_lastProbeMs >= ProbeMs) {
+        // A service that stopped or died while it speaks tells nothing: ask.
+        m_probing = true;
+        m_lastProbeMs = now;
+        if (m_callsOut++ == 0)
+            m_callSinceMs = now;
+        const QPointer<SpeechServiceEngine> self(this);
+        m_link->Post([self](SPDConnection*& connection) {
+            char* module = connection ? spd_get_output_module(connection) : nullptr;
+            const bool ok = module != nullptr;
+            free(module);
+            Deliver(self, [ok](SpeechServiceEngine* e) { e->OnProbed(ok); });
+        });
+    }
 }
 
 void SpeechServiceEngine::Fail() {
-    Stop();
+    if (m_failed)
+        return;
+    m_failed = true;
+    m_watch.stop();
+    m_phrases.clear();
+    m_link->Abandon();
     emit Failed();
 }
 
@@ -278,8 +507,13 @@ void BuiltInVoiceEngine::PlayNext() {
     }
 }
 
-void BuiltInVoiceEngine::OnPlayed() {
+void BuiltInVoiceEngine::OnPlayed(bool heard) {
     m_playing = nullptr;
+    if (!heard) {
+        // No audio server, or it failed on the way: nothing can be heard.
+        Fail();
+        return;
+    }
     if (!m_items.empty())
         m_items.pop_front();
     emit PhraseDone();

@@ -2,16 +2,18 @@
 
 #include "notify/audio/sound.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTextToSpeech>
 #include <QTimer>
 
 #include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QThread;
 class SoundPlayback;
@@ -37,37 +39,69 @@ signals:
     void Failed();
 };
 
-// The desktop's speech service (speech-dispatcher), through QTextToSpeech's
-// "speechd" engine, named explicitly so that no other engine is ever picked.
-// QTextToSpeech::say() cuts off speech in progress, so the next phrase is
-// said when the engine is Ready again.
+class SpeechServiceLink;
+
+// The desktop's speech service (speech-dispatcher), through its own client
+// library. Every call to the service runs on a thread of the engine's own
+// (opening may even start the service), so a service that is slow, hangs or
+// dies never holds anything else up. The engine watches it instead: a call
+// that does not return in time, a phrase that does not begin in time, or a
+// service that stops answering while it speaks makes the engine fail, with
+// the phrases not yet heard, so the built-in voice can say them. The thread
+// of a service that hangs is left to itself; should the service come back,
+// the thread cancels what the engine had given it and closes the link.
+//
+// Phrases go to the service as messages of its "message" priority, which it
+// speaks in turn, one after another: no phrase cuts off another.
 class SpeechServiceEngine : public SpeechEngine {
     Q_OBJECT
-public:
-    // Whether the engine is installed at all.
-    static bool Installed();
-    explicit SpeechServiceEngine(QObject* parent);
+    friend class SpeechServiceEvents;
 
-    // False when the service did not answer.
-    bool Answers() const;
+public:
+    explicit SpeechServiceEngine(QObject* parent);
+    ~SpeechServiceEngine() override;
 
     void Add(const QString& phrase) override;
     int Pending() const override { return int(m_phrases.size()); }
     void Stop() override;
 
-    // How long the service may take to become Ready, and a phrase to start.
-    static constexpr int ReadyTimeoutMs = 8000;
+    // How long opening the service may take: when it is not running, the
+    // client library starts it, which takes a few seconds.
+    static constexpr int OpenTimeoutMs = 6000;
+    // How long one call to the service may take.
+    static constexpr int CallTimeoutMs = 1500;
+    // How long a phrase may take to begin once the one before it ended.
+    static constexpr int BeginTimeoutMs = 4000;
+    // While it speaks, the service is asked this often whether it answers.
+    static constexpr int ProbeMs = 700;
 
 private:
-    void OnStateChanged(QTextToSpeech::State state);
-    void SayNext();
+    struct Phrase {
+        QString text;
+        qint64 id = -1; // the service's message id, once said
+    };
+
+    void OnOpened(bool ok);
+    void OnSaid(quint64 serial, int id);
+    void OnEvent(int id, int what);
+    void OnProbed(bool ok);
+    void SendPending();
+    void Check();
     void Fail();
 
-    QTextToSpeech* m_tts = nullptr;
-    std::deque<QString> m_phrases;
-    bool m_saying = false;  // the front phrase was handed to the service
-    bool m_started = false; // the service reported Speaking for it
-    QTimer m_watchdog;
+    std::shared_ptr<SpeechServiceLink> m_link;
+    std::deque<Phrase> m_phrases;
+    bool m_open = false;
+    bool m_failed = false;
+    int m_callsOut = 0;       // calls handed to the thread and not answered
+    qint64 m_callSinceMs = 0; // when the oldest of them was handed over
+    qint64 m_waitSinceMs = 0; // when the front phrase began to wait for its start
+    bool m_frontBegun = false;
+    bool m_probing = false;
+    qint64 m_lastProbeMs = -1'000'000;
+    std::vector<std::pair<int, int>> m_early; // events that came before their id
+    QTimer m_watch;
+    QElapsedTimer m_clock;
 };
 
 class FliteWorker;
@@ -104,7 +138,7 @@ private:
     void RequestNext();
     void OnMade(quint64 generation, const Sound::Clip& clip);
     void PlayNext();
-    void OnPlayed();
+    void OnPlayed(bool heard);
     void Fail();
 
     std::deque<Item> m_items; // the front one plays or waits for its samples

@@ -19,13 +19,10 @@
 // closes, so nothing is cut off by its exit.
 
 #include "notify/audio/audiooutput.h"
-#include "notify/audio/entry.h"
 #include "notify/audio/phrases.h"
 #include "notify/audio/sound.h"
 #include "notify/audio/speech.h"
 #include "notify/audio/speechengines.h"
-#include "notify/audioplugin.h"
-#include "notify/services.h"
 #include "statusbar/resources.h"
 
 #include <QApplication>
@@ -89,27 +86,27 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    // The probe looks into the sound and speech it drives, so it uses the
-    // code it links rather than a second copy from the plug-in.
-    AudioPlugin::UseLinked(LinkedAudioFunctions());
+    // The probe drives the code that the program's audio helper runs,
+    // linked here, so it can look into it.
+    DesktopSoundOutput::Instance()->SetBellFallback([] { Say("beep"); });
 
     const QStringList args = app.arguments().mid(1);
     for (qsizetype i = 0; i < args.size();) {
         const QString action = args[i];
         if (action == "play" && i + 2 < args.size()) {
-            Globals::PlaySound(args[i + 1], args[i + 2].toInt());
+            Sound::PlayFrom(ResourcesFolder(), args[i + 1], args[i + 2].toInt());
             i += 3;
         } else if (action == "playfrom" && i + 3 < args.size()) {
-            AudioPlugin::Functions()->playFrom(args[i + 1], args[i + 2], args[i + 3].toInt());
+            Sound::PlayFrom(args[i + 1], args[i + 2], args[i + 3].toInt());
             i += 4;
         } else if (action == "speak" && i + 1 < args.size()) {
-            Globals::Speak(args[i + 1]);
+            SpeechQueue::Instance()->Say(args[i + 1]);
             i += 2;
         } else if (action == "speakfile" && i + 1 < args.size()) {
             QFile file(args[i + 1]);
             if (!file.open(QIODevice::ReadOnly))
                 return 1;
-            Globals::Speak(QString::fromUtf8(file.readAll()));
+            SpeechQueue::Instance()->Say(QString::fromUtf8(file.readAll()));
             i += 2;
         } else if (action == "measure" && i + 1 < args.size()) {
             Measure(args[i + 1]);

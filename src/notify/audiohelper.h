@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+class QProcess;
+
+// Sound and speech run in a helper program of their own
+// (lib/orvanti-dozel/orvanti-dozel-audio beside the program's folder), so
+// that the audio libraries, the voice and their memory stay out of the
+// program, and a fault in any of them cannot take it down. The helper is
+// started at the first sound or text and fed commands through a pipe; it
+// ends after a while of idleness, and the next command starts it again.
+//
+// Nothing here waits: starting the helper and writing to it return at once,
+// and the helper's answers come through the event loop.
+class AudioHelper : public QObject {
+    Q_OBJECT
+public:
+    // The one instance, made on first use; nullptr without an application.
+    static AudioHelper* Instance();
+
+    // Plays "<name>.aiff" from the folder at the volume (the desktop's alert
+    // sound when there is no such sound) and returns while it plays.
+    void PlayFrom(const QString& folder, const QString& name, int volume);
+    // Speaks the text after any text still being spoken.
+    void Speak(const QString& text);
+
+    // Where the helper is looked for: $ORVANTI_AUDIO_HELPER when set, else
+    // beside the program.
+    static QString Path();
+    // The running helper's process id, or 0.
+    qint64 HelperPid() const;
+
+    // How long the helper stays after it last had something to do.
+    static constexpr int IdleExitMs = 30000;
+
+private:
+    explicit AudioHelper(QObject* parent);
+    void Send(const QByteArray& line, bool isSound);
+    void OnOutput();
+    void OnGone();
+    void Quit();
+
+    QPointer<QProcess> m_process;
+    QByteArray m_answers;
+    bool m_soundAsked = false; // since the helper was started
+    QTimer m_idle;
+};
