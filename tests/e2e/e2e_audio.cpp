@@ -27,12 +27,27 @@ const QString kBreakText = QStringLiteral("Time to take a break from this comput
 // A 10 ms window quieter than this (about -50 dBFS) counts as silence.
 constexpr double kSilence = 0.003;
 
+// The environment with the speech service's autospawn turned off: the
+// client library would otherwise start a speech service that outlives the
+// test.
+QProcessEnvironment NoAutospawn(QProcessEnvironment env) {
+    static QTemporaryDir config;
+    static const bool written = [] {
+        QDir().mkpath(config.filePath(QStringLiteral("speech-dispatcher")));
+        QFile conf(config.filePath(QStringLiteral("speech-dispatcher/speechd.conf")));
+        return conf.open(QIODevice::WriteOnly) && conf.write("DisableAutoSpawn\n") > 0;
+    }();
+    if (written)
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    return env;
+}
+
 // The helper program: runs its actions at once, says "finished" when nothing
 // plays any more, and stays until its input closes.
 class Probe {
 public:
     bool Start(const QStringList& actions, const QProcessEnvironment& env) {
-        m_process.setProcessEnvironment(env);
+        m_process.setProcessEnvironment(NoAutospawn(env));
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(kProbe, actions);
         return m_process.waitForStarted(10000);
@@ -230,7 +245,7 @@ const QString kHelper = QStringLiteral(ORVANTI_AUDIO_HELPER);
 class Helper {
 public:
     bool Start(const QProcessEnvironment& env) {
-        m_process.setProcessEnvironment(env);
+        m_process.setProcessEnvironment(NoAutospawn(env));
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(kHelper, QStringList());
         return m_process.waitForStarted(10000);
@@ -289,7 +304,7 @@ TEST(AudioServerOutages, TheNextSoundAfterTheServerCameBackIsHeard) {
     ASSERT_TRUE(helper.Start(pulse.ClientEnvironment()));
     auto heard = [&](const char* when) {
         QString why;
-        ASSERT_TRUE(pulse.StartRecording(&why)) << why.toStdString();
+        ASSERT_TRUE(pulse.StartRecording(&why, true)) << why.toStdString();
         helper.Sound(QStringLiteral("Glass"), 100);
         const Recording r = pulse.FinishRecording(2.0);
         EXPECT_GT(r.Peak(), 0.1) << "no sound " << when;

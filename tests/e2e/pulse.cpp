@@ -269,8 +269,8 @@ QString PrivatePulse::ServerLog() const {
     return QString::fromLocal8Bit(log.readAll());
 }
 
-bool PrivatePulse::StartRecording(QString* error) {
-    if (!m_recorder || m_recorder->state() != QProcess::Running) {
+bool PrivatePulse::StartRecording(QString* error, bool fresh) {
+    if (fresh || !m_recorder || m_recorder->state() != QProcess::Running) {
         if (!StartRecorder(error))
             return false;
     }

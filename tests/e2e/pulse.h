@@ -71,7 +71,9 @@ public:
     // The first time it starts the recorder, with a low-latency stream of
     // silence playing into the sink so the monitor delivers audio steadily,
     // and waits for its first audio; both then run until Stop().
-    bool StartRecording(QString* error);
+    // With fresh, the recorder starts anew (after the server was stopped and
+    // continued, its old stream may stay stalled).
+    bool StartRecording(QString* error, bool fresh = false);
     // Waits until seconds of audio have been recorded since StartRecording
     // and returns exactly that much. An empty recording when it did not
     // arrive in time.

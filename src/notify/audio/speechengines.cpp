@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <libspeechd.h>
+#include <poll.h>
 
 #include <condition_variable>
 #include <cstdlib>
@@ -22,6 +23,23 @@ cst_voice* register_cmu_us_slt(const char* voxdir);
 }
 
 // ---- The desktop's speech service ---------------------------------------------
+
+namespace {
+
+// Whether the service is still at the other end of the connection. The
+// client library reads a reply that never came on a connection the service
+// closed (it crashes in strlen on it, libspeechd 0.11.4), so no call is made
+// on a connection that this finds closed.
+bool Alive(SPDConnection* connection) {
+    if (!connection || connection->socket < 0)
+        return false;
+    pollfd fd{connection->socket, POLLRDHUP, 0};
+    if (poll(&fd, 1, 0) < 0)
+        return false;
+    return (fd.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) == 0;
+}
+
+} // namespace
 
 // The link to the service: its connection and the thread that makes every
 // call on it, one after another.
@@ -64,7 +82,8 @@ private:
             }
             job(connection);
         }
-        if (connection) {
+        // A closed connection is left as it is (see Alive).
+        if (Alive(connection)) {
             spd_cancel(connection);
             spd_close(connection);
         }
@@ -179,7 +198,7 @@ void SpeechServiceEngine::Add(const QString& phrase) {
 void SpeechServiceEngine::Stop() {
     if (!m_phrases.empty() && m_open && !m_failed)
         m_link->Post([](SPDConnection*& connection) {
-            if (connection)
+            if (Alive(connection))
                 spd_cancel(connection);
         });
     m_phrases.clear();
@@ -211,7 +230,8 @@ void SpeechServiceEngine::SendPending() {
             m_callSinceMs = m_clock.elapsed();
         const QByteArray text = phrase.text.toUtf8();
         m_link->Post([self, text](SPDConnection*& connection) {
-            const int id = connection ? spd_say(connection, SPD_MESSAGE, text.constData()) : -1;
+            const int id =
+                Alive(connection) ? spd_say(connection, SPD_MESSAGE, text.constData()) : -1;
             Deliver(self, [id](SpeechServiceEngine* e) { e->OnSaid(0, id); });
         });
     }
@@ -263,6 +283,7 @@ void SpeechServiceEngine::OnEvent(int id, int what) {
         return;
     if (what == EventBegin) {
         m_frontBegun = true;
+        m_begunAtMs = m_clock.elapsed();
         return;
     }
     m_phrases.pop_front();
@@ -298,6 +319,10 @@ void SpeechServiceEngine::Check() {
         Fail(); // the service took the phrase and does not speak it
         return;
     }
+    if (m_frontBegun && now - m_begunAtMs > SpeakingTimeoutMs(m_phrases.front().text)) {
+        Fail(); // it began and never ends: its voice or its audio is stuck
+        return;
+    }
     if (m_frontBegun && !m_probing && now - m_lastProbeMs >= ProbeMs) {
         // A service that stopped or died while it speaks tells nothing: ask.
         m_probing = true;
@@ -306,12 +331,17 @@ void SpeechServiceEngine::Check() {
             m_callSinceMs = now;
         const QPointer<SpeechServiceEngine> self(this);
         m_link->Post([self](SPDConnection*& connection) {
-            char* module = connection ? spd_get_output_module(connection) : nullptr;
+            char* module = Alive(connection) ? spd_get_output_module(connection) : nullptr;
             const bool ok = module != nullptr;
             free(module);
             Deliver(self, [ok](SpeechServiceEngine* e) { e->OnProbed(ok); });
         });
     }
+}
+
+qint64 SpeechServiceEngine::SpeakingTimeoutMs(const QString& phrase) {
+    // Far slower than any voice speaks (about 15 characters a second).
+    return 4000 + 150 * qint64(phrase.size());
 }
 
 void SpeechServiceEngine::Fail() {

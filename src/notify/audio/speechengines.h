@@ -88,6 +88,8 @@ private:
     void SendPending();
     void Check();
     void Fail();
+    // How long a phrase may take from its start to its end.
+    static qint64 SpeakingTimeoutMs(const QString& phrase);
 
     std::shared_ptr<SpeechServiceLink> m_link;
     std::deque<Phrase> m_phrases;
@@ -97,6 +99,7 @@ private:
     qint64 m_callSinceMs = 0; // when the oldest of them was handed over
     qint64 m_waitSinceMs = 0; // when the front phrase began to wait for its start
     bool m_frontBegun = false;
+    qint64 m_begunAtMs = 0;
     bool m_probing = false;
     qint64 m_lastProbeMs = -1'000'000;
     std::vector<std::pair<int, int>> m_early; // events that came before their id
