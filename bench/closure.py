@@ -8,7 +8,8 @@ The walk: breadth first from the package's Depends (and Pre-Depends), along
 --no-replaces --no-enhances`; of alternatives the first, of a virtual package
 its first provider; Installed-Size summed.
 
-    bench/closure.py [our .deb]     (default: the newest build/*.deb)
+    bench/closure.py [our .deb]     (default: the newest build/package/*.deb, made by
+                                     the package_build test)
 """
 import glob
 import os
@@ -98,10 +99,10 @@ def closure(roots):
 
 
 def main():
-    debs = sys.argv[1:] or sorted(glob.glob(os.path.join(os.path.dirname(__file__), "..", "build", "*.deb")),
+    debs = sys.argv[1:] or sorted(glob.glob(os.path.join(os.path.dirname(__file__), "..", "build", "package", "*.deb")),
                                   key=os.path.getmtime)[-1:]
     if not debs:
-        sys.exit("no package: run cpack -G DEB in build/ first, or name the .deb")
+        sys.exit("no package: run ctest -R package_build in build/ first, or name the .deb")
     deb = debs[0]
     fields = subprocess.run(["dpkg-deb", "-f", deb, "Depends", "Pre-Depends"],
                             capture_output=True, text=True).stdout

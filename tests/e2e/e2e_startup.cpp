@@ -315,8 +315,8 @@ TEST_F(Startup, TheEndOfTheSessionBusQuitsInOrder) {
 }
 
 // Run from wherever it was built or unpacked, the program finds its pictures,
-// sounds, manual and audio plug-in in the folders beside its own.
-TEST_F(Startup, FindsItsPicturesSoundsManualAndAudioPlugInBesideIt) {
+// sounds, manual and audio helper in the folders beside its own.
+TEST_F(Startup, FindsItsPicturesSoundsManualAndAudioHelperBesideIt) {
     const QString resources = ResourceDir();
     const QString plugin = AudioPluginPath();
     ASSERT_TRUE(QFileInfo(resources + QStringLiteral("/help.pdf")).isFile())
@@ -359,15 +359,27 @@ TEST_F(Startup, FindsItsPicturesSoundsManualAndAudioPlugInBesideIt) {
     // The menu bar sits above the 463 x 483 content area.
     const int menuBar = match.captured(2).toInt() - 483;
     ASSERT_GE(menuBar, 0);
-    const QString maps = QStringLiteral("/proc/%1/maps").arg(desktop.ProgramPid());
-    auto pluginMapped = [&] {
-        QFile file(maps);
-        return file.open(QIODevice::ReadOnly) && file.readAll().contains(QFile::encodeName(plugin));
+    // Sound runs in the audio helper beside the program, started at the
+    // first sound.
+    auto helperRunning = [&] {
+        const QString program = QString::number(desktop.ProgramPid());
+        for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray line = stat.readAll();
+            const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (rest.value(1) == program.toLatin1() &&
+                QFileInfo(QStringLiteral("/proc/%1/exe").arg(entry)).symLinkTarget() ==
+                    QFileInfo(plugin).canonicalFilePath())
+                return true;
+        }
+        return false;
     };
-    EXPECT_FALSE(pluginMapped()) << "the audio plug-in was loaded before the first sound";
+    EXPECT_FALSE(helperRunning()) << "the audio helper was started before the first sound";
     ASSERT_TRUE(desktop.ClickAt(window, 218 + 24, menuBar + 388 + 10));
-    EXPECT_TRUE(WaitUntil(pluginMapped, kWait))
-        << "the audio plug-in was not loaded from " << plugin.toStdString();
+    EXPECT_TRUE(WaitUntil(helperRunning, kWait))
+        << "the audio helper was not started from " << plugin.toStdString();
     EXPECT_TRUE(
         WaitUntil([&] { return opened.Names().contains(QStringLiteral("Glass.aiff")); }, kWait))
         << "the sound file was never read";
