@@ -15,8 +15,14 @@ AudioHelper::AudioHelper(QObject* parent) : QObject(parent) {
     m_idle.setSingleShot(true);
     connect(&m_idle, &QTimer::timeout, this, [this] {
         // Closing its input ends the helper; it is idle, so nothing is cut.
-        if (m_process)
-            m_process->closeWriteChannel();
+        // A command that comes meanwhile goes to a new helper.
+        QProcess* process = m_process;
+        if (!process)
+            return;
+        m_process = nullptr;
+        process->disconnect(this);
+        connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        process->closeWriteChannel();
     });
     // Quitting stops sound and speech at once.
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &AudioHelper::Quit);
