@@ -45,7 +45,7 @@ contents)
     done
     # Qt's own flite plug-in is not used (the plug-in calls libflite itself).
     ! grep -q "qt6-speech-flite-plugin" <<<"$depends" || fail "Depends names qt6-speech-flite-plugin"
-    [ "$(field Recommends)" = "qt6-wayland, speech-dispatcher" ] ||
+    [ "$(field Recommends)" = "qt6-wayland, speech-dispatcher, xdg-utils" ] ||
         fail "Recommends: $(field Recommends)"
     for name in Section Priority Maintainer Homepage Description Installed-Size; do
         [ -n "$(field $name)" ] || fail "no $name field"
