@@ -93,6 +93,8 @@ void RegisterTypes() {
     qDBusRegisterMetaType<QList<QList<int>>>();
     qDBusRegisterMetaType<QList<QStringList>>();
     qDBusRegisterMetaType<QMap<int, QString>>();
+    qDBusRegisterMetaType<QList<bool>>();
+    qDBusRegisterMetaType<QList<uint>>();
 }
 
 constexpr const char* kItemPath = "/StatusNotifierItem";
@@ -251,7 +253,7 @@ QVariant Value(Reader& in, int depth) {
     case 15:
         return in.String().toUtf8();
     case 16:
-        return QVariant::fromValue(ListOf<QDBusVariant>(in, variant));
+        return QVariant::fromValue(QVariantList(ListOf<QVariant>(in, value)));
     case 17:
         return map();
     case 18:

@@ -11,6 +11,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // The menu is made of widgets: it needs an application, on no screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication application(*argc, *argv);
+    // What the toolkit says of refused calls would only slow the search.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     return 0;
 }
 

@@ -234,7 +234,7 @@ const Malformed kMalformed[] = {
      }},
     {"/MenuBar", "com.canonical.dbusmenu", "GetGroupProperties",
      [] {
-         return QVariantList{QVariant::fromValue(QList<QDBusVariant>{QDBusVariant(1)}),
+         return QVariantList{QVariant::fromValue(QVariantList{1}),
                              QStringList{QStringLiteral("label")}};
      }},
     {"/MenuBar", "com.canonical.dbusmenu", "Event",
