@@ -119,6 +119,13 @@ protected:
         desktop.WriteSettings({"FirstTime=False", "ShowPrefsOnStart=False", "WorkMins=30",
                                "BreakMins=10", "PlayWorkSound=False", "PlayBreakSound=False",
                                "WorkMsg=False", "BreakMsg=False"});
+        // In a sanitizer build, freed memory would wait in quarantine and
+        // look like growth; reused at once, it shows what the program keeps.
+        QByteArray asan = qgetenv("ASAN_OPTIONS");
+        if (!asan.isEmpty())
+            asan += ':';
+        desktop.SetEnvironment(QStringLiteral("ASAN_OPTIONS"),
+                               QString::fromLatin1(asan + "quarantine_size_mb=0"));
         ASSERT_TRUE(desktop.Launch());
         ASSERT_TRUE(desktop.WaitForItem(kWait));
         ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 30m"), kWait));
