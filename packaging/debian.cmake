@@ -37,8 +37,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${ORVANTI_WEBSITE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, sound-theme-freedesktop")
-# Wayland sessions, and speech in the user's chosen voice.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, speech-dispatcher")
+# Wayland sessions, speech in the user's chosen voice, and xdg-open, through
+# which the desktop opens the manual and the web site.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, speech-dispatcher, xdg-utils")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 include(CPack)

@@ -3,8 +3,8 @@
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 #
-# SECONDS per target (default 60); TARGETs among fuzz_settings and
-# fuzz_colour (default both). The build goes to build-fuzz/; each target's
+# SECONDS per target (default 60); TARGETs among fuzz_settings, fuzz_colour
+# and fuzz_bus (default all three; fuzz_bus starts its own dbus-daemon). The build goes to build-fuzz/; each target's
 # growing corpus to build-fuzz/corpus/<target>, seeded from fuzz/corpus/.
 # An input that breaks a check is saved under build-fuzz/crashes/<target>/:
 # copy it into fuzz/corpus/<kind>/ so the ordinary test suite keeps it.
@@ -12,7 +12,7 @@ set -eu
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
-targets=${*:-fuzz_settings fuzz_colour}
+targets=${*:-fuzz_settings fuzz_colour fuzz_bus}
 build=build-fuzz
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
@@ -28,6 +28,7 @@ for target in $targets; do
   case $target in
     fuzz_settings) kind=settings ;;
     fuzz_colour) kind=colour ;;
+    fuzz_bus) kind=bus ;;
     *) echo "unknown target $target" >&2; exit 2 ;;
   esac
   corpus=$build/corpus/$target

@@ -1,6 +1,7 @@
 // The fuzz targets' checks on every input kept under fuzz/corpus: the seeds
 // and each input that once broke something. Runs without clang or libFuzzer.
 
+#include "bussurface.h"
 #include "properties.h"
 
 #include <QByteArray>
@@ -13,7 +14,7 @@
 namespace {
 
 struct Input {
-    std::string kind; // the corpus folder: "settings" or "colour"
+    std::string kind; // the corpus folder: "settings", "colour" or "bus"
     std::filesystem::path path;
 };
 
@@ -52,7 +53,15 @@ TEST_P(ColourTextInputs, ReadsWithinRangeAndBackAsItself) {
     EXPECT_EQ(FuzzProperties::CheckColourText(Read(GetParam().path)), "");
 }
 
+class BusCallInputs : public ::testing::TestWithParam<Input> {};
+
+TEST_P(BusCallInputs, AnsweredAndAnErrorChangesNothing) {
+    const QByteArray input = Read(GetParam().path);
+    EXPECT_EQ(FuzzProperties::CheckBusCall(input), "") << FuzzProperties::DescribeBusCall(input);
+}
+
 INSTANTIATE_TEST_SUITE_P(Corpus, SettingsFileInputs, ::testing::ValuesIn(Inputs("settings")), Name);
 INSTANTIATE_TEST_SUITE_P(Corpus, ColourTextInputs, ::testing::ValuesIn(Inputs("colour")), Name);
+INSTANTIATE_TEST_SUITE_P(Corpus, BusCallInputs, ::testing::ValuesIn(Inputs("bus")), Name);
 
 } // namespace

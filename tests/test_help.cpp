@@ -53,7 +53,6 @@ protected:
 };
 
 const QString kMissing = QStringLiteral("NotifyBox(User manual was not found, it is missing.)");
-const QString kUnable = QStringLiteral("NotifyBox(Unable to open the user manual.)");
 
 TEST_F(HelpTest, OpensTheManualAsAFileUrl) {
     // A space and a "#" in the path must survive into the URL.
@@ -77,7 +76,12 @@ TEST_F(HelpTest, ADesktopThatCannotOpenItIsReported) {
     Globals::DoHelp(folder);
 
     EXPECT_EQ(opened.size(), 1);
-    EXPECT_EQ(notes.calls, QStringList{kUnable});
+    // The notice says where the manual is, so the user can open it by hand.
+    const QString manual = QDir(folder).absoluteFilePath(QStringLiteral("help.pdf"));
+    EXPECT_EQ(notes.calls,
+              QStringList{QStringLiteral("NotifyBox(Unable to open the user manual. It is the "
+                                         "file \"%1\": open it with a PDF viewer.)")
+                              .arg(manual)});
 }
 
 // Cases in which nothing is handed to the desktop.

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -334,28 +335,36 @@ TEST_F(NotifyWindowsTest, OneWindowPerClassAndAClosedOneIsGone) {
     EXPECT_EQ(second->message(), QStringLiteral("Message"));
 }
 
-TEST_F(NotifyWindowsTest, ASecondNoticeWhileOneIsUpReusesItsWindow) {
+TEST_F(NotifyWindowsTest, ASecondNoticeWhileOneIsUpReusesItsWindowAndReturns) {
     // The tray menu stays usable while a notice is up, so a second notice
-    // can come while the first one waits.
-    bool secondReturned = false;
+    // can come while the first one waits. It shows in the same window,
+    // brought forward, and its call returns at once: a call that waited too
+    // would nest an event loop per repeat.
+    int secondReturned = 0;
+    int depthInSecond = -1;
     QPointer<NotificationWindow> seen;
     WhenShown(Kind::Notify, [&](NotificationWindow* window) {
         seen = window;
         QTimer::singleShot(0, [&] {
-            Globals::NotifyUser(QStringLiteral("Second"), false);
-            secondReturned = true;
+            for (int i = 0; i < 3; ++i) {
+                Globals::NotifyUser(QStringLiteral("Second"), false);
+                ++secondReturned;
+            }
+            depthInSecond = QThread::currentThread()->loopLevel();
         });
         QTimer::singleShot(20, [&] {
             ASSERT_TRUE(seen);
             EXPECT_EQ(NotifyWindow::Current(), seen.data());
             EXPECT_EQ(seen->message(), QStringLiteral("Second"));
-            // The second call waits for the window too.
-            EXPECT_FALSE(secondReturned);
+            EXPECT_EQ(secondReturned, 3);
             seen->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
         });
     });
+    const int depthOutside = QThread::currentThread()->loopLevel();
     Globals::NotifyUser(QStringLiteral("First"), false);
-    EXPECT_TRUE(secondReturned);
+    EXPECT_EQ(secondReturned, 3);
+    // Only the first notice's own loop runs.
+    EXPECT_EQ(depthInSecond, depthOutside + 1);
     EXPECT_EQ(NotifyWindow::Current(), nullptr);
 }
 

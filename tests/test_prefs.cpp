@@ -1,12 +1,16 @@
 // The settings file: reading and storing keys, and surviving bad files.
 
+#include "settings/mainwindow.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
 #include "support.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QSlider>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -284,5 +288,50 @@ TEST_F(Prefs, NumbersReadTheirLeadingDecimalNumber) {
         EXPECT_EQ(PrefKeys::Number("IdleMins"), c.idleMins) << c.text;
     }
 }
+
+// A file that grew to tens of megabytes (a script gone wrong, say) must
+// neither keep the preferences window from opening nor keep Apply from
+// reaching the file. Its own lines stay; the program's keys may stand above
+// them or below.
+struct BigFileCase {
+    const char* name;
+    bool keysFirst;
+};
+
+class BigFile : public Prefs, public ::testing::WithParamInterface<BigFileCase> {};
+
+TEST_P(BigFile, TheWindowOpensAndApplyStoresTheChange) {
+    QByteArray filler;
+    for (int i = 0; filler.size() < 20 * 1024 * 1024; ++i)
+        filler += "Note" + QByteArray::number(i) + "=a line the program does not own\n";
+    const QByteArray keys = "WorkMins=50\nBreakMins=12\nWorkVolume=30\n";
+    WriteSettings(GetParam().keysFirst ? keys + filler : filler + keys);
+
+    MainWindow* window = MainWindow::Instance();
+    QElapsedTimer clock;
+    clock.start();
+    window->LoadEverything();
+    const qint64 loading = clock.restart();
+    EXPECT_EQ(window->slWork()->value(), 50);
+    EXPECT_EQ(window->slBreak()->value(), 12);
+
+    window->slWork()->setValue(45);
+    window->btnApply()->click();
+    const qint64 applying = clock.elapsed();
+    std::printf("%s: loading took %lld ms, Apply %lld ms\n", GetParam().name,
+                static_cast<long long>(loading), static_cast<long long>(applying));
+    delete window;
+
+    EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("45"));
+    EXPECT_EQ(GetPref(QStringLiteral("BreakMins")), QStringLiteral("12"));
+    const QByteArray after = ReadSettings();
+    EXPECT_TRUE(after.contains(filler)) << "the file's own lines were not kept";
+    EXPECT_LT(after.size(), filler.size() + 2048);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwentyMegabytes, BigFile,
+                         ::testing::Values(BigFileCase{"KeysFirst", true},
+                                           BigFileCase{"KeysLast", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/globals.h"
 #include "app/menuitem.h"
+#include "statusbar/activationtoken.h"
 #include "statusbar/chosenstatusitem.h"
 #include "statusbar/dbusmenuexporter.h"
 #include "statusbar/dbustypes.h"
@@ -394,6 +395,23 @@ TEST_F(StatusNotifier, ActivateOffX11PopsNoMenu) {
     EXPECT_FALSE(menu.isVisible());
 }
 
+TEST_F(StatusNotifier, OnlyTheLatestActivationTokenIsKeptAndNeverInTheEnvironment) {
+    CreateItem();
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    for (const char* token : {"first", "second", "latest"}) {
+        const QDBusMessage reply = Call(
+            QStringLiteral("/StatusNotifierItem"), QStringLiteral("org.kde.StatusNotifierItem"),
+            QStringLiteral("ProvideXdgActivationToken"), {QLatin1String(token)});
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage);
+    }
+    EXPECT_EQ(ActivationToken::Latest(), QStringLiteral("latest"));
+    EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
+    // Raising a window off Wayland uses no token: it is only forgotten.
+    ActivationToken::HandOver();
+    EXPECT_EQ(ActivationToken::Latest(), QString());
+    EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
+}
+
 // Which item start-up takes, by what is on the bus and what is forced.
 struct ChoiceCase {
     const char* name;
@@ -602,6 +620,18 @@ TEST_F(StatusMenu, BothObjectsAnswerPropertyCallsAlike) {
                  {interface, known, QVariant::fromValue(QDBusVariant(QStringLiteral("x")))});
         EXPECT_EQ(set.errorName(), QStringLiteral("org.freedesktop.DBus.Error.PropertyReadOnly"));
     }
+}
+
+TEST_F(StatusMenu, IntrospectionNamesEveryMethodWithItsArguments) {
+    const QDBusMessage reply =
+        Call(QStringLiteral("/MenuBar"), QStringLiteral("org.freedesktop.DBus.Introspectable"),
+             QStringLiteral("Introspect"), {});
+    const QString xml = reply.arguments().value(0).toString();
+    for (const char* method : {"GetLayout", "GetGroupProperties", "GetProperty", "Event",
+                               "EventGroup", "AboutToShow", "AboutToShowGroup"})
+        EXPECT_TRUE(xml.contains(QStringLiteral("<method name=\"%1\">").arg(QLatin1String(method))))
+            << method;
+    EXPECT_TRUE(xml.contains(QStringLiteral("type=\"a(isvu)\"")));
 }
 
 TEST_F(StatusMenu, AClickedEventRunsTheEntrysCommand) {

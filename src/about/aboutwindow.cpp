@@ -2,6 +2,7 @@
 
 #include "about/version.h"
 #include "notify/controlbuilder.h"
+#include "statusbar/activationtoken.h"
 #include "statusbar/resources.h"
 #include "statusbar/shell.h"
 #include "statusbar/windowbuttons.h"
@@ -91,6 +92,7 @@ AboutWindow* AboutWindow::Current() {
 
 void AboutWindow::ShowModal() {
     if (s_current) {
+        ActivationToken::HandOver();
         s_current->raise();
         s_current->activateWindow();
         return;

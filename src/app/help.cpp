@@ -8,6 +8,12 @@
 
 namespace Globals {
 
+QString ManualFailedNotice(const QString& manual) {
+    return QLatin1String(ManualFailedText) +
+           QStringLiteral(" It is the file \"%1\": open it with a PDF viewer.")
+               .arg(QDir::toNativeSeparators(manual));
+}
+
 void DoHelp() {
     DoHelp(ResourcesFolder());
 }
@@ -24,8 +30,10 @@ void DoHelp(const QString& resourcesFolder) {
         NotifyBox(QLatin1String(ManualMissingText));
         return;
     }
+    // Without a desktop opener (no xdg-open, no PDF application) the user
+    // can still read the manual, given where it is.
     if (!SupShell::OpenWithPreview(manual))
-        NotifyBox(QLatin1String(ManualFailedText));
+        NotifyBox(ManualFailedNotice(QFileInfo(manual).absoluteFilePath()));
 }
 
 } // namespace Globals

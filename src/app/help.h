@@ -13,6 +13,10 @@ namespace Globals {
 inline constexpr const char* ManualMissingText = "User manual was not found, it is missing.";
 inline constexpr const char* ManualFailedText = "Unable to open the user manual.";
 
+// The notice when the desktop could not open the manual: the text above and
+// where the file is, so the user can open it by hand.
+QString ManualFailedNotice(const QString& manual);
+
 // Opens the user manual "help.pdf" of the resources folder, or tells the
 // user why it cannot.
 void DoHelp();

@@ -2,6 +2,7 @@
 
 #include "notify/audiohelper.h"
 #include "notify/notifywindows.h"
+#include "statusbar/activationtoken.h"
 #include "statusbar/resources.h"
 
 #include "statusbar/delay.h"
@@ -64,6 +65,7 @@ void DesktopNotificationServices::BringToFront() {
     // windows to bring forward. A modal window comes last so that it keeps
     // the focus.
     QWidget* modal = QApplication::activeModalWidget();
+    ActivationToken::HandOver();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         const Qt::WindowType type = window->windowType();
         if (!window->isVisible() || window == modal || type == Qt::Popup || type == Qt::ToolTip ||

@@ -1,6 +1,7 @@
 #include "notify/notifywindows.h"
 
 #include "notify/smartcolorwell.h"
+#include "statusbar/activationtoken.h"
 #include "statusbar/resources.h"
 #include "statusbar/windowbuttons.h"
 
@@ -102,13 +103,17 @@ void NotificationWindow::showModally() {
     if (m_closed)
         return;
     if (!isVisible()) {
+        ActivationToken::HandOver();
         exec();
         return;
     }
-    // An earlier call is showing this window: wait with it.
-    QEventLoop loop;
-    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::DialogExec);
+    // An earlier call is showing this window and waits for it: this one
+    // only brings it forward. Waiting here too would nest one event loop
+    // in another for every repeat (a command clicked again and again),
+    // until the stack runs out.
+    ActivationToken::HandOver();
+    raise();
+    activateWindow();
 }
 
 void NotificationWindow::addDismissTimer(QPushButton* button) {

@@ -39,8 +39,8 @@ public:
     QString message() const;
 
     // Shows the window modally and returns when it has closed. When it is
-    // already on screen (an earlier call is still waiting for it), waits
-    // for that same window to close.
+    // already on screen (an earlier call is still waiting for it), brings
+    // it forward and returns at once.
     void showModally();
     // True once the window has closed; it is deleted soon after.
     bool isClosed() const { return m_closed; }

@@ -7,6 +7,7 @@
 #include "settings/minutes.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
+#include "statusbar/activationtoken.h"
 #include "statusbar/loginitems.h"
 #include "statusbar/resources.h"
 #include "statusbar/windowbuttons.h"
@@ -475,6 +476,7 @@ void MainWindow::SaveSettings(bool closing) {
 }
 
 void MainWindow::ShowModal() {
+    ActivationToken::HandOver();
     show();
     raise();
     activateWindow();

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,6 +71,44 @@ bool ReadFile(const QString& path, QByteArray* data, bool* exists, QString* reas
     return true;
 }
 
+// The key's value from the file, read a piece at a time and only as far as
+// the key's first line: the program's own keys stand at the top, so a file
+// that grew to many megabytes below them reads as fast as a small one.
+QString FindInFile(const QString& path, const QString& key) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return QString();
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return QString();
+    }
+    QByteArray pending; // what follows the last whole line read so far
+    char buffer[65536];
+    std::optional<QString> found;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            // The end, or a failure: what is left is the last line.
+            if (n == 0)
+                found = PrefsText::Find(pending, key);
+            break;
+        }
+        pending.append(buffer, n);
+        const qsizetype cut = pending.lastIndexOf('\n');
+        if (cut < 0)
+            continue;
+        found = PrefsText::Find(QByteArrayView(pending).first(cut + 1), key);
+        if (found)
+            break;
+        pending.remove(0, cut + 1);
+    }
+    ::close(fd);
+    return found.value_or(QString());
+}
+
 void Remember(const QList<PrefsText::Pair>& pairs) {
     for (const PrefsText::Pair& pair : pairs) {
         bool replaced = false;
@@ -118,12 +157,7 @@ QString GetPref(const QString& key) {
         if (it->first.compare(key, Qt::CaseInsensitive) == 0)
             return it->second;
     }
-    QByteArray data;
-    bool exists = false;
-    QString reason;
-    if (!ReadFile(FilePath(), &data, &exists, &reason))
-        return QString();
-    return PrefsText::Find(data, key).value_or(QString());
+    return FindInFile(FilePath(), key);
 }
 
 bool PutPrefs(const QList<std::pair<QString, QString>>& pairs, QString* reason) {

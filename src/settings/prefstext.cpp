@@ -1,5 +1,7 @@
 #include "settings/prefstext.h"
 
+#include <algorithm>
+
 namespace PrefsText {
 
 QList<Line> Split(const QByteArray& file) {
@@ -24,28 +26,26 @@ bool Matches(const QByteArray& lineText, const QByteArray& key) {
     return QByteArrayView(lineText).first(eq).compare(key, Qt::CaseInsensitive) == 0;
 }
 
-namespace {
-
-QString ValueOf(const QByteArray& lineText) {
-    return QString::fromUtf8(lineText.sliced(lineText.indexOf('=') + 1));
-}
-
-} // namespace
-
-std::optional<QString> Find(const QByteArray& file, const QString& key) {
-    // Scans the lines in place: a read happens at every tick of the cycle.
+std::optional<QString> Find(QByteArrayView file, const QString& key) {
+    // Scans the lines in place: a read happens at every tick of the cycle,
+    // and a file may have grown to millions of lines. A line belongs to the
+    // key when the key's length of text matches it and an "=" follows (a
+    // key holds no "="), so most lines cost one look at one byte.
     const QByteArray wanted = key.toUtf8();
-    const QByteArrayView all(file);
+    const qsizetype length = wanted.size();
+    if (wanted.contains('='))
+        return std::nullopt;
     qsizetype start = 0;
-    while (start < all.size()) {
-        const qsizetype newline = all.indexOf('\n', start);
-        qsizetype end = newline < 0 ? all.size() : newline;
-        while (end > start && all.at(end - 1) == '\r')
-            --end;
-        const QByteArrayView text = all.sliced(start, end - start);
-        const qsizetype eq = text.indexOf('=');
-        if (eq >= 0 && text.first(eq).compare(wanted, Qt::CaseInsensitive) == 0)
-            return QString::fromUtf8(text.sliced(eq + 1));
+    while (start < file.size()) {
+        const qsizetype newline = file.indexOf('\n', start);
+        const qsizetype lineEnd = newline < 0 ? file.size() : newline;
+        if (lineEnd - start > length && file.at(start + length) == '=' &&
+            file.sliced(start, length).compare(wanted, Qt::CaseInsensitive) == 0) {
+            qsizetype end = lineEnd;
+            while (end > start + length + 1 && file.at(end - 1) == '\r')
+                --end;
+            return QString::fromUtf8(file.sliced(start + length + 1, end - start - length - 1));
+        }
         if (newline < 0)
             break;
         start = newline + 1;
@@ -60,30 +60,84 @@ QByteArray Clean(const QString& value) {
 }
 
 QByteArray Store(const QByteArray& file, const QList<Pair>& pairs) {
-    QList<Line> lines = Split(file);
+    // Storing the pairs in turn leaves each key with its last value, on the
+    // first line of the key, or on a new line at the end (spelt as the key
+    // was first given) when the file has none. So the file is read once,
+    // whatever its size, and copied with those values put in: a file of
+    // millions of lines takes as long as copying it.
+    struct Wanted {
+        QByteArray key;
+        QString value;
+        qsizetype valueStart = -1; // where the value of the key's line starts
+        qsizetype valueEnd = -1;
+    };
+    QList<Wanted> wanted;
     for (const auto& [key, value] : pairs) {
-        const QByteArray wanted = key.toUtf8();
-        const QByteArray clean = Clean(value);
-        bool found = false;
-        for (Line& line : lines) {
-            if (!Matches(line.text, wanted))
-                continue;
-            found = true;
-            if (ValueOf(line.text) != value)
-                line.text = line.text.first(line.text.indexOf('=') + 1) + clean;
-            break;
+        const QByteArray name = key.toUtf8();
+        bool known = false;
+        for (Wanted& w : wanted) {
+            if (QByteArrayView(w.key).compare(name, Qt::CaseInsensitive) == 0) {
+                w.value = value;
+                known = true;
+                break;
+            }
         }
-        if (!found)
-            lines.append(Line{wanted + '=' + clean, QByteArrayLiteral("\n")});
+        if (!known)
+            wanted.append({name, value});
     }
+
+    const QByteArrayView all(file);
+    qsizetype left = wanted.size();
+    qsizetype start = 0;
+    while (left > 0 && start < all.size()) {
+        const qsizetype newline = all.indexOf('\n', start);
+        qsizetype end = newline < 0 ? all.size() : newline;
+        while (end > start && all.at(end - 1) == '\r')
+            --end;
+        const QByteArrayView text = all.sliced(start, end - start);
+        const qsizetype eq = text.indexOf('=');
+        if (eq >= 0) {
+            const QByteArrayView key = text.first(eq);
+            for (Wanted& w : wanted) {
+                if (w.valueStart < 0 && w.key.size() == key.size() &&
+                    key.compare(w.key, Qt::CaseInsensitive) == 0) {
+                    w.valueStart = start + eq + 1;
+                    w.valueEnd = end;
+                    --left;
+                    break;
+                }
+            }
+        }
+        if (newline < 0)
+            break;
+        start = newline + 1;
+    }
+
+    // The changed values in the order they stand in the file.
+    QList<const Wanted*> changes;
+    for (const Wanted& w : std::as_const(wanted)) {
+        if (w.valueStart >= 0 &&
+            QString::fromUtf8(all.sliced(w.valueStart, w.valueEnd - w.valueStart)) != w.value)
+            changes.append(&w);
+    }
+    std::sort(changes.begin(), changes.end(),
+              [](const Wanted* a, const Wanted* b) { return a->valueStart < b->valueStart; });
+
     QByteArray out;
     out.reserve(file.size() + 64);
-    for (const Line& line : lines) {
-        out += line.text;
-        out += line.ending;
-        // Every line ends with a line break, the last one included.
-        if (!line.ending.endsWith('\n'))
-            out += '\n';
+    qsizetype copied = 0;
+    for (const Wanted* w : std::as_const(changes)) {
+        out.append(all.sliced(copied, w->valueStart - copied));
+        out.append(Clean(w->value));
+        copied = w->valueEnd;
+    }
+    out.append(all.sliced(copied));
+    // Every line ends with a line break, the last one included.
+    if (!out.isEmpty() && !out.endsWith('\n'))
+        out += '\n';
+    for (const Wanted& w : std::as_const(wanted)) {
+        if (w.valueStart < 0)
+            out += w.key + '=' + Clean(w.value) + '\n';
     }
     return out;
 }

@@ -31,7 +31,7 @@ bool Matches(const QByteArray& lineText, const QByteArray& key);
 
 // The value of the first line of the key (everything after its first "="),
 // or nothing when no line has the key.
-std::optional<QString> Find(const QByteArray& file, const QString& key);
+std::optional<QString> Find(QByteArrayView file, const QString& key);
 
 // A value as it is written: a line break or carriage return inside it
 // would end the line, so each becomes a space.
@@ -39,7 +39,8 @@ QByteArray Clean(const QString& value);
 
 // The file with each pair stored in turn. A line whose value already reads
 // as the pair's value is left as it is (so a value read from the file and
-// stored again never changes it); any other value is written Clean.
+// stored again never changes it); any other value is written Clean. Takes
+// one pass over the file, however long it is.
 QByteArray Store(const QByteArray& file, const QList<Pair>& pairs);
 
 } // namespace PrefsText

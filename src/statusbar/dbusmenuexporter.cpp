@@ -7,6 +7,7 @@
 #include <QActionGroup>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QFile>
 #include <QMenu>
 #include <QTimer>
 
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr const char* kInterface = "com.canonical.dbusmenu";
-constexpr const char* kUnknownId = "org.freedesktop.DBus.Error.InvalidArgs";
 
 // What every entry is unless told otherwise; GetProperty answers these for
 // properties an entry leaves out.
@@ -41,71 +41,16 @@ QVariantMap Filtered(const QVariantMap& properties, const QStringList& names) {
     return kept;
 }
 
-// "ai" arrives as a QDBusArgument; accept a plain list too.
-QList<int> IntList(const QVariant& value) {
-    if (value.canConvert<QDBusArgument>()) {
-        QList<int> list;
-        value.value<QDBusArgument>() >> list;
-        return list;
-    }
-    return value.value<QList<int>>();
+// The entry's properties that were asked for, the menu itself (id 0) being
+// a submenu.
+QVariantMap RootProperties() {
+    return {{QStringLiteral("children-display"), QStringLiteral("submenu")}};
 }
 
-const char kIntrospection[] = R"xml(  <interface name="com.canonical.dbusmenu">
-    <property name="Version" type="u" access="read"/>
-    <property name="TextDirection" type="s" access="read"/>
-    <property name="Status" type="s" access="read"/>
-    <property name="IconThemePath" type="as" access="read"/>
-    <method name="GetLayout">
-      <arg name="parentId" type="i" direction="in"/>
-      <arg name="recursionDepth" type="i" direction="in"/>
-      <arg name="propertyNames" type="as" direction="in"/>
-      <arg name="revision" type="u" direction="out"/>
-      <arg name="layout" type="(ia{sv}av)" direction="out"/>
-    </method>
-    <method name="GetGroupProperties">
-      <arg name="ids" type="ai" direction="in"/>
-      <arg name="propertyNames" type="as" direction="in"/>
-      <arg name="properties" type="a(ia{sv})" direction="out"/>
-    </method>
-    <method name="GetProperty">
-      <arg name="id" type="i" direction="in"/>
-      <arg name="name" type="s" direction="in"/>
-      <arg name="value" type="v" direction="out"/>
-    </method>
-    <method name="Event">
-      <arg name="id" type="i" direction="in"/>
-      <arg name="eventId" type="s" direction="in"/>
-      <arg name="data" type="v" direction="in"/>
-      <arg name="timestamp" type="u" direction="in"/>
-    </method>
-    <method name="EventGroup">
-      <arg name="events" type="a(isvu)" direction="in"/>
-      <arg name="idErrors" type="ai" direction="out"/>
-    </method>
-    <method name="AboutToShow">
-      <arg name="id" type="i" direction="in"/>
-      <arg name="needUpdate" type="b" direction="out"/>
-    </method>
-    <method name="AboutToShowGroup">
-      <arg name="ids" type="ai" direction="in"/>
-      <arg name="updatesNeeded" type="ai" direction="out"/>
-      <arg name="idErrors" type="ai" direction="out"/>
-    </method>
-    <signal name="ItemsPropertiesUpdated">
-      <arg name="updatedProps" type="a(ia{sv})"/>
-      <arg name="removedProps" type="a(ias)"/>
-    </signal>
-    <signal name="LayoutUpdated">
-      <arg name="revision" type="u"/>
-      <arg name="parent" type="i"/>
-    </signal>
-    <signal name="ItemActivationRequested">
-      <arg name="id" type="i"/>
-      <arg name="timestamp" type="u"/>
-    </signal>
-  </interface>
-)xml";
+bool UnknownId(const QDBusMessage& message, const QDBusConnection& connection, int id) {
+    return AnswerInvalidArgs(message, connection,
+                             QStringLiteral("Unknown menu entry id %1").arg(id));
+}
 
 } // namespace
 
@@ -304,11 +249,65 @@ void DBusMenuExporter::Flush() {
 }
 
 QString DBusMenuExporter::introspect(const QString&) const {
-    return QLatin1String(kIntrospection);
+    static const QString xml = [] {
+        QFile file(QStringLiteral(":/dbus/com.canonical.dbusmenu.xml"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }();
+    return xml;
 }
 
-void DBusMenuExporter::Event(int id, const QString& eventId, const QDBusMessage& message,
-                             const QDBusConnection& connection, bool reply) {
+// The methods of the menu interface with their arguments' signatures.
+struct DBusMenuExporter::Method {
+    const char* name;
+    const char* signature;
+    void (DBusMenuExporter::*answer)(const QDBusMessage&, const QDBusConnection&);
+};
+
+std::span<const DBusMenuExporter::Method> DBusMenuExporter::Methods() {
+    static const Method methods[] = {
+        {"GetLayout", "iias", &DBusMenuExporter::GetLayout},
+        {"GetGroupProperties", "aias", &DBusMenuExporter::GetGroupProperties},
+        {"GetProperty", "is", &DBusMenuExporter::GetProperty},
+        {"Event", "isvu", &DBusMenuExporter::EventCall},
+        {"EventGroup", "a(isvu)", &DBusMenuExporter::EventGroup},
+        {"AboutToShow", "i", &DBusMenuExporter::AboutToShow},
+        {"AboutToShowGroup", "ai", &DBusMenuExporter::AboutToShowGroup},
+    };
+    return methods;
+}
+
+bool DBusMenuExporter::handleMessage(const QDBusMessage& message,
+                                     const QDBusConnection& connection) {
+    const QString interface = message.interface();
+    if (interface == QLatin1String("org.freedesktop.DBus.Properties")) {
+        return AnswerPropertiesCall(message, connection, QLatin1String(kInterface), [] {
+            QVariantMap all;
+            all.insert(QStringLiteral("Version"), 3u);
+            all.insert(QStringLiteral("TextDirection"), QStringLiteral("ltr"));
+            all.insert(QStringLiteral("Status"), QStringLiteral("normal"));
+            all.insert(QStringLiteral("IconThemePath"), QStringList());
+            return all;
+        });
+    }
+    if (!interface.isEmpty() && interface != QLatin1String(kInterface))
+        return false;
+    for (const Method& method : Methods()) {
+        if (message.member() != QLatin1String(method.name))
+            continue;
+        if (!CheckArguments(message, connection, method.signature))
+            return true;
+        // Each change that is still on its way reaches the panel before the
+        // answer.
+        if (m_flushScheduled)
+            Flush();
+        (this->*method.answer)(message, connection);
+        return true;
+    }
+    return false;
+}
+
+void DBusMenuExporter::RunEvent(int id, const QString& eventId, const QDBusMessage& message,
+                                const QDBusConnection& connection, bool reply) {
     QAction* action = id == 0 ? nullptr : ActionOf(id);
     QMenu* menu = MenuOf(id);
     if (eventId == QLatin1String("clicked") && action && !action->menu()) {
@@ -330,165 +329,143 @@ void DBusMenuExporter::Event(int id, const QString& eventId, const QDBusMessage&
         connection.send(message.createReply());
 }
 
-bool DBusMenuExporter::handleMessage(const QDBusMessage& message,
-                                     const QDBusConnection& connection) {
-    const QString interface = message.interface();
-    const QString member = message.member();
+void DBusMenuExporter::GetLayout(const QDBusMessage& message, const QDBusConnection& connection) {
     const QVariantList args = message.arguments();
-    const auto fail = [&](const QString& text) {
-        connection.send(message.createErrorReply(QLatin1String(kUnknownId), text));
-        return true;
-    };
-
-    if (interface == QLatin1String("org.freedesktop.DBus.Properties")) {
-        return AnswerPropertiesCall(message, connection, QLatin1String(kInterface), [] {
-            QVariantMap all;
-            all.insert(QStringLiteral("Version"), 3u);
-            all.insert(QStringLiteral("TextDirection"), QStringLiteral("ltr"));
-            all.insert(QStringLiteral("Status"), QStringLiteral("normal"));
-            all.insert(QStringLiteral("IconThemePath"), QStringList());
-            return all;
-        });
+    const int parentId = args.at(0).toInt();
+    const int depth = args.at(1).toInt();
+    const QStringList names = args.at(2).toStringList();
+    QAction* parentAction = parentId == 0 ? nullptr : ActionOf(parentId);
+    if (parentId != 0 && !parentAction) {
+        UnknownId(message, connection, parentId);
+        return;
     }
-    if (!interface.isEmpty() && interface != QLatin1String(kInterface))
-        return false;
+    const std::function<DBusMenuLayoutItem(int, QAction*, QMenu*, int)> build =
+        [&](int id, QAction* action, QMenu* menu, int levels) {
+            DBusMenuLayoutItem item;
+            item.id = id;
+            const QVariantMap properties = action ? PropertiesOf(action) : RootProperties();
+            if (action)
+                m_sent.insert(id, properties);
+            item.properties = Filtered(properties, names);
+            if (menu && levels != 0) {
+                Watch(menu);
+                for (QAction* child : menu->actions())
+                    item.children.append(
+                        build(IdOf(child), child, child->menu(), levels < 0 ? -1 : levels - 1));
+            }
+            return item;
+        };
+    const DBusMenuLayoutItem layout = build(parentId, parentAction, MenuOf(parentId), depth);
+    QDBusMessage reply = message.createReply();
+    reply << m_revision << QVariant::fromValue(layout);
+    connection.send(reply);
+}
 
-    // Each change that is still on its way reaches the panel before the answer.
+void DBusMenuExporter::GetGroupProperties(const QDBusMessage& message,
+                                          const QDBusConnection& connection) {
+    std::optional<QList<int>> ids = ReadArray<int>(message, connection, 0);
+    if (!ids)
+        return;
+    const std::optional<QList<QString>> names = ReadArray<QString>(message, connection, 1);
+    if (!names)
+        return;
+    // No ids means every entry.
+    if (ids->isEmpty())
+        ids = m_actions.keys();
+    DBusMenuItemList items;
+    for (int id : *ids) {
+        if (id == 0)
+            items.append({0, Filtered(RootProperties(), *names)});
+        else if (QAction* action = ActionOf(id))
+            items.append({id, Filtered(PropertiesOf(action), *names)});
+    }
+    connection.send(message.createReply(QVariant::fromValue(items)));
+}
+
+void DBusMenuExporter::GetProperty(const QDBusMessage& message, const QDBusConnection& connection) {
+    const QVariantList args = message.arguments();
+    const int id = args.at(0).toInt();
+    const QString name = args.at(1).toString();
+    QVariantMap properties;
+    if (id == 0) {
+        properties = RootProperties();
+    } else if (QAction* action = ActionOf(id)) {
+        properties = PropertiesOf(action);
+    } else {
+        UnknownId(message, connection, id);
+        return;
+    }
+    const QVariant value = properties.value(name, DefaultOf(name));
+    if (!value.isValid()) {
+        AnswerInvalidArgs(message, connection,
+                          QStringLiteral("Entry %1 has no property %2").arg(id).arg(name));
+        return;
+    }
+    connection.send(message.createReply(QVariant::fromValue(QDBusVariant(value))));
+}
+
+void DBusMenuExporter::EventCall(const QDBusMessage& message, const QDBusConnection& connection) {
+    const QVariantList args = message.arguments();
+    const int id = args.at(0).toInt();
+    if (id != 0 && !ActionOf(id)) {
+        UnknownId(message, connection, id);
+        return;
+    }
+    RunEvent(id, args.at(1).toString(), message, connection, message.isReplyRequired());
+}
+
+void DBusMenuExporter::EventGroup(const QDBusMessage& message, const QDBusConnection& connection) {
+    const std::optional<QList<DBusMenuEvent>> events =
+        ReadArray<DBusMenuEvent>(message, connection, 0);
+    if (!events)
+        return;
+    QList<int> errors;
+    QList<DBusMenuEvent> known;
+    for (const DBusMenuEvent& event : *events) {
+        if (event.id != 0 && !ActionOf(event.id))
+            errors.append(event.id);
+        else
+            known.append(event);
+    }
+    for (const DBusMenuEvent& event : std::as_const(known))
+        RunEvent(event.id, event.eventId, message, connection, false);
+    connection.send(message.createReply(QVariant::fromValue(errors)));
+}
+
+void DBusMenuExporter::AboutToShow(const QDBusMessage& message, const QDBusConnection& connection) {
+    const int id = message.arguments().at(0).toInt();
+    if (id != 0 && !ActionOf(id)) {
+        UnknownId(message, connection, id);
+        return;
+    }
+    const uint before = m_revision;
+    if (QMenu* menu = MenuOf(id))
+        emit menu->aboutToShow();
     if (m_flushScheduled)
         Flush();
+    connection.send(message.createReply(m_revision != before));
+}
 
-    if (member == QLatin1String("GetLayout") && args.size() == 3) {
-        const int parentId = args.at(0).toInt();
-        const int depth = args.at(1).toInt();
-        const QStringList names = args.at(2).toStringList();
-        QMenu* parentMenu = MenuOf(parentId);
-        QAction* parentAction = parentId == 0 ? nullptr : ActionOf(parentId);
-        if (parentId != 0 && !parentAction)
-            return fail(QStringLiteral("Unknown menu entry id %1").arg(parentId));
-        const std::function<DBusMenuLayoutItem(int, QAction*, QMenu*, int)> build =
-            [&](int id, QAction* action, QMenu* menu, int levels) {
-                DBusMenuLayoutItem item;
-                item.id = id;
-                QVariantMap properties;
-                if (action)
-                    properties = PropertiesOf(action);
-                else
-                    properties.insert(QStringLiteral("children-display"),
-                                      QStringLiteral("submenu"));
-                if (action)
-                    m_sent.insert(id, properties);
-                item.properties = Filtered(properties, names);
-                if (menu && levels != 0) {
-                    Watch(menu);
-                    for (QAction* child : menu->actions())
-                        item.children.append(
-                            build(IdOf(child), child, child->menu(), levels < 0 ? -1 : levels - 1));
-                }
-                return item;
-            };
-        const DBusMenuLayoutItem layout = build(parentId, parentAction, parentMenu, depth);
-        QDBusMessage reply = message.createReply();
-        reply << m_revision << QVariant::fromValue(layout);
-        connection.send(reply);
-        return true;
-    }
-    if (member == QLatin1String("GetGroupProperties") && args.size() == 2) {
-        QList<int> ids = IntList(args.at(0));
-        const QStringList names = args.at(1).toStringList();
-        if (ids.isEmpty())
-            ids = m_actions.keys();
-        DBusMenuItemList items;
-        for (int id : ids) {
-            if (id == 0) {
-                items.append(
-                    {0, Filtered({{QStringLiteral("children-display"), QStringLiteral("submenu")}},
-                                 names)});
-            } else if (QAction* action = ActionOf(id)) {
-                items.append({id, Filtered(PropertiesOf(action), names)});
-            }
+void DBusMenuExporter::AboutToShowGroup(const QDBusMessage& message,
+                                        const QDBusConnection& connection) {
+    const std::optional<QList<int>> ids = ReadArray<int>(message, connection, 0);
+    if (!ids)
+        return;
+    QList<int> updates, errors;
+    for (int id : *ids) {
+        if (id != 0 && !ActionOf(id)) {
+            errors.append(id);
+            continue;
         }
-        connection.send(message.createReply(QVariant::fromValue(items)));
-        return true;
-    }
-    if (member == QLatin1String("GetProperty") && args.size() == 2) {
-        const int id = args.at(0).toInt();
-        const QString name = args.at(1).toString();
-        QVariantMap properties;
-        if (id == 0)
-            properties.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));
-        else if (QAction* action = ActionOf(id))
-            properties = PropertiesOf(action);
-        else
-            return fail(QStringLiteral("Unknown menu entry id %1").arg(id));
-        QVariant value = properties.value(name, DefaultOf(name));
-        if (!value.isValid())
-            return fail(QStringLiteral("Entry %1 has no property %2").arg(id).arg(name));
-        connection.send(message.createReply(QVariant::fromValue(QDBusVariant(value))));
-        return true;
-    }
-    if (member == QLatin1String("Event") && args.size() == 4) {
-        const int id = args.at(0).toInt();
-        if (id != 0 && !ActionOf(id))
-            return fail(QStringLiteral("Unknown menu entry id %1").arg(id));
-        Event(id, args.at(1).toString(), message, connection, message.isReplyRequired());
-        return true;
-    }
-    if (member == QLatin1String("EventGroup") && args.size() == 1) {
-        QList<int> errors;
-        QList<QPair<int, QString>> events;
-        const QDBusArgument list = args.at(0).value<QDBusArgument>();
-        list.beginArray();
-        while (!list.atEnd()) {
-            int id = 0;
-            QString eventId;
-            QDBusVariant data;
-            uint timestamp = 0;
-            list.beginStructure();
-            list >> id >> eventId >> data >> timestamp;
-            list.endStructure();
-            if (id != 0 && !ActionOf(id))
-                errors.append(id);
-            else
-                events.append({id, eventId});
-        }
-        list.endArray();
-        for (const auto& event : events)
-            Event(event.first, event.second, message, connection, false);
-        connection.send(message.createReply(QVariant::fromValue(errors)));
-        return true;
-    }
-    if (member == QLatin1String("AboutToShow") && args.size() == 1) {
-        const int id = args.at(0).toInt();
-        QMenu* menu = MenuOf(id);
-        if (id != 0 && !ActionOf(id))
-            return fail(QStringLiteral("Unknown menu entry id %1").arg(id));
         const uint before = m_revision;
-        if (menu)
+        if (QMenu* menu = MenuOf(id))
             emit menu->aboutToShow();
         if (m_flushScheduled)
             Flush();
-        connection.send(message.createReply(m_revision != before));
-        return true;
+        if (m_revision != before)
+            updates.append(id);
     }
-    if (member == QLatin1String("AboutToShowGroup") && args.size() == 1) {
-        QList<int> updates, errors;
-        for (int id : IntList(args.at(0))) {
-            if (id != 0 && !ActionOf(id)) {
-                errors.append(id);
-                continue;
-            }
-            const uint before = m_revision;
-            if (QMenu* menu = MenuOf(id))
-                emit menu->aboutToShow();
-            if (m_flushScheduled)
-                Flush();
-            if (m_revision != before)
-                updates.append(id);
-        }
-        QDBusMessage reply = message.createReply();
-        reply << QVariant::fromValue(updates) << QVariant::fromValue(errors);
-        connection.send(reply);
-        return true;
-    }
-    return false;
+    QDBusMessage reply = message.createReply();
+    reply << QVariant::fromValue(updates) << QVariant::fromValue(errors);
+    connection.send(reply);
 }

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QVariantMap>
 
+#include <span>
+
 class QAction;
 class QMenu;
 
@@ -49,8 +51,21 @@ private:
     QMenu* MenuOf(int id) const;
     void ScheduleFlush();
     void Flush();
-    void Event(int id, const QString& eventId, const QDBusMessage& message,
-               const QDBusConnection& connection, bool reply);
+    void RunEvent(int id, const QString& eventId, const QDBusMessage& message,
+                  const QDBusConnection& connection, bool reply);
+
+    // One function per method of the menu interface. Each is called with
+    // arguments already checked against the method's signature, and answers
+    // the call itself.
+    struct Method;
+    static std::span<const Method> Methods();
+    void GetLayout(const QDBusMessage& message, const QDBusConnection& connection);
+    void GetGroupProperties(const QDBusMessage& message, const QDBusConnection& connection);
+    void GetProperty(const QDBusMessage& message, const QDBusConnection& connection);
+    void EventCall(const QDBusMessage& message, const QDBusConnection& connection);
+    void EventGroup(const QDBusMessage& message, const QDBusConnection& connection);
+    void AboutToShow(const QDBusMessage& message, const QDBusConnection& connection);
+    void AboutToShowGroup(const QDBusMessage& message, const QDBusConnection& connection);
 
     QDBusConnection m_bus;
     QString m_path;

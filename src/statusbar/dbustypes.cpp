@@ -116,6 +116,20 @@ const QDBusArgument& operator>>(const QDBusArgument& arg, DBusMenuLayoutItem& it
     return arg;
 }
 
+QDBusArgument& operator<<(QDBusArgument& arg, const DBusMenuEvent& event) {
+    arg.beginStructure();
+    arg << event.id << event.eventId << event.data << event.timestamp;
+    arg.endStructure();
+    return arg;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& arg, DBusMenuEvent& event) {
+    arg.beginStructure();
+    arg >> event.id >> event.eventId >> event.data >> event.timestamp;
+    arg.endStructure();
+    return arg;
+}
+
 void RegisterStatusBarDBusTypes() {
     static const bool registered = [] {
         qDBusRegisterMetaType<SniPixmap>();
@@ -126,9 +140,28 @@ void RegisterStatusBarDBusTypes() {
         qDBusRegisterMetaType<DBusMenuItemKeys>();
         qDBusRegisterMetaType<DBusMenuItemKeysList>();
         qDBusRegisterMetaType<DBusMenuLayoutItem>();
+        qDBusRegisterMetaType<DBusMenuEvent>();
+        qDBusRegisterMetaType<DBusMenuEventList>();
         return true;
     }();
     Q_UNUSED(registered);
+}
+
+bool CheckArguments(const QDBusMessage& message, const QDBusConnection& connection,
+                    const char* expected) {
+    if (message.signature() == QLatin1String(expected))
+        return true;
+    AnswerInvalidArgs(message, connection,
+                      QStringLiteral("%1 takes arguments of type \"%2\", not \"%3\"")
+                          .arg(message.member(), QLatin1String(expected), message.signature()));
+    return false;
+}
+
+bool AnswerInvalidArgs(const QDBusMessage& message, const QDBusConnection& connection,
+                       const QString& text) {
+    if (message.isReplyRequired())
+        connection.send(message.createErrorReply(QDBusError::InvalidArgs, text));
+    return true;
 }
 
 bool AnswerPropertiesCall(const QDBusMessage& message, const QDBusConnection& connection,
@@ -136,15 +169,23 @@ bool AnswerPropertiesCall(const QDBusMessage& message, const QDBusConnection& co
                           const std::function<QVariantMap()>& properties) {
     if (message.interface() != QLatin1String("org.freedesktop.DBus.Properties"))
         return false;
-    const QVariantList args = message.arguments();
-    if (args.isEmpty() || args.first().toString() != interface)
-        return false;
     const QString member = message.member();
+    const char* signature = member == QLatin1String("Get")      ? "ss"
+                            : member == QLatin1String("GetAll") ? "s"
+                            : member == QLatin1String("Set")    ? "ssv"
+                                                                : nullptr;
+    if (!signature)
+        return false;
+    if (!CheckArguments(message, connection, signature))
+        return true;
+    const QVariantList args = message.arguments();
+    if (args.first().toString() != interface)
+        return false;
     if (member == QLatin1String("GetAll")) {
         connection.send(message.createReply(QVariant::fromValue(properties())));
         return true;
     }
-    if (member == QLatin1String("Get") && args.size() == 2) {
+    if (member == QLatin1String("Get")) {
         const QVariantMap all = properties();
         const QString name = args.at(1).toString();
         if (!all.contains(name)) {
@@ -156,11 +197,8 @@ bool AnswerPropertiesCall(const QDBusMessage& message, const QDBusConnection& co
         connection.send(message.createReply(QVariant::fromValue(QDBusVariant(all.value(name)))));
         return true;
     }
-    if (member == QLatin1String("Set")) {
-        connection.send(message.createErrorReply(
-            QStringLiteral("org.freedesktop.DBus.Error.PropertyReadOnly"),
-            QStringLiteral("The properties of ") + interface + QStringLiteral(" are read-only")));
-        return true;
-    }
-    return false;
+    connection.send(message.createErrorReply(
+        QStringLiteral("org.freedesktop.DBus.Error.PropertyReadOnly"),
+        QStringLiteral("The properties of ") + interface + QStringLiteral(" are read-only")));
+    return true;
 }

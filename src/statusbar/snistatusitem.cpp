@@ -1,5 +1,6 @@
 #include "statusbar/snistatusitem.h"
 
+#include "statusbar/activationtoken.h"
 #include "statusbar/dbusmenuexporter.h"
 #include "statusbar/dbustypes.h"
 
@@ -139,46 +140,60 @@ public:
     }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
-        const QString member = message.member();
-        const QVariantList args = message.arguments();
         if (message.interface() == QLatin1String("org.freedesktop.DBus.Properties")) {
             return AnswerPropertiesCall(message, connection, QLatin1String(kItemInterface),
                                         [this] { return Properties(); });
         }
         if (!message.interface().isEmpty() && message.interface() != QLatin1String(kItemInterface))
             return false;
-
-        if (member == QLatin1String("ContextMenu") || member == QLatin1String("Activate")) {
-            // Answer first: the menu runs its own event loop.
-            if (message.isReplyRequired())
-                connection.send(message.createReply());
-            const int x = args.value(0).toInt();
-            const int y = args.value(1).toInt();
-            // A left click opens the menu when the program asked for it.
-            if (member == QLatin1String("ContextMenu") || (m_item->m_eventMask & 6))
-                QTimer::singleShot(0, m_item, [item = m_item, x, y] { item->PopMenu(x, y); });
-            return true;
-        }
-        if (member == QLatin1String("SecondaryActivate") || member == QLatin1String("Scroll")) {
-            if (message.isReplyRequired())
-                connection.send(message.createReply());
-            return true;
-        }
-        if (member == QLatin1String("ProvideXdgActivationToken")) {
-            // On Wayland a window may take the focus only with a token from
-            // the compositor; the panel hands one over before it activates
-            // us, and the next window we raise uses it.
-            const QString token = args.value(0).toString();
-            if (!token.isEmpty())
-                qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
-            if (message.isReplyRequired())
-                connection.send(message.createReply());
+        // The methods with their arguments' signatures.
+        static const struct {
+            const char* name;
+            const char* signature;
+            void (SniItemObject::*answer)(const QDBusMessage&, const QDBusConnection&);
+        } methods[] = {
+            {"ContextMenu", "ii", &SniItemObject::Activate},
+            {"Activate", "ii", &SniItemObject::Activate},
+            {"SecondaryActivate", "ii", &SniItemObject::Ignore},
+            {"Scroll", "is", &SniItemObject::Ignore},
+            {"ProvideXdgActivationToken", "s", &SniItemObject::ProvideXdgActivationToken},
+        };
+        for (const auto& method : methods) {
+            if (message.member() != QLatin1String(method.name))
+                continue;
+            if (CheckArguments(message, connection, method.signature))
+                (this->*method.answer)(message, connection);
             return true;
         }
         return false;
     }
 
 private:
+    // ContextMenu and Activate.
+    void Activate(const QDBusMessage& message, const QDBusConnection& connection) {
+        // Answer first: the menu runs its own event loop.
+        if (message.isReplyRequired())
+            connection.send(message.createReply());
+        const QVariantList args = message.arguments();
+        const int x = args.at(0).toInt();
+        const int y = args.at(1).toInt();
+        // A left click opens the menu when the program asked for it.
+        if (message.member() == QLatin1String("ContextMenu") || (m_item->m_eventMask & 6))
+            QTimer::singleShot(0, m_item, [item = m_item, x, y] { item->PopMenu(x, y); });
+    }
+
+    void Ignore(const QDBusMessage& message, const QDBusConnection& connection) {
+        if (message.isReplyRequired())
+            connection.send(message.createReply());
+    }
+
+    void ProvideXdgActivationToken(const QDBusMessage& message, const QDBusConnection& connection) {
+        // Only the latest token counts; it is used when a window is raised.
+        ActivationToken::Keep(message.arguments().at(0).toString());
+        if (message.isReplyRequired())
+            connection.send(message.createReply());
+    }
+
     SniStatusItem* m_item;
 };
 

@@ -48,7 +48,7 @@ contents)
     for unwanted in libqt6multimedia6 qt6-speech libcanberra pulseaudio libavcodec gstreamer; do
         ! grep -q "$unwanted" <<<"$depends" || fail "Depends names $unwanted: $depends"
     done
-    [ "$(field Recommends)" = "qt6-wayland, speech-dispatcher" ] ||
+    [ "$(field Recommends)" = "qt6-wayland, speech-dispatcher, xdg-utils" ] ||
         fail "Recommends: $(field Recommends)"
     for name in Section Priority Maintainer Homepage Description Installed-Size; do
         [ -n "$(field $name)" ] || fail "no $name field"

@@ -1,0 +1,28 @@
+// libFuzzer target: calls of any name, signature and body to the status item
+// and its menu on a private session bus.
+
+#include "bussurface.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // The menu is made of widgets: it needs an application, on no screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication application(*argc, *argv);
+    // What the toolkit says of refused calls would only slow the search.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
+    const QByteArray input =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const std::string broken = FuzzProperties::CheckBusCall(input);
+    if (!broken.empty()) {
+        std::fprintf(stderr, "bus call: %s\n", broken.c_str());
+        std::abort();
+    }
+    return 0;
+}
