@@ -4,8 +4,11 @@
 
 #include "notify/audio/audiooutput.h"
 #include "notify/audio/sound.h"
+#include "notify/audiohelper.h"
 #include "statusbar/resources.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,6 +16,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <sndfile.h>
 
 namespace {
@@ -315,6 +319,62 @@ TEST(SoundFiles, AreAllDifferent) {
                 << " sound alike";
         }
     }
+}
+
+// ---- The program's side of the audio helper ------------------------------------
+
+bool Eventually(const std::function<bool()>& cond, int timeoutMs = 10000) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (!cond() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return cond();
+}
+
+QStringList Lines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Commands go to the helper a line each; a helper that ended (it crashed, or
+// left when idle) is started again by the next command; one that cannot be
+// started at all holds nothing up.
+TEST(AudioHelperClient, SendsCommandsAndStartsAnEndedHelperAgain) {
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("commands"));
+    const QString script = dir.filePath(QStringLiteral("helper.sh"));
+    {
+        // A stand-in that writes down its first command and ends.
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nread line\necho \"$line\" >> '" + QFile::encodeName(log) + "'\n");
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    qputenv("ORVANTI_AUDIO_HELPER", QFile::encodeName(script));
+    AudioHelper* audio = AudioHelper::Instance();
+    ASSERT_NE(audio, nullptr);
+    const QString folder = QStringLiteral("/a folder/with spaces");
+    audio->PlayFrom(folder, QStringLiteral("Glass"), 40);
+    ASSERT_TRUE(Eventually([&] { return Lines(log).size() == 1; }));
+    EXPECT_EQ(Lines(log).value(0),
+              QStringLiteral("sound 40 ") + QString::fromLatin1(folder.toUtf8().toBase64()) +
+                  QStringLiteral(" ") + QString::fromLatin1(QByteArray("Glass").toBase64()));
+    ASSERT_TRUE(Eventually([&] { return audio->HelperPid() == 0; })) << "its end was missed";
+
+    const QString text = QStringLiteral("Line one.\nLine two, caf\u00e9.");
+    audio->Speak(text);
+    ASSERT_TRUE(Eventually([&] { return Lines(log).size() == 2; })) << "no new helper";
+    EXPECT_EQ(Lines(log).value(1),
+              QStringLiteral("say ") + QString::fromLatin1(text.toUtf8().toBase64()));
+    ASSERT_TRUE(Eventually([&] { return audio->HelperPid() == 0; }));
+
+    qputenv("ORVANTI_AUDIO_HELPER", QFile::encodeName(dir.filePath(QStringLiteral("missing"))));
+    audio->PlayFrom(folder, QStringLiteral("Glass"), 40);
+    audio->Speak(text);
+    EXPECT_TRUE(Eventually([&] { return audio->HelperPid() == 0; }));
+    qunsetenv("ORVANTI_AUDIO_HELPER");
 }
 
 } // namespace
