@@ -36,8 +36,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${ORVANTI_WEBSITE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, qt6-speech-speechd-plugin, libcanberra-pulse, sound-theme-freedesktop")
-# Wayland sessions, and speech in the user's chosen voice.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, speech-dispatcher")
+# Wayland sessions, speech in the user's chosen voice, and the toolkit's own
+# dialogs (the colour picker) in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, speech-dispatcher, qt6-translations-l10n")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 include(CPack)
