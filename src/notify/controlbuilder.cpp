@@ -4,6 +4,7 @@
 #include "statusbar/translation.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -380,9 +381,11 @@ QObject* BuildControl(const ControlRow& row, QWidget* content, TabPanel* tabs) {
     const QString spoken = SpokenNameOf(row);
     if (!spoken.isEmpty()) {
         widget->setAccessibleName(spoken);
-        // A tab panel is read by its tabs.
+        // A tab panel is read by its tabs, a pop-up also by its open list.
         if (auto* panel = qobject_cast<TabPanel*>(widget))
             panel->TabBar()->setAccessibleName(spoken);
+        else if (auto* popup = qobject_cast<QComboBox*>(widget))
+            popup->view()->setAccessibleName(spoken);
     }
     if (row.flags & ControlFlag::NoFocus)
         widget->setFocusPolicy(Qt::NoFocus);

@@ -18,12 +18,9 @@ from gi.repository import Atspi  # noqa: E402
 
 def text_of(node):
     try:
-        text = node.get_text_iface()
-        if text is not None:
-            return text.get_text(0, text.get_character_count())
+        return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node)) or ""
     except Exception:
-        pass
-    return ""
+        return ""
 
 
 def walk(node, controls, depth=0):

@@ -95,8 +95,11 @@ TEST_F(Language, EnglishStartIsReadAloudWholeAndAnnouncesTheBreak) {
     const QString notice = QStringLiteral(
         "You should see the icon for Orvanti Dozel in your menu bar status area, click on it to "
         "access the application's menu.");
-    const QJsonObject noticeWindow = WaitForWindowShowing(desktop, notice, kWait);
-    ASSERT_FALSE(noticeWindow.isEmpty()) << "the first-run notice is not on the accessibility bus";
+    // The first look waits for the accessibility bus to start as well.
+    const QJsonObject noticeWindow = WaitForWindowShowing(desktop, notice, 3 * kWait);
+    ASSERT_FALSE(noticeWindow.isEmpty())
+        << "the first-run notice is not on the accessibility bus: "
+        << QJsonDocument(ScreenReaderWindows(desktop)).toJson().toStdString();
     EXPECT_EQ(noticeWindow[QLatin1String("role")].toString(), QStringLiteral("alert"));
     EXPECT_EQ(noticeWindow[QLatin1String("description")].toString(), notice);
     const QStringList notices = desktop.WindowsTitled(kTitle);
@@ -149,7 +152,7 @@ TEST_F(Language, GermanStartShowsGermanTextsAndStoresWhatEnglishDoes) {
     const QString notice = QStringLiteral(
         "Das Symbol von Orvanti Dozel erscheint jetzt im Statusbereich der Leiste. Klicken Sie "
         "darauf, um das Menü des Programms zu öffnen.");
-    ASSERT_FALSE(WaitForWindowShowing(desktop, notice, kWait).isEmpty())
+    ASSERT_FALSE(WaitForWindowShowing(desktop, notice, 3 * kWait).isEmpty())
         << "no German first-run notice";
     EXPECT_EQ(
         desktop.MenuLabels(),
