@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>Speak the message</source>
-        <translation>Произнести сообщение</translation>
+        <translation>Читать вслух</translation>
     </message>
     <message>
         <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
