@@ -45,7 +45,7 @@ contents)
     done
     # Qt's own flite plug-in is not used (the plug-in calls libflite itself).
     ! grep -q "qt6-speech-flite-plugin" <<<"$depends" || fail "Depends names qt6-speech-flite-plugin"
-    [ "$(field Recommends)" = "qt6-wayland, speech-dispatcher" ] ||
+    [ "$(field Recommends)" = "qt6-wayland, speech-dispatcher, qt6-translations-l10n" ] ||
         fail "Recommends: $(field Recommends)"
     for name in Section Priority Maintainer Homepage Description Installed-Size; do
         [ -n "$(field $name)" ] || fail "no $name field"
@@ -54,6 +54,8 @@ contents)
     for path in usr/bin/orvanti-dozel usr/lib/orvanti-dozel/orvanti-dozel-audio.so \
         "usr/share/orvanti-dozel/App 48.png" usr/share/orvanti-dozel/NSIconW.png \
         usr/share/orvanti-dozel/Tink.aiff usr/share/orvanti-dozel/help.pdf \
+        usr/share/orvanti-dozel/help.de.pdf usr/share/orvanti-dozel/orvanti-dozel_de.qm \
+        usr/share/orvanti-dozel/orvanti-dozel_zh_CN.qm \
         usr/share/applications/orvanti-dozel.desktop \
         usr/share/man/man1/orvanti-dozel.1.gz \
         usr/share/icons/hicolor/scalable/apps/orvanti-dozel.svg \
