@@ -11,8 +11,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
@@ -52,7 +54,8 @@ void MemoryOf(qint64 pid, Figures* figures) {
     figures->privateMiB = privateKiB / 1024;
 }
 
-bool RunOnce(const QString& lang, const QString& locpath, Figures* figures) {
+bool RunOnce(const QString& lang, const QString& language, const QString& locpath,
+             Figures* figures) {
     PrivateDesktop desktop;
     QString error;
     if (!desktop.Start(&error)) {
@@ -62,7 +65,7 @@ bool RunOnce(const QString& lang, const QString& locpath, Figures* figures) {
     // A later start: no notice, no window; the program only waits.
     desktop.WriteSettings({"FirstTime=False", "ShowPrefsOnStart=False"});
     desktop.SetEnvironment(QStringLiteral("LANG"), lang);
-    desktop.SetEnvironment(QStringLiteral("LANGUAGE"), QString());
+    desktop.SetEnvironment(QStringLiteral("LANGUAGE"), language);
     desktop.SetEnvironment(QStringLiteral("LC_ALL"), QString());
     if (!locpath.isEmpty())
         desktop.SetEnvironment(QStringLiteral("LOCPATH"), locpath);
@@ -76,6 +79,35 @@ bool RunOnce(const QString& lang, const QString& locpath, Figures* figures) {
     MemoryOf(desktop.ProgramPid(), figures);
     desktop.Terminate(10000);
     return true;
+}
+
+// What loading the German catalogues costs inside the program, without the
+// noise of whole starts: the program's and the toolkit's, read and installed,
+// then the menu's texts looked up.
+double CatalogueLoadMs() {
+    const QString resources = ResourceDir();
+    const QString toolkit = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const char* const texts[] = {
+        "Start/Pause",     "Reset counter", "Postpone 1 min",     "Postpone 5 min",
+        "Postpone custom", "Toggle mode",   "Preferences",        "Help",
+        "Website",         "About",         "Quit Orvanti Dozel", "Work "};
+    std::vector<double> times;
+    for (int i = 0; i < 50; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        QTranslator program, qt;
+        if (!program.load(QStringLiteral("orvanti-dozel_de"), resources) ||
+            !qt.load(QStringLiteral("qtbase_de"), toolkit))
+            return -1;
+        QCoreApplication::installTranslator(&qt);
+        QCoreApplication::installTranslator(&program);
+        for (const char* text : texts)
+            QCoreApplication::translate("OrvantiDozel", text);
+        QCoreApplication::removeTranslator(&program);
+        QCoreApplication::removeTranslator(&qt);
+        times.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    return Median(times);
 }
 
 } // namespace
@@ -92,14 +124,20 @@ int main(int argc, char* argv[]) {
     struct Language {
         const char* label;
         QString lang;
+        QString language;
         std::vector<double> startMs, rssMiB, privateMiB;
     };
-    Language languages[] = {{"English (C.UTF-8)", QStringLiteral("C.UTF-8"), {}, {}, {}},
-                            {"German (de_DE.UTF-8)", QStringLiteral("de_DE.UTF-8"), {}, {}, {}}};
+    // The third start tells the German locale's own cost (the C library's
+    // and the toolkit's locale data, fonts for the language) from the
+    // translation's: German locale, English texts.
+    Language languages[] = {
+        {"English (C.UTF-8)", QStringLiteral("C.UTF-8"), QString(), {}, {}, {}},
+        {"German (de_DE.UTF-8)", QStringLiteral("de_DE.UTF-8"), QString(), {}, {}, {}},
+        {"de_DE, LANGUAGE=en", QStringLiteral("de_DE.UTF-8"), QStringLiteral("en"), {}, {}, {}}};
     for (int run = 0; run < runs; ++run) {
         for (Language& language : languages) {
             Figures figures;
-            if (!RunOnce(language.lang, locales.path(), &figures)) {
+            if (!RunOnce(language.lang, language.language, locales.path(), &figures)) {
                 std::fprintf(stderr, "languagebench: a %s start failed\n", language.label);
                 return 1;
             }
@@ -119,5 +157,12 @@ int main(int argc, char* argv[]) {
                 "German - English", Median(de.startMs) - Median(en.startMs),
                 Median(de.rssMiB) - Median(en.rssMiB),
                 Median(de.privateMiB) - Median(en.privateMiB));
+    std::printf("Loading the German catalogues in the program: %.3f ms (median of 50)\n",
+                CatalogueLoadMs());
+    const Language& locale = languages[2];
+    std::printf("%-22s %+14.1f %+12.2f %+14.2f   (the translation alone)\n",
+                "German - de_DE English", Median(de.startMs) - Median(locale.startMs),
+                Median(de.rssMiB) - Median(locale.rssMiB),
+                Median(de.privateMiB) - Median(locale.privateMiB));
     return 0;
 }
