@@ -37,9 +37,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${ORVANTI_WEBSITE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, sound-theme-freedesktop")
-# Wayland sessions, speech in the user's chosen voice, and xdg-open, through
-# which the desktop opens the manual and the web site.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, speech-dispatcher, xdg-utils")
+# Wayland sessions, speech in the user's chosen voice, xdg-open, through
+# which the desktop opens the manual and the web site, and the toolkit's own
+# dialogs (the colour picker) in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, speech-dispatcher, xdg-utils, qt6-translations-l10n")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 include(CPack)

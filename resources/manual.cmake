@@ -25,18 +25,33 @@ add_custom_command(
   COMMENT "Taking the manual's pictures of the program"
   VERBATIM)
 
-add_custom_command(
-  OUTPUT ${MANUAL_PDF}
-  # A sanitizer build's leak report at exit must not fail the build.
-  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-          $<TARGET_FILE:makemanual> ${MANUAL_SOURCE} ${MANUAL_PDF}
-          "${ORVANTI_RESOURCE_DIR}:${MANUAL_SCREENS_DIR}"
-          "VERSION=${PROJECT_VERSION_MAJOR}.${MANUAL_VERSION_MINOR}"
-          "WEBSITE=${ORVANTI_WEBSITE}" "EMAIL=${ORVANTI_EMAIL}"
-  DEPENDS makemanual ${MANUAL_SOURCE} ${PICTURES_FILES} ${MANUAL_SCREENS}
-  COMMENT "Rendering the user manual"
-  VERBATIM)
-add_custom_target(manual ALL DEPENDS ${MANUAL_PDF})
+# Each edition: docs/manual.md is the English one (help.pdf), and
+# docs/manual.<language>.md another language's (help.<language>.pdf), which
+# the Help command opens when the program shows that language.
+file(GLOB MANUAL_EDITIONS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/manual.*.md)
+set(MANUAL_PDFS)
+foreach(source IN ITEMS ${MANUAL_SOURCE} ${MANUAL_EDITIONS})
+  get_filename_component(file_name ${source} NAME)
+  if(file_name STREQUAL "manual.md")
+    set(pdf ${MANUAL_PDF})
+  else()
+    string(REGEX REPLACE "^manual\\.(.*)\\.md$" "help.\\1.pdf" pdf_name "${file_name}")
+    set(pdf ${ORVANTI_RESOURCE_DIR}/${pdf_name})
+  endif()
+  add_custom_command(
+    OUTPUT ${pdf}
+    # A sanitizer build's leak report at exit must not fail the build.
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+            $<TARGET_FILE:makemanual> ${source} ${pdf}
+            "${ORVANTI_RESOURCE_DIR}:${MANUAL_SCREENS_DIR}"
+            "VERSION=${PROJECT_VERSION_MAJOR}.${MANUAL_VERSION_MINOR}"
+            "WEBSITE=${ORVANTI_WEBSITE}" "EMAIL=${ORVANTI_EMAIL}"
+    DEPENDS makemanual ${source} ${PICTURES_FILES} ${MANUAL_SCREENS}
+    COMMENT "Rendering the user manual (${file_name})"
+    VERBATIM)
+  list(APPEND MANUAL_PDFS ${pdf})
+endforeach()
+add_custom_target(manual ALL DEPENDS ${MANUAL_PDFS})
 add_dependencies(orvanti-dozel manual)
 
-install(FILES ${MANUAL_PDF} DESTINATION ${CMAKE_INSTALL_DATADIR}/orvanti-dozel)
+install(FILES ${MANUAL_PDFS} DESTINATION ${CMAKE_INSTALL_DATADIR}/orvanti-dozel)

@@ -23,6 +23,9 @@ packages=(
   lintian appstream desktop-file-utils fakeroot dpkg-dev man-db file
   # scripts/fuzz.sh: the libFuzzer targets are built with clang
   clang libclang-rt-14-dev
+  # translations: lrelease, and the toolkit's own catalogues for its dialogs;
+  # the end-to-end tests' German locale and accessibility bus
+  qt6-l10n-tools qt6-translations-l10n locales at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   # the program on Wayland
   qt6-wayland
   # real panels and a Wayland compositor for the status item's end-to-end tests

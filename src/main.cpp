@@ -8,6 +8,7 @@
 #include "statusbar/loginitems.h"
 #include "statusbar/resources.h"
 #include "statusbar/safefile.h"
+#include "statusbar/translation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,7 +85,7 @@ void ShowPreferences(App* app) {
     if (App::Quitting())
         return;
     for (QAction* entry : app->items) {
-        if (entry->text() == QLatin1String("Preferences")) {
+        if (entry->data().toString() == QLatin1String("Preferences")) {
             entry->trigger();
             return;
         }
@@ -117,6 +118,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("orvanti-dozel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("orvanti-dozel"));
     QApplication::setWindowIcon(Pictures::AppIcon());
+    Translation::Load();
 
     // One copy per user: a second start hands over to the running one.
     SingleInstance instance;

@@ -5,6 +5,7 @@
 #include "statusbar/activationtoken.h"
 #include "statusbar/resources.h"
 #include "statusbar/shell.h"
+#include "statusbar/translation.h"
 #include "statusbar/windowbuttons.h"
 
 #include <QApplication>
@@ -107,7 +108,7 @@ void AboutWindow::ShowModal() {
 }
 
 void AboutWindow::Layout() {
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(Tr("About"));
     setFixedSize(401, 228);
     setSizeGripEnabled(false);
     // Modal to no window in particular: the call waits until it closes,
@@ -185,7 +186,7 @@ void AboutWindow::Event_Open() {
     Canvas1()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     stCopyright()->setText(Globals::CopyrightNotice());
     stProgramName()->setText(QStringLiteral("Orvanti Dozel"));
-    stVersion()->setText(QStringLiteral("Version ") + Globals::GetVersionStr());
+    stVersion()->setText(Tr("Version ") + Globals::GetVersionStr());
     stEmail()->setText(Globals::SupportEmail());
     stURL()->setText(Globals::WebsiteHost());
     for (QLabel* label : {stProgramName(), stVersion(), stCopyright(), stEmail(), stURL()})

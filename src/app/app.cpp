@@ -8,6 +8,7 @@
 #include "settings/prefs.h"
 #include "statusbar/quit.h"
 #include "statusbar/statusitem.h"
+#include "statusbar/translation.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -104,7 +105,8 @@ void App::Event_Open() {
         QAction* entry = nullptr;
         if (*row) {
             entry = new MyNSMenuItem(QString(), menu);
-            entry->setText(QLatin1String(row));
+            entry->setText(Tr(row));
+            entry->setData(QLatin1String(row)); // the command, in English
         } else {
             entry = new QAction(menu);
             entry->setSeparator(true);

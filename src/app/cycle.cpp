@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "settings/prefs.h"
+#include "statusbar/translation.h"
 
 using PrefKeys::Key;
 
@@ -127,7 +128,7 @@ void Cycle::AnnouncePeriod() {
         return;
     QString text = Text(isBreak ? Key::BreakCustom : Key::WorkCustom);
     if (text.isEmpty())
-        text = QLatin1String(isBreak ? Globals::StandardBreakText : Globals::StandardWorkText);
+        text = Tr(isBreak ? Globals::StandardBreakText : Globals::StandardWorkText);
     if (Flag(isBreak ? Key::BreakSpeak : Key::WorkSpeak)) {
         // Let the sound be heard before the voice.
         if (soundAsked)

@@ -2,6 +2,7 @@
 
 #include "notify/services.h"
 #include "statusbar/resources.h"
+#include "statusbar/translation.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,7 +26,11 @@ void DoHelp(const QString& resourcesFolder) {
         NotifyBox(QLatin1String(ManualFailedText));
         return;
     }
-    const QString manual = QDir(resourcesFolder).filePath(QStringLiteral("help.pdf"));
+    // The manual in the language the program shows, where it has an edition.
+    QString manual =
+        QDir(resourcesFolder).filePath(QStringLiteral("help.%1.pdf").arg(Translation::Language()));
+    if (!QFileInfo(manual).isFile())
+        manual = QDir(resourcesFolder).filePath(QStringLiteral("help.pdf"));
     if (!QFileInfo(manual).isFile()) {
         NotifyBox(QLatin1String(ManualMissingText));
         return;

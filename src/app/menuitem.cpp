@@ -97,7 +97,7 @@ MyNSMenuItem::MyNSMenuItem(const QString& title, QObject* parent) : QAction(titl
 }
 
 void MyNSMenuItem::Event_Action() {
-    const QString title = text();
+    const QString title = data().isValid() ? data().toString() : text();
     for (const Command& command : kCommands) {
         if (title == QLatin1String(command.title)) {
             command.run(this);

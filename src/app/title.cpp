@@ -3,6 +3,7 @@
 #include "settings/minutes.h"
 #include "statusbar/resources.h"
 #include "statusbar/statusitem.h"
+#include "statusbar/translation.h"
 
 #include <QHash>
 #include <QPainter>
@@ -12,8 +13,8 @@ namespace Globals {
 
 QString MenuTitle(bool running, int mode, int counter, int target) {
     if (!running)
-        return QStringLiteral("Paused");
-    const QString prefix = mode == ModeWork ? QStringLiteral("Work ") : QStringLiteral("Break ");
+        return Tr("Paused");
+    const QString prefix = mode == ModeWork ? Tr("Work ") : Tr("Break ");
     const int secondsLeft = target - counter;
     if (secondsLeft <= 59)
         return prefix + QString::number(secondsLeft) + QLatin1Char('s');

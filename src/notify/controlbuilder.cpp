@@ -1,7 +1,10 @@
 #include "notify/controlbuilder.h"
 
 #include "notify/smartcolorwell.h"
+#include "statusbar/translation.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyleOptionButton>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
@@ -76,6 +80,41 @@ void FitCaption(QLabel* label) {
            QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
         font.setPointSizeF(std::max(kSmallestCaption, font.pointSizeF() - 0.5));
         label->setFont(font);
+    }
+}
+
+namespace {
+
+// The width a button's caption may take: a check box's beside its box, a
+// push button's inside its frame.
+int CaptionRoom(const QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    if (qobject_cast<const QCheckBox*>(button)) {
+        const QStyle* style = button->style();
+        return button->width() - style->pixelMetric(QStyle::PM_IndicatorWidth, &option, button) -
+               style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, button);
+    }
+    const QRect inside =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return inside.width();
+}
+
+} // namespace
+
+void FitCaption(QAbstractButton* button) {
+    const QVariant built = button->property(kCaptionFont);
+    QFont font = built.isValid() ? built.value<QFont>() : button->font();
+    button->setFont(font);
+    // A caption's "&" marks its shortcut letter and takes no room.
+    QString shown = button->text();
+    shown.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&'));
+    shown.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    while (font.pointSizeF() > kSmallestCaption &&
+           QFontMetrics(font).horizontalAdvance(shown) > CaptionRoom(button)) {
+        font.setPointSizeF(std::max(kSmallestCaption, font.pointSizeF() - 0.5));
+        button->setFont(font);
     }
 }
 
@@ -170,9 +209,72 @@ void TabPanel::changeEvent(QEvent* event) {
 
 namespace {
 
+// The caption in the user's language: each pop-up item and tab title on
+// its own. A text field's text is its content, not a caption.
+QString Caption(const ControlRow& row) {
+    const QString english = QString::fromUtf8(row.text ? row.text : "");
+    if (row.kind == ControlKind::TextField || english.isEmpty())
+        return english;
+    if (row.kind != ControlKind::PopupMenu && row.kind != ControlKind::TabPanel)
+        return Tr(row.text);
+    QStringList items = english.split(QLatin1Char('|'));
+    for (QString& item : items)
+        item = Tr(item);
+    return items.join(QLatin1Char('|'));
+}
+
+// What a screen reader calls the controls whose caption does not say what
+// they are: pictures, sliders and the numbers beside them, the "+" and "-"
+// buttons, fields, pop-ups and colour wells.
+struct SpokenName {
+    const char* control;
+    const char* name;
+};
+const SpokenName kSpokenNames[] = {
+    {"Canvas1", TR_NOOP("Orvanti Dozel clock")},
+    {"slWork", TR_NOOP("Work period length")},
+    {"slBreak", TR_NOOP("Break period length")},
+    {"slPostpone", TR_NOOP("Postpone length")},
+    {"stWork", TR_NOOP("Chosen work period")},
+    {"stBreak", TR_NOOP("Chosen break period")},
+    {"stPostpone", TR_NOOP("Chosen postpone length")},
+    {"incWork", TR_NOOP("Longer work period")},
+    {"decWork", TR_NOOP("Shorter work period")},
+    {"incBreak", TR_NOOP("Longer break period")},
+    {"decBreak", TR_NOOP("Shorter break period")},
+    {"incPostpone", TR_NOOP("Longer postpone")},
+    {"decPostpone", TR_NOOP("Shorter postpone")},
+    {"WorkVolume", TR_NOOP("Work sound volume")},
+    {"BreakVolume", TR_NOOP("Break sound volume")},
+    {"stWorkLevel", TR_NOOP("Work sound volume level")},
+    {"stBreakLevel", TR_NOOP("Break sound volume level")},
+    {"edWorkSound", TR_NOOP("Work sound")},
+    {"edBreakSound", TR_NOOP("Break sound")},
+    {"edWorkMsg", TR_NOOP("Custom work message")},
+    {"edBreakMsg", TR_NOOP("Custom break message")},
+    {"edIdleMins", TR_NOOP("Idle minutes")},
+    {"edIdleOption", TR_NOOP("When idle")},
+    {"cwWork", TR_NOOP("Work message background colour")},
+    {"cwBreak", TR_NOOP("Break message background colour")},
+    {"CW", TR_NOOP("Message background colour")},
+    {"TabPanel1", TR_NOOP("Messages and sounds")},
+};
+
+QString SpokenNameOf(const ControlRow& row) {
+    for (const SpokenName& known : kSpokenNames) {
+        if (qstrcmp(known.control, row.name) == 0)
+            return Tr(known.name);
+    }
+    // Otherwise a caption speaks for itself, and an uncaptioned control is
+    // named by its help tag.
+    if ((!row.text || !*row.text) && row.helpTag)
+        return Tr(row.helpTag);
+    return QString();
+}
+
 QWidget* NewWidget(const ControlRow& row, QWidget* parent) {
     using namespace ControlFlag;
-    const QString text = QString::fromUtf8(row.text ? row.text : "");
+    const QString text = Caption(row);
     switch (row.kind) {
     case ControlKind::CheckBox:
         return new QCheckBox(text, parent);
@@ -270,9 +372,21 @@ QObject* BuildControl(const ControlRow& row, QWidget* content, TabPanel* tabs) {
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setProperty(kCaptionFont, label->font());
         FitCaption(label);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setProperty(kCaptionFont, button->font());
+        FitCaption(button);
     }
     if (row.helpTag)
-        widget->setToolTip(QString::fromUtf8(row.helpTag));
+        widget->setToolTip(Tr(row.helpTag));
+    const QString spoken = SpokenNameOf(row);
+    if (!spoken.isEmpty()) {
+        widget->setAccessibleName(spoken);
+        // A tab panel is read by its tabs, a pop-up also by its open list.
+        if (auto* panel = qobject_cast<TabPanel*>(widget))
+            panel->TabBar()->setAccessibleName(spoken);
+        else if (auto* popup = qobject_cast<QComboBox*>(widget))
+            popup->view()->setAccessibleName(spoken);
+    }
     if (row.flags & ControlFlag::NoFocus)
         widget->setFocusPolicy(Qt::NoFocus);
     // Created hidden or not: a control marked hidden stays so until the

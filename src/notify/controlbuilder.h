@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QTabBar;
 
 // Windows are described control by control in tables of ControlRow; one
@@ -15,7 +16,9 @@ class QTabBar;
 // Point sizes in the tables are those of a desktop whose system font is 13
 // points; the builder scales them to this desktop's default font (one font
 // rule), and a one-line caption wider than its box gets smaller letters
-// instead of being cut off (one caption rule).
+// instead of being cut off (one caption rule). Captions and help tags are
+// English in the tables and shown in the user's language; controls whose
+// caption does not say what they are get a name for screen readers.
 
 enum class ControlKind {
     CheckBox,
@@ -142,6 +145,9 @@ QFont ControlFont(int pointSize, unsigned flags, ControlKind kind);
 // font (as built), its letters get smaller until the caption fits. Run
 // again whenever the caption changes.
 void FitCaption(QLabel* label);
+// The same for a check box's or push button's caption, within the room its
+// box or frame leaves.
+void FitCaption(QAbstractButton* button);
 
 // Builds one control from its row inside content (the window's content
 // area), on the given tab panel's page when the row names one, and returns

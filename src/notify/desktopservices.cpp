@@ -6,6 +6,7 @@
 #include "statusbar/resources.h"
 
 #include "statusbar/delay.h"
+#include "statusbar/translation.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -25,8 +26,10 @@ void DesktopNotificationServices::MsgUser(const QString& text, bool autoDismiss,
 }
 
 void DesktopNotificationServices::NotifyUser(const QString& text, bool autoDismiss) {
+    // Notices and questions are the program's own texts, shown in the
+    // user's language (a work or break message is chosen before it comes).
     NotifyWindow* window = NotifyWindow::Instance();
-    window->setMessage(text);
+    window->setMessage(Tr(text));
     if (autoDismiss)
         window->StartTimer();
     window->showModally();
@@ -34,7 +37,7 @@ void DesktopNotificationServices::NotifyUser(const QString& text, bool autoDismi
 
 void DesktopNotificationServices::NotifyBox(const QString& text) {
     NotifyBoxWindow* window = NotifyBoxWindow::Instance();
-    window->setMessage(text);
+    window->setMessage(Tr(text));
     window->showModally();
 }
 
@@ -42,7 +45,7 @@ bool DesktopNotificationServices::AskUser(const QString& question) {
     // The window's "Yes" sets Yes; any other way out leaves it false.
     Globals::Yes = false;
     AskWindow* window = AskWindow::Instance();
-    window->setMessage(question);
+    window->setMessage(Tr(question));
     window->showModally();
     return Globals::Yes;
 }

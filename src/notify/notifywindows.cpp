@@ -3,8 +3,11 @@
 #include "notify/smartcolorwell.h"
 #include "statusbar/activationtoken.h"
 #include "statusbar/resources.h"
+#include "statusbar/translation.h"
 #include "statusbar/windowbuttons.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -51,6 +54,18 @@ const ControlRow kAskControls[] = {
 };
 // clang-format on
 
+// Screen readers learn of these windows as alerts, and read the message
+// when one opens.
+constexpr const char* kAlert = "accessibleAlert";
+
+QAccessibleInterface* AlertAccessible(const QString& className, QObject* object) {
+    Q_UNUSED(className);
+    auto* window = qobject_cast<NotificationWindow*>(object);
+    if (!window || !window->property(kAlert).toBool())
+        return nullptr;
+    return new QAccessibleWidget(window, QAccessible::AlertMessage);
+}
+
 } // namespace
 
 int NotifyWindows::DismissMilliseconds() {
@@ -73,6 +88,11 @@ NotificationWindow::NotificationWindow(std::span<const ControlRow> controls)
     setWindowTitle(QStringLiteral("Untitled"));
     setFixedSize(WindowWidth, WindowHeight);
     setSizeGripEnabled(false);
+    static const bool alertsKnown = [] {
+        QAccessible::installFactory(AlertAccessible);
+        return true;
+    }();
+    setProperty(kAlert, alertsKnown);
 
     for (const ControlRow& row : controls)
         BuildControl(row, this, nullptr);
@@ -88,6 +108,15 @@ NotificationWindow::NotificationWindow(std::span<const ControlRow> controls)
 
 void NotificationWindow::setMessage(const QString& text) {
     m_stMsg->setText(text);
+    // The alert's description is its message, which a screen reader reads
+    // as the window opens.
+    setAccessibleDescription(text);
+}
+
+void NotificationWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 QString NotificationWindow::message() const {
@@ -159,6 +188,7 @@ MsgWindow::MsgWindow() : NotificationWindow(kMsgControls) {
     m_btnOk = control<QPushButton>("btnOk");
     connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
     setPicture(Pictures::App48(), Pictures::App48Dense());
+    m_canvas->setAccessibleName(Tr("Orvanti Dozel"));
     addDismissTimer(m_btnOk);
     m_heading = control<QLabel>("StaticText1");
     m_cw = control<SmartColorWell>("CW");
@@ -168,7 +198,7 @@ MsgWindow::MsgWindow() : NotificationWindow(kMsgControls) {
 
     // Opening.
     setWindowTitle(WindowTitle);
-    m_heading->setText(QStringLiteral("Orvanti Dozel - Notification"));
+    m_heading->setText(Tr("Orvanti Dozel - Notification"));
     FitCaption(m_heading);
 }
 
@@ -197,6 +227,7 @@ NotifyWindow::NotifyWindow() : NotificationWindow(kNoticeControls) {
     m_btnOk = control<QPushButton>("btnOk");
     connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
     setPicture(Pictures::Notify48(), Pictures::Notify48Dense());
+    m_canvas->setAccessibleName(Tr("Notice"));
     addDismissTimer(m_btnOk);
     setWindowTitle(WindowTitle);
 }
@@ -209,6 +240,7 @@ NotifyBoxWindow::NotifyBoxWindow() : NotificationWindow(kNoticeControls) {
     connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
     setWindowTitle(WindowTitle);
     setPicture(Pictures::Notify48(), Pictures::Notify48Dense());
+    m_canvas->setAccessibleName(Tr("Notice"));
 }
 
 // ---------------------------------------------------------------------------
@@ -221,6 +253,7 @@ AskWindow::AskWindow() : NotificationWindow(kAskControls) {
         accept();
     });
     setPicture(Pictures::QM48(), Pictures::QM48Dense());
+    m_canvas->setAccessibleName(Tr("Question"));
     m_btnNo = control<QPushButton>("btnNo");
     connect(m_btnNo, &QPushButton::clicked, this, &QDialog::reject);
 

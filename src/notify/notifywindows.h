@@ -65,6 +65,7 @@ protected:
     void startDismissTimer();
 
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     QLabel* m_stMsg = nullptr;
     QLabel* m_canvas = nullptr;

@@ -1,5 +1,7 @@
 #include "notify/smartcolorwell.h"
 
+#include "statusbar/translation.h"
+
 #include <QColorDialog>
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -149,8 +151,10 @@ void SmartColorWell::pickColor() {
     m_pickingColor = true;
     draw();
     const ColorPicker& installed = InstalledPicker();
-    const bool confirmed = installed ? installed(working, m_pickerPromptText, this)
-                                     : DesktopPicker(working, m_pickerPromptText, this);
+    // The prompt is shown in the user's language.
+    const QString prompt = Tr(m_pickerPromptText);
+    const bool confirmed =
+        installed ? installed(working, prompt, this) : DesktopPicker(working, prompt, this);
     m_pickingColor = false;
     if (confirmed) {
         m_color = QColor(working.toRgb().rgb());

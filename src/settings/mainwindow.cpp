@@ -10,6 +10,7 @@
 #include "statusbar/activationtoken.h"
 #include "statusbar/loginitems.h"
 #include "statusbar/resources.h"
+#include "statusbar/translation.h"
 #include "statusbar/windowbuttons.h"
 
 #include <QCheckBox>
@@ -379,7 +380,7 @@ void MainWindow::LoadEverything() {
 
     Globals::BringToFront();
     DoTitle();
-    setWindowTitle(windowTitle() + QStringLiteral(" - Preferences"));
+    setWindowTitle(windowTitle() + Tr(" - Preferences"));
     stInfo()->clear();
 
     // The ranges, each minimum first, and the sound lists, before the

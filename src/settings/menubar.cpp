@@ -1,6 +1,7 @@
 #include "settings/menubar.h"
 
 #include "statusbar/quit.h"
+#include "statusbar/translation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,7 +52,7 @@ MenuBar1::MenuBar1(QWidget* parent) : QMenuBar(parent) {
     setObjectName(QStringLiteral("MenuBar1"));
     QList<QMenu*> menus;
     for (const MenuRow& row : kMenus) {
-        QMenu* menu = addMenu(QString::fromLatin1(row.caption));
+        QMenu* menu = addMenu(Tr(row.caption));
         menu->setObjectName(QString::fromLatin1(row.name));
         menus.append(menu);
     }
@@ -62,7 +63,7 @@ MenuBar1::MenuBar1(QWidget* parent) : QMenuBar(parent) {
         if (qstrcmp(row.caption, "-") == 0) {
             item = menu->addSeparator();
         } else {
-            item = menu->addAction(QString::fromLatin1(row.caption));
+            item = menu->addAction(Tr(row.caption));
             item->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
         }
         item->setObjectName(name);

@@ -3,6 +3,7 @@
 #include "notify/services.h"
 #include "settings/prefstext.h"
 #include "statusbar/safefile.h"
+#include "statusbar/translation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -201,14 +202,13 @@ bool PutPref(const QString& key, const QString& value) {
 
 namespace {
 QString WhatFailed(const QString& reason) {
-    return QStringLiteral("Your settings could not be saved in \"%1\": %2.")
+    return Tr("Your settings could not be saved in \"%1\": %2.")
         .arg(QDir::toNativeSeparators(FilePath()), reason);
 }
 } // namespace
 
 QString FailureNotice(const QString& reason) {
-    return WhatFailed(reason) +
-           QStringLiteral(" Orvanti Dozel goes on with your settings until it quits.");
+    return WhatFailed(reason) + Tr(" Orvanti Dozel goes on with your settings until it quits.");
 }
 
 void TellFailure(const QString& reason, bool quitting) {

@@ -1,6 +1,7 @@
 #include "statusbar/loginitems.h"
 
 #include "statusbar/safefile.h"
+#include "statusbar/translation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,7 +88,7 @@ bool Add(const QString& program, QString* reason) {
 }
 
 QString FailureNotice(const QString& reason) {
-    return QStringLiteral("The log-in item \"%1\" could not be changed: %2.")
+    return Tr("The log-in item \"%1\" could not be changed: %2.")
         .arg(QDir::toNativeSeparators(AutostartFile()), reason);
 }
 

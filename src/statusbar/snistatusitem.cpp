@@ -3,6 +3,7 @@
 #include "statusbar/activationtoken.h"
 #include "statusbar/dbusmenuexporter.h"
 #include "statusbar/dbustypes.h"
+#include "statusbar/translation.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -134,7 +135,7 @@ public:
             {QStringLiteral("ItemIsMenu"), true},
             {QStringLiteral("Menu"), QVariant::fromValue(QDBusObjectPath(kMenuPath))},
             {QStringLiteral("XAyatanaLabel"), m_item->m_title},
-            {QStringLiteral("XAyatanaLabelGuide"), QLatin1String(SniStatusItem::kLabelGuide)},
+            {QStringLiteral("XAyatanaLabelGuide"), Tr(SniStatusItem::kLabelGuide)},
             {QStringLiteral("XAyatanaOrderingIndex"), 0u},
         };
     }
@@ -294,7 +295,7 @@ void SniStatusItem::SetTitle(const QString& title) {
         return;
     m_title = title;
     Emit("NewToolTip");
-    Emit("XAyatanaNewLabel", {title, QLatin1String(kLabelGuide)});
+    Emit("XAyatanaNewLabel", {title, Tr(kLabelGuide)});
 }
 
 void SniStatusItem::SetImage(const QIcon& image) {

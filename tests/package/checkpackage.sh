@@ -48,7 +48,7 @@ contents)
     for unwanted in libqt6multimedia6 qt6-speech libcanberra pulseaudio libavcodec gstreamer; do
         ! grep -q "$unwanted" <<<"$depends" || fail "Depends names $unwanted: $depends"
     done
-    [ "$(field Recommends)" = "qt6-wayland, speech-dispatcher, xdg-utils" ] ||
+    [ "$(field Recommends)" = "qt6-wayland, speech-dispatcher, xdg-utils, qt6-translations-l10n" ] ||
         fail "Recommends: $(field Recommends)"
     for name in Section Priority Maintainer Homepage Description Installed-Size; do
         [ -n "$(field $name)" ] || fail "no $name field"
@@ -57,6 +57,8 @@ contents)
     for path in usr/bin/orvanti-dozel usr/lib/orvanti-dozel/orvanti-dozel-audio \
         "usr/share/orvanti-dozel/App 48.png" usr/share/orvanti-dozel/NSIconW.png \
         usr/share/orvanti-dozel/Tink.aiff usr/share/orvanti-dozel/help.pdf \
+        usr/share/orvanti-dozel/help.de.pdf usr/share/orvanti-dozel/orvanti-dozel_de.qm \
+        usr/share/orvanti-dozel/orvanti-dozel_zh_CN.qm \
         usr/share/applications/orvanti-dozel.desktop \
         usr/share/man/man1/orvanti-dozel.1.gz \
         usr/share/icons/hicolor/scalable/apps/orvanti-dozel.svg \

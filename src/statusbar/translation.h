@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The program's texts are written in English in the code and shown in the
+// user's language. Every text belongs to one translation context, so the
+// catalogues under translations/ do not depend on where a text sits in the
+// code. Texts are translated where they are shown; what is stored (the
+// settings file, command names) stays English.
+
+// Marks a text in a table for translation without translating it there.
+#define TR_NOOP(english) QT_TRANSLATE_NOOP("OrvantiDozel", english)
+
+// The text in the user's language; the English text itself when the
+// catalogue has none for it (and always under an English or C locale).
+QString Tr(const char* english);
+// The same for a text that arrives as a string.
+QString Tr(const QString& english);
+
+namespace Translation {
+
+// Installs the program's catalogue for the user's language (LANGUAGE, then
+// LC_ALL, LC_MESSAGES and LANG, as QLocale::uiLanguages() gives them), found
+// in the resources folder, and the toolkit's own catalogue for its standard
+// dialogs. Under the C locale nothing is installed, whatever LANGUAGE says.
+// Returns true when a catalogue of the program's was installed.
+bool Load();
+
+// The language the program's texts are shown in, as a BCP 47 tag ("de",
+// "pt-BR"; "en" when no catalogue is installed): the language in which to
+// speak a translated message.
+QString Language();
+
+} // namespace Translation

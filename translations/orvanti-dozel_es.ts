@@ -1,0 +1,416 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>OrvantiDozel</name>
+    <message>
+        <source>Start/Pause</source>
+        <translation>Iniciar/Pausar</translation>
+    </message>
+    <message>
+        <source>Reset counter</source>
+        <translation>Reiniciar el contador</translation>
+    </message>
+    <message>
+        <source>Postpone 1 min</source>
+        <translation>Posponer 1 min</translation>
+    </message>
+    <message>
+        <source>Postpone 5 min</source>
+        <translation>Posponer 5 min</translation>
+    </message>
+    <message>
+        <source>Postpone custom</source>
+        <translation>Posponer el tiempo elegido</translation>
+    </message>
+    <message>
+        <source>Toggle mode</source>
+        <translation>Cambiar de modo</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Quit Orvanti Dozel</source>
+        <translation>Salir de Orvanti Dozel</translation>
+    </message>
+    <message>
+        <extracomment>Status title before the time left, as in 'Work 59m'. Keep it short.</extracomment>
+        <source>Work </source>
+        <translation>Trabajo </translation>
+    </message>
+    <message>
+        <extracomment>Status title before the time left, as in 'Break 15m'. Keep it short.</extracomment>
+        <source>Break </source>
+        <translation>Descanso </translation>
+    </message>
+    <message>
+        <extracomment>Status title while the cycle is paused. Keep it short.</extracomment>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <extracomment>The widest title the status item can show, for the panel to reserve its room: write the wider of the work and break words followed by 9h 59m.</extracomment>
+        <source>Break 9h 59m</source>
+        <translation>Descanso 9h 59m</translation>
+    </message>
+    <message>
+        <source> - Preferences</source>
+        <translation> - Preferencias</translation>
+    </message>
+    <message>
+        <source>Orvanti Dozel - Notification</source>
+        <translation>Orvanti Dozel - Aviso</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Versión </translation>
+    </message>
+    <message>
+        <source>Open default email application to compose an email</source>
+        <translation>Abre la aplicación de correo predeterminada para escribir un mensaje</translation>
+    </message>
+    <message>
+        <source>Open default web browser and go to applications' website</source>
+        <translation>Abre el navegador web predeterminado en el sitio web de la aplicación</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>If no mouse/keyboard activity for</source>
+        <translation>Sin actividad de ratón/teclado durante</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Restart counter</source>
+        <translation>Reiniciar el contador</translation>
+    </message>
+    <message>
+        <source>Pause counter</source>
+        <translation>Pausar el contador</translation>
+    </message>
+    <message>
+        <extracomment>Button; &amp;&amp; shows one ampersand.</extracomment>
+        <source>Apply &amp;&amp; hide</source>
+        <translation>Aplicar y ocultar</translation>
+    </message>
+    <message>
+        <source>Save changes and hide window (access the application via it's icon in the status area on the menu bar)</source>
+        <translation>Guarda los cambios y oculta la ventana (la aplicación sigue disponible desde su icono en el área de notificación)</translation>
+    </message>
+    <message>
+        <source>Show this window when application starts</source>
+        <translation>Mostrar esta ventana al iniciar</translation>
+    </message>
+    <message>
+        <source>Add application to your log-in items</source>
+        <translation>Iniciar al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Work period:</source>
+        <translation>Trabajo:</translation>
+    </message>
+    <message>
+        <source>Break period:</source>
+        <translation>Descanso:</translation>
+    </message>
+    <message>
+        <source>Postpone:</source>
+        <translation>Posponer:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Guardar los cambios</translation>
+    </message>
+    <message>
+        <source>If you pause the counter using this method, it will restart when the mouse or keyboard is used.
+</source>
+        <translation>Si pausa el contador de esta forma, se reanudará al usar el ratón o el teclado.
+</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Trabajo</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Descanso</translation>
+    </message>
+    <message>
+        <source>Show a message when work period starts</source>
+        <translation>Mostrar un mensaje al empezar el trabajo</translation>
+    </message>
+    <message>
+        <source>Show a message when break period starts</source>
+        <translation>Mostrar un mensaje al empezar el descanso</translation>
+    </message>
+    <message>
+        <source>Custom message (leave blank for standard message)</source>
+        <translation>Mensaje propio (en blanco para el mensaje estándar)</translation>
+    </message>
+    <message>
+        <source>Window background colour</source>
+        <translation>Color de fondo de la ventana</translation>
+    </message>
+    <message>
+        <source>Click to set colour</source>
+        <translation>Haga clic para elegir el color</translation>
+    </message>
+    <message>
+        <source>Play a sound when work period starts</source>
+        <translation>Reproducir un sonido al empezar el trabajo</translation>
+    </message>
+    <message>
+        <source>Play a sound when break period starts</source>
+        <translation>Reproducir un sonido al empezar el descanso</translation>
+    </message>
+    <message>
+        <source>Speak the message</source>
+        <translation>Leer en voz alta</translation>
+    </message>
+    <message>
+        <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
+        <source>Play</source>
+        <translation>Oír</translation>
+    </message>
+    <message>
+        <extracomment>Small label (about six letters) beside a volume slider.</extracomment>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Time to take a break from this computer!</source>
+        <translation>¡Es hora de tomarse un descanso del ordenador!</translation>
+    </message>
+    <message>
+        <source>Break time is over, you can start using the computer again.</source>
+        <translation>El descanso ha terminado, puede volver a usar el ordenador.</translation>
+    </message>
+    <message>
+        <source>Postpone can only be used in work or break mode.</source>
+        <translation>Solo se puede posponer durante el trabajo o el descanso.</translation>
+    </message>
+    <message>
+        <source>You should see the icon for Orvanti Dozel in your menu bar status area, click on it to access the application's menu.</source>
+        <translation>El icono de Orvanti Dozel debería aparecer en el área de notificación. Haga clic en él para abrir el menú de la aplicación.</translation>
+    </message>
+    <message>
+        <source>This application requires a desktop with a system tray (status area).</source>
+        <translation>Esta aplicación necesita un escritorio con bandeja del sistema (área de notificación).</translation>
+    </message>
+    <message>
+        <source>Would you like to reset the counter to reflect your changes?</source>
+        <translation>¿Desea reiniciar el contador para aplicar los cambios?</translation>
+    </message>
+    <message>
+        <source>User manual was not found, it is missing.</source>
+        <translation>No se ha encontrado el manual de usuario.</translation>
+    </message>
+    <message>
+        <source>Unable to open the user manual.</source>
+        <translation>No se puede abrir el manual de usuario.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in "%1": %2.</source>
+        <translation>No se han podido guardar sus ajustes en «%1»: %2.</translation>
+    </message>
+    <message>
+        <source> Orvanti Dozel goes on with your settings until it quits.</source>
+        <translation> Orvanti Dozel seguirá con sus ajustes hasta que se cierre.</translation>
+    </message>
+    <message>
+        <source>The log-in item "%1" could not be changed: %2.</source>
+        <translation>No se ha podido cambiar el elemento de inicio «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Orvanti Dozel clock</source>
+        <translation>Reloj de Orvanti Dozel</translation>
+    </message>
+    <message>
+        <source>Work period length</source>
+        <translation>Duración del trabajo</translation>
+    </message>
+    <message>
+        <source>Break period length</source>
+        <translation>Duración del descanso</translation>
+    </message>
+    <message>
+        <source>Postpone length</source>
+        <translation>Tiempo que se pospone</translation>
+    </message>
+    <message>
+        <source>Chosen work period</source>
+        <translation>Duración de trabajo elegida</translation>
+    </message>
+    <message>
+        <source>Chosen break period</source>
+        <translation>Duración de descanso elegida</translation>
+    </message>
+    <message>
+        <source>Chosen postpone length</source>
+        <translation>Tiempo de posposición elegido</translation>
+    </message>
+    <message>
+        <source>Longer work period</source>
+        <translation>Alargar el trabajo</translation>
+    </message>
+    <message>
+        <source>Shorter work period</source>
+        <translation>Acortar el trabajo</translation>
+    </message>
+    <message>
+        <source>Longer break period</source>
+        <translation>Alargar el descanso</translation>
+    </message>
+    <message>
+        <source>Shorter break period</source>
+        <translation>Acortar el descanso</translation>
+    </message>
+    <message>
+        <source>Longer postpone</source>
+        <translation>Posponer más tiempo</translation>
+    </message>
+    <message>
+        <source>Shorter postpone</source>
+        <translation>Posponer menos tiempo</translation>
+    </message>
+    <message>
+        <source>Work sound volume</source>
+        <translation>Volumen del sonido de trabajo</translation>
+    </message>
+    <message>
+        <source>Break sound volume</source>
+        <translation>Volumen del sonido de descanso</translation>
+    </message>
+    <message>
+        <source>Work sound volume level</source>
+        <translation>Nivel del sonido de trabajo</translation>
+    </message>
+    <message>
+        <source>Break sound volume level</source>
+        <translation>Nivel del sonido de descanso</translation>
+    </message>
+    <message>
+        <source>Work sound</source>
+        <translation>Sonido de trabajo</translation>
+    </message>
+    <message>
+        <source>Break sound</source>
+        <translation>Sonido de descanso</translation>
+    </message>
+    <message>
+        <source>Custom work message</source>
+        <translation>Mensaje propio de trabajo</translation>
+    </message>
+    <message>
+        <source>Custom break message</source>
+        <translation>Mensaje propio de descanso</translation>
+    </message>
+    <message>
+        <source>Idle minutes</source>
+        <translation>Minutos de inactividad</translation>
+    </message>
+    <message>
+        <source>When idle</source>
+        <translation>Si no hay actividad</translation>
+    </message>
+    <message>
+        <source>Work message background colour</source>
+        <translation>Color de fondo del mensaje de trabajo</translation>
+    </message>
+    <message>
+        <source>Break message background colour</source>
+        <translation>Color de fondo del mensaje de descanso</translation>
+    </message>
+    <message>
+        <source>Message background colour</source>
+        <translation>Color de fondo del mensaje</translation>
+    </message>
+    <message>
+        <source>Messages and sounds</source>
+        <translation>Mensajes y sonidos</translation>
+    </message>
+    <message>
+        <source>Pick a color:</source>
+        <translation>Elija un color:</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+</context>
+</TS>

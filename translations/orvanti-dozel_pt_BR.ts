@@ -1,0 +1,416 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>OrvantiDozel</name>
+    <message>
+        <source>Start/Pause</source>
+        <translation>Iniciar/Pausar</translation>
+    </message>
+    <message>
+        <source>Reset counter</source>
+        <translation>Zerar o contador</translation>
+    </message>
+    <message>
+        <source>Postpone 1 min</source>
+        <translation>Adiar 1 min</translation>
+    </message>
+    <message>
+        <source>Postpone 5 min</source>
+        <translation>Adiar 5 min</translation>
+    </message>
+    <message>
+        <source>Postpone custom</source>
+        <translation>Adiar pelo tempo escolhido</translation>
+    </message>
+    <message>
+        <source>Toggle mode</source>
+        <translation>Alternar modo</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferências</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Quit Orvanti Dozel</source>
+        <translation>Sair do Orvanti Dozel</translation>
+    </message>
+    <message>
+        <extracomment>Status title before the time left, as in 'Work 59m'. Keep it short.</extracomment>
+        <source>Work </source>
+        <translation>Trabalho </translation>
+    </message>
+    <message>
+        <extracomment>Status title before the time left, as in 'Break 15m'. Keep it short.</extracomment>
+        <source>Break </source>
+        <translation>Intervalo </translation>
+    </message>
+    <message>
+        <extracomment>Status title while the cycle is paused. Keep it short.</extracomment>
+        <source>Paused</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <extracomment>The widest title the status item can show, for the panel to reserve its room: write the wider of the work and break words followed by 9h 59m.</extracomment>
+        <source>Break 9h 59m</source>
+        <translation>Intervalo 9h 59m</translation>
+    </message>
+    <message>
+        <source> - Preferences</source>
+        <translation> - Preferências</translation>
+    </message>
+    <message>
+        <source>Orvanti Dozel - Notification</source>
+        <translation>Orvanti Dozel - Notificação</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Versão </translation>
+    </message>
+    <message>
+        <source>Open default email application to compose an email</source>
+        <translation>Abre o aplicativo de e-mail padrão para escrever uma mensagem</translation>
+    </message>
+    <message>
+        <source>Open default web browser and go to applications' website</source>
+        <translation>Abre o navegador padrão no site do aplicativo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>If no mouse/keyboard activity for</source>
+        <translation>Sem atividade de mouse/teclado por</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Restart counter</source>
+        <translation>Reiniciar o contador</translation>
+    </message>
+    <message>
+        <source>Pause counter</source>
+        <translation>Pausar o contador</translation>
+    </message>
+    <message>
+        <extracomment>Button; &amp;&amp; shows one ampersand.</extracomment>
+        <source>Apply &amp;&amp; hide</source>
+        <translation>Aplicar e ocultar</translation>
+    </message>
+    <message>
+        <source>Save changes and hide window (access the application via it's icon in the status area on the menu bar)</source>
+        <translation>Salva as alterações e oculta a janela (o aplicativo continua acessível pelo ícone na área de notificação)</translation>
+    </message>
+    <message>
+        <source>Show this window when application starts</source>
+        <translation>Mostrar esta janela ao iniciar</translation>
+    </message>
+    <message>
+        <source>Add application to your log-in items</source>
+        <translation>Iniciar ao entrar na sessão</translation>
+    </message>
+    <message>
+        <source>Work period:</source>
+        <translation>Trabalho:</translation>
+    </message>
+    <message>
+        <source>Break period:</source>
+        <translation>Intervalo:</translation>
+    </message>
+    <message>
+        <source>Postpone:</source>
+        <translation>Adiar:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Salvar as alterações</translation>
+    </message>
+    <message>
+        <source>If you pause the counter using this method, it will restart when the mouse or keyboard is used.
+</source>
+        <translation>Se você pausar o contador desta forma, ele recomeça quando o mouse ou o teclado forem usados.
+</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Trabalho</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>Show a message when work period starts</source>
+        <translation>Mostrar mensagem ao começar o trabalho</translation>
+    </message>
+    <message>
+        <source>Show a message when break period starts</source>
+        <translation>Mostrar mensagem ao começar o intervalo</translation>
+    </message>
+    <message>
+        <source>Custom message (leave blank for standard message)</source>
+        <translation>Mensagem própria (em branco para a mensagem padrão)</translation>
+    </message>
+    <message>
+        <source>Window background colour</source>
+        <translation>Cor de fundo da janela</translation>
+    </message>
+    <message>
+        <source>Click to set colour</source>
+        <translation>Clique para escolher a cor</translation>
+    </message>
+    <message>
+        <source>Play a sound when work period starts</source>
+        <translation>Tocar um som ao começar o trabalho</translation>
+    </message>
+    <message>
+        <source>Play a sound when break period starts</source>
+        <translation>Tocar um som ao começar o intervalo</translation>
+    </message>
+    <message>
+        <source>Speak the message</source>
+        <translation>Falar a mensagem</translation>
+    </message>
+    <message>
+        <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
+        <source>Play</source>
+        <translation>Ouvir</translation>
+    </message>
+    <message>
+        <extracomment>Small label (about six letters) beside a volume slider.</extracomment>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Recor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Selecionar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>Time to take a break from this computer!</source>
+        <translation>Hora de fazer uma pausa do computador!</translation>
+    </message>
+    <message>
+        <source>Break time is over, you can start using the computer again.</source>
+        <translation>O intervalo acabou, você já pode voltar a usar o computador.</translation>
+    </message>
+    <message>
+        <source>Postpone can only be used in work or break mode.</source>
+        <translation>Só é possível adiar durante o trabalho ou o intervalo.</translation>
+    </message>
+    <message>
+        <source>You should see the icon for Orvanti Dozel in your menu bar status area, click on it to access the application's menu.</source>
+        <translation>O ícone do Orvanti Dozel deve aparecer na área de notificação. Clique nele para abrir o menu do aplicativo.</translation>
+    </message>
+    <message>
+        <source>This application requires a desktop with a system tray (status area).</source>
+        <translation>Este aplicativo requer uma área de trabalho com bandeja do sistema (área de notificação).</translation>
+    </message>
+    <message>
+        <source>Would you like to reset the counter to reflect your changes?</source>
+        <translation>Deseja zerar o contador para aplicar as alterações?</translation>
+    </message>
+    <message>
+        <source>User manual was not found, it is missing.</source>
+        <translation>O manual do usuário não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>Unable to open the user manual.</source>
+        <translation>Não foi possível abrir o manual do usuário.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in "%1": %2.</source>
+        <translation>Não foi possível salvar suas configurações em "%1": %2.</translation>
+    </message>
+    <message>
+        <source> Orvanti Dozel goes on with your settings until it quits.</source>
+        <translation> O Orvanti Dozel continua com suas configurações até ser fechado.</translation>
+    </message>
+    <message>
+        <source>The log-in item "%1" could not be changed: %2.</source>
+        <translation>Não foi possível alterar o item de início de sessão "%1": %2.</translation>
+    </message>
+    <message>
+        <source>Orvanti Dozel clock</source>
+        <translation>Relógio do Orvanti Dozel</translation>
+    </message>
+    <message>
+        <source>Work period length</source>
+        <translation>Duração do trabalho</translation>
+    </message>
+    <message>
+        <source>Break period length</source>
+        <translation>Duração do intervalo</translation>
+    </message>
+    <message>
+        <source>Postpone length</source>
+        <translation>Tempo de adiamento</translation>
+    </message>
+    <message>
+        <source>Chosen work period</source>
+        <translation>Duração do trabalho escolhida</translation>
+    </message>
+    <message>
+        <source>Chosen break period</source>
+        <translation>Duração do intervalo escolhida</translation>
+    </message>
+    <message>
+        <source>Chosen postpone length</source>
+        <translation>Tempo de adiamento escolhido</translation>
+    </message>
+    <message>
+        <source>Longer work period</source>
+        <translation>Aumentar o trabalho</translation>
+    </message>
+    <message>
+        <source>Shorter work period</source>
+        <translation>Diminuir o trabalho</translation>
+    </message>
+    <message>
+        <source>Longer break period</source>
+        <translation>Aumentar o intervalo</translation>
+    </message>
+    <message>
+        <source>Shorter break period</source>
+        <translation>Diminuir o intervalo</translation>
+    </message>
+    <message>
+        <source>Longer postpone</source>
+        <translation>Aumentar o adiamento</translation>
+    </message>
+    <message>
+        <source>Shorter postpone</source>
+        <translation>Diminuir o adiamento</translation>
+    </message>
+    <message>
+        <source>Work sound volume</source>
+        <translation>Volume do som de trabalho</translation>
+    </message>
+    <message>
+        <source>Break sound volume</source>
+        <translation>Volume do som de intervalo</translation>
+    </message>
+    <message>
+        <source>Work sound volume level</source>
+        <translation>Nível do som de trabalho</translation>
+    </message>
+    <message>
+        <source>Break sound volume level</source>
+        <translation>Nível do som de intervalo</translation>
+    </message>
+    <message>
+        <source>Work sound</source>
+        <translation>Som de trabalho</translation>
+    </message>
+    <message>
+        <source>Break sound</source>
+        <translation>Som de intervalo</translation>
+    </message>
+    <message>
+        <source>Custom work message</source>
+        <translation>Mensagem própria de trabalho</translation>
+    </message>
+    <message>
+        <source>Custom break message</source>
+        <translation>Mensagem própria de intervalo</translation>
+    </message>
+    <message>
+        <source>Idle minutes</source>
+        <translation>Minutos de inatividade</translation>
+    </message>
+    <message>
+        <source>When idle</source>
+        <translation>Quando inativo</translation>
+    </message>
+    <message>
+        <source>Work message background colour</source>
+        <translation>Cor de fundo da mensagem de trabalho</translation>
+    </message>
+    <message>
+        <source>Break message background colour</source>
+        <translation>Cor de fundo da mensagem de intervalo</translation>
+    </message>
+    <message>
+        <source>Message background colour</source>
+        <translation>Cor de fundo da mensagem</translation>
+    </message>
+    <message>
+        <source>Messages and sounds</source>
+        <translation>Mensagens e sons</translation>
+    </message>
+    <message>
+        <source>Pick a color:</source>
+        <translation>Escolha uma cor:</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pergunta</translation>
+    </message>
+</context>
+</TS>
