@@ -281,7 +281,11 @@ TEST_F(Bus, MalformedCallsAndATokenFloodAreAnsweredAndLeaveItAsItWas) {
     std::printf("resident memory: %lld kB before, %lld kB after 12 malformed calls and 6,000 "
                 "tokens of 10 kB\n",
                 static_cast<long long>(before), static_cast<long long>(after));
-    EXPECT_LE(after - before, 1024);
+    // The sanitizers' allocator keeps more for itself; the growth this
+    // guards against was 29 MB per 3,000 tokens.
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    const bool sanitized = maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libasan");
+    EXPECT_LE(after - before, sanitized ? 4096 : 1024);
 
     // Nothing changed, and the program still does what it is asked.
     EXPECT_EQ(desktop.ToolTip(), QStringLiteral("Work 30m"));
