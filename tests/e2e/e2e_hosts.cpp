@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -66,18 +67,24 @@ QRect Bounds(const QImage& image, const QRect& area, const std::function<bool(QR
     return found;
 }
 
-// The share of an icon's pixels that are near white: the number drawn on
-// the disc, where the icon carries the time, or only the thin sign of the
-// plain picture.
+// The share of the pixels inside an icon's disc that are near white: the
+// number drawn on it, where the icon carries the time, or only the thin sign
+// of the plain picture. (The panel shows around the disc.)
 double WhiteShare(const QImage& icon) {
     int white = 0;
+    int inside = 0;
+    const QPointF centre((icon.width() - 1) / 2.0, (icon.height() - 1) / 2.0);
+    const double radius = std::min(icon.width(), icon.height()) / 2.0 - 1;
     for (int y = 0; y < icon.height(); ++y) {
         for (int x = 0; x < icon.width(); ++x) {
+            if (std::hypot(x - centre.x(), y - centre.y()) > radius)
+                continue;
             const QRgb p = icon.pixel(x, y);
             white += qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200;
+            ++inside;
         }
     }
-    return icon.isNull() ? 0 : double(white) / (icon.width() * icon.height());
+    return inside ? double(white) / inside : 0;
 }
 // Above this share the icon carries a number; the plain pictures stay well
 // below it.
@@ -461,19 +468,21 @@ TEST_F(XfcePanel, IndicatorGetsTheLabelBackAfterItsServiceRestarts) {
         << "after the restart the panel holds the label \"" << HostLabel().first.toStdString()
         << '"';
     EXPECT_EQ(HostLabel().second, QStringLiteral("Break 9h 59m"));
-    // Drawn again as before: the plain icon, and the title beside it.
+    // Drawn again as before: the plain icon, and the title beside it. (For
+    // a moment the plug-in also shows the entry it had from the service
+    // before, until it drops it.)
     QImage after;
     QRect icon;
     ASSERT_TRUE(WaitUntil(
         [&] {
             after = PanelShot(QStringLiteral("indicator-after-restart.png"));
             icon = Bounds(after, after.rect(), IsWorkGreen);
-            return icon.width() >= 12 &&
+            return icon.width() >= 12 && icon.width() < 40 &&
                    Bounds(after, QRect(icon.right() + 1, 0, 200, after.height()), IsText).width() >=
                        30;
         },
         kWait))
-        << "no icon with its label in the panel after the restart";
+        << "not one icon with its label in the panel after the restart";
     EXPECT_LT(WhiteShare(after.copy(icon)), kLettered) << "a number on the icon beside the label";
 }
 
