@@ -3,7 +3,10 @@
 // time in its icon and without it (and, where they are installed, the
 // other break reminders on the machine, over the same two minutes).
 //
-//   iconbench [seconds]   the idle stretch, 120 by default
+//   iconbench [seconds [earlier-program]]
+//
+// seconds: the idle stretch, 120 by default; earlier-program: an earlier
+// build of the program (one without the time in its icon) measured beside.
 
 #include "app/globals.h"
 #include "desktop.h"
@@ -14,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -66,11 +70,12 @@ void Pause(int ms) {
 }
 
 // The time one refresh spends drawing the icon with a new number, the
-// median of many (each a number not drawn before, as at a real refresh).
+// median of 59 (each a number not drawn before, as at a program's first
+// period).
 double DrawMicroseconds(bool withTime) {
     std::vector<qint64> times;
     QElapsedTimer clock;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 1; ++round) {
         for (int minutes = 1; minutes <= 59; ++minutes) {
             const QString time = withTime ? QString::number(minutes) : QString();
             clock.start();
@@ -101,7 +106,7 @@ int main(int argc, char* argv[]) {
     const int seconds = argc > 1 ? std::max(10, atoi(argv[1])) : 120;
 
     // Warm up (the pictures are read once), then time.
-    Globals::IconFor(true, Globals::ModeWork, QStringLiteral("1"));
+    Globals::IconFor(true, Globals::ModeWork, QStringLiteral("0s"));
     const double plainUs = DrawMicroseconds(false);
     const double timedUs = DrawMicroseconds(true);
     std::printf("icon drawing per refresh (%zu sizes, 16 to 64 px):\n",
@@ -115,7 +120,9 @@ int main(int argc, char* argv[]) {
     std::vector<Subject> subjects;
     const auto add = [&](const QString& name, const QString& program, const QStringList& args,
                          const char* iconTime) {
-        Subject subject{name, std::make_unique<PrivateDesktop>()};
+        Subject subject;
+        subject.name = name;
+        subject.desktop = std::make_unique<PrivateDesktop>();
         QString error;
         if (!subject.desktop->Start(&error)) {
             std::fprintf(stderr, "iconbench: %s: %s\n", qPrintable(name), qPrintable(error));
@@ -131,6 +138,8 @@ int main(int argc, char* argv[]) {
             }
             subject.pid = subject.desktop->ProgramPid();
         } else {
+            // Some expect their settings folder to exist.
+            QDir().mkpath(subject.desktop->ConfigHome() + QLatin1Char('/') + program);
             QProcess* process = subject.desktop->StartHelper(program, args);
             if (!process) {
                 std::fprintf(stderr, "iconbench: %s did not start\n", qPrintable(name));
@@ -141,7 +150,10 @@ int main(int argc, char* argv[]) {
         subjects.push_back(std::move(subject));
     };
     add(QStringLiteral("Orvanti Dozel, time in the icon"), QString(), {}, "on");
-    add(QStringLiteral("Orvanti Dozel, plain icon (as before)"), QString(), {}, "off");
+    add(QStringLiteral("Orvanti Dozel, plain icon"), QString(), {}, "off");
+    if (argc > 2)
+        add(QStringLiteral("Orvanti Dozel, earlier build"), QString::fromLocal8Bit(argv[2]), {},
+            "off");
     const struct {
         const char* name;
         const char* program;
@@ -170,6 +182,10 @@ int main(int argc, char* argv[]) {
     const double ours =
         subjects.empty() ? 0 : (subjects.front().after.cpuNs - subjects.front().before.cpuNs) / 1e6;
     for (const Subject& subject : subjects) {
+        if (!QFileInfo::exists(QStringLiteral("/proc/%1").arg(subject.pid))) {
+            std::printf("  %-40s ended before the measurement\n", qPrintable(subject.name));
+            continue;
+        }
         const double cpu = (subject.after.cpuNs - subject.before.cpuNs) / 1e6;
         const double wakes =
             (subject.after.voluntarySwitches - subject.before.voluntarySwitches) / measured;

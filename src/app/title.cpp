@@ -63,8 +63,13 @@ QImage PictureFor(bool running, int mode) {
 }
 
 // The time as a path of glyphs: the digits, and the unit letter (h or s) a
-// size smaller after them, on one baseline.
+// size smaller after them, on one baseline. Laid out once per text: a period
+// shows no more than a few hundred different ones.
 QPainterPath TimePath(const QString& time) {
+    static QHash<QString, QPainterPath> laidOut;
+    const auto known = laidOut.constFind(time);
+    if (known != laidOut.constEnd())
+        return *known;
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStretch(QFont::Condensed);
     font.setWeight(QFont::Bold);
@@ -82,6 +87,9 @@ QPainterPath TimePath(const QString& time) {
         small.setPixelSize(66);
         path.addText(path.boundingRect().right() + 4, 0, small, unit);
     }
+    if (laidOut.size() > 1000)
+        laidOut.clear();
+    laidOut.insert(time, path);
     return path;
 }
 
@@ -107,6 +115,7 @@ QImage TimeIcon(const QImage& picture, const QString& time, int size) {
     QImage icon = DiscIcon(picture, size);
     if (time.isEmpty())
         return icon;
+    icon.convertTo(QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -115,10 +124,9 @@ QImage TimeIcon(const QImage& picture, const QString& time, int size) {
     QColor disc(Qt::gray);
     if (!picture.isNull())
         disc = QColor(picture.pixel(picture.width() / 6, picture.height() / 2));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(disc.darker(115));
     const qreal rim = std::max(1.0, size / 16.0);
-    painter.drawEllipse(QRectF(rim, rim, size - 2 * rim, size - 2 * rim));
+    QPainterPath cover;
+    cover.addEllipse(QRectF(rim, rim, size - 2 * rim, size - 2 * rim));
 
     // The number as large as the disc allows: the digits a whole number of
     // pixels high and on the pixel grid, so that they stay crisp at 16
@@ -145,9 +153,20 @@ QImage TimeIcon(const QImage& picture, const QString& time, int size) {
     place.translate(-bounds.left(), -bounds.top());
     const QPainterPath number = place.map(glyphs);
     const qreal outline = std::max(1.0, size / 16.0);
-    painter.strokePath(number, QPen(QColor(0, 0, 0, 170), 2 * outline, Qt::SolidLine, Qt::RoundCap,
-                                    Qt::RoundJoin));
-    painter.fillPath(number, Qt::white);
+    QPainterPathStroker stroker;
+    stroker.setWidth(2 * outline);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    const QPainterPath ring = stroker.createStroke(number);
+    // Filled two rows at a time: Qt 6.4's raster engine hands a fill of 96
+    // spans or more to its pool of threads, which wake again to expire, and
+    // the number must cost the program no wake of its own.
+    for (int row = 0; row < size; row += 2) {
+        painter.setClipRect(0, row, size, 2);
+        painter.fillPath(cover, disc.darker(115));
+        painter.fillPath(ring, QColor(0, 0, 0, 170));
+        painter.fillPath(number, Qt::white);
+    }
     return icon;
 }
 

@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -390,9 +389,22 @@ void SniStatusItem::WriteIconFile() {
                              .arg(::getpid())
                              .arg(m_number)
                              .arg(++m_iconSerial);
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || !m_images.last().save(&out, "PNG") || !out.commit())
+    // Written under a passing name and renamed, so that a host never reads
+    // half a file; not synced to disk (as a safe save would be): the file
+    // lives only as long as the program, and with the time in the icon it
+    // is written every minute.
+    const QString partial = file + QStringLiteral(".part");
+    QFile out(partial);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        !m_images.last().save(&out, "PNG")) {
+        out.remove();
         return;
+    }
+    out.close();
+    if (!QFile::rename(partial, file)) {
+        QFile::remove(partial);
+        return;
+    }
     const QString previous = m_iconFile;
     m_iconFile = file;
     if (!previous.isEmpty())
