@@ -158,11 +158,11 @@ QImage TimeIcon(const QImage& picture, const QString& time, int size) {
     stroker.setCapStyle(Qt::RoundCap);
     stroker.setJoinStyle(Qt::RoundJoin);
     const QPainterPath ring = stroker.createStroke(number);
-    // Filled two rows at a time: Qt 6.4's raster engine hands a fill of 96
+    // Filled four rows at a time: Qt 6.4's raster engine hands a fill of 96
     // spans or more to its pool of threads, which wake again to expire, and
     // the number must cost the program no wake of its own.
-    for (int row = 0; row < size; row += 2) {
-        painter.setClipRect(0, row, size, 2);
+    for (int row = 0; row < size; row += 4) {
+        painter.setClipRect(0, row, size, 4);
         painter.fillPath(cover, disc.darker(115));
         painter.fillPath(ring, QColor(0, 0, 0, 170));
         painter.fillPath(number, Qt::white);
