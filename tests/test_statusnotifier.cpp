@@ -471,6 +471,124 @@ INSTANTIATE_TEST_SUITE_P(
                    ChosenStatusItem::Kind::Sni}),
     [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 
+// --- Which panels draw the label --------------------------------------------
+
+TEST(LabelHost, KnownFromTheProgramThatOwnsTheWatcher) {
+    struct {
+        const char* processName;
+        const char* executable;
+        bool drawsLabel;
+    } cases[] = {
+        {"gnome-shell", "/usr/bin/gnome-shell", true},
+        {"ayatana-indicat",
+         "/usr/libexec/ayatana-indicator-application/ayatana-indicator-application-service", true},
+        // Replaced by an upgrade while running; the file could not be read.
+        {"gnome-shell", "/usr/bin/gnome-shell (deleted)", true},
+        {"ayatana-indicat", "", true},
+        {"gnome-shell", "", true},
+        // Panels that show only the icon, and anything unknown.
+        {"kded5", "/usr/bin/kded5", false},
+        {"xfce4-panel", "/usr/bin/xfce4-panel", false},
+        {"panel-6-systra", "/usr/lib/x86_64-linux-gnu/xfce4/panel/wrapper-2.0", false},
+        {"lxqt-panel", "/usr/bin/lxqt-panel", false},
+        {"sni-watcher", "/opt/sni-watcher", false},
+        {"gnome-shell-cal", "/usr/libexec/gnome-shell-calendar-server", false},
+        // The name decides by the executable when it can be read.
+        {"gnome-shell", "/usr/local/bin/my-panel", false},
+        {"", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SniStatusItem::HostDrawsLabel(QLatin1String(c.processName),
+                                                QLatin1String(c.executable)),
+                  c.drawsLabel)
+            << c.processName << " " << c.executable;
+}
+
+// The watcher program, run from a copy of its own name: a panel's watcher as
+// far as the item can tell.
+class NamedWatcher {
+public:
+    explicit NamedWatcher(const QString& name) {
+        const QString copy = m_folder.path() + QLatin1Char('/') + name;
+        QFile::copy(QStringLiteral(SNI_WATCHER_EXE), copy);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), PrivateBus::Get().address);
+        m_process.setProcessEnvironment(env);
+        m_process.start(copy, {});
+        ready = m_process.waitForReadyRead(kWait) && m_process.readLine().trimmed() == "ready";
+    }
+    ~NamedWatcher() {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    // The items registered so far.
+    int Registered() {
+        m_seen += m_process.readAll().count("item ");
+        return m_seen;
+    }
+    bool ready = false;
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_process;
+    int m_seen = 0;
+};
+
+TEST_F(StatusNotifier, TheIconCarriesTheTimeUnlessTheWatchersProgramDrawsTheLabel) {
+    // Our own watcher belongs to this test program: unknown, so no label.
+    CreateItem();
+    int changes = 0;
+    item->OnIconCarriesTimeChanged([&] { ++changes; });
+    QTest::qWait(200);
+    EXPECT_TRUE(item->IconCarriesTime());
+    EXPECT_EQ(changes, 0);
+
+    // GNOME Shell's watcher takes over: the item registers with it and
+    // learns that the label is drawn there.
+    watcher.reset();
+    {
+        NamedWatcher shell(QStringLiteral("gnome-shell"));
+        ASSERT_TRUE(shell.ready);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shell.Registered() == 1; }, kWait));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !item->IconCarriesTime(); }, kWait));
+        EXPECT_EQ(changes, 1);
+    }
+    // Gone, and a panel of another kind comes: the time is back in the icon.
+    NamedWatcher other(QStringLiteral("lxqt-panel"));
+    ASSERT_TRUE(other.ready);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return other.Registered() == 1; }, kWait));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item->IconCarriesTime(); }, kWait));
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(StatusNotifier, TheEnvironmentForcesTheTimeInTheIconEitherWay) {
+    // On a panel that draws the label.
+    watcher.reset();
+    NamedWatcher shell(QStringLiteral("gnome-shell"));
+    ASSERT_TRUE(shell.ready);
+    const struct {
+        const char* value; // nullptr: unset
+        bool carries;
+    } cases[] = {{nullptr, false}, {"on", true}, {"OFF", false}, {"auto", false}, {"bogus", false}};
+    for (const auto& c : cases) {
+        if (c.value)
+            qputenv("ORVANTI_DOZEL_ICON_TIME", c.value);
+        else
+            qunsetenv("ORVANTI_DOZEL_ICON_TIME");
+        ChosenStatusItem chosen(500, itemBus);
+        ASSERT_TRUE(chosen.CreateMenu());
+        auto* sni = dynamic_cast<SniStatusItem*>(chosen.Item());
+        ASSERT_NE(sni, nullptr);
+        // Once the item knows its panel.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sni->HostDrawsLabel(); }, kWait));
+        EXPECT_EQ(chosen.IconCarriesTime(), c.carries) << (c.value ? c.value : "unset");
+    }
+    qunsetenv("ORVANTI_DOZEL_ICON_TIME");
+}
+
 // --- The menu ---------------------------------------------------------------
 
 // (isvu): one event of an EventGroup call.

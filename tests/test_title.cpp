@@ -92,3 +92,118 @@ TEST(StatusIcon, EachStateIsItsPictureClippedToADiscAtEverySize) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(StatusIcon, CarriesTheNumberTheTitleShows) {
+    struct {
+        const char* title;
+        const char* time;
+    } cases[] = {
+        {"Work 59m", "59"},  {"Work 1m", "1"},      {"Break 15m", "15"},  // minutes
+        {"Work 1h ", "1h"},  {"Work 1h 30m", "1h"}, {"Work 10h ", "10h"}, // hours
+        {"Work 59s", "59s"}, {"Break 1s", "1s"},    {"Work 0s", "0s"},    // last minute
+        {"Paused", ""},      {"Dozel", ""},         {"Work ?", ""},       // no number
+        {"Work m", ""},      {"Work 5x", ""},       {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Globals::IconTime(QLatin1String(c.title)).toStdString(), c.time) << c.title;
+}
+
+TEST(StatusIcon, TheNumberChangesOnlyWhenTheTitleDoes) {
+    // Every second of the longest period: the icon's number is never empty
+    // while running, and it never changes between two equal titles, so it
+    // costs no refresh the title does not already cost.
+    const int target = Globals::MaxTargetSeconds;
+    QString title = Globals::MenuTitle(true, Globals::ModeWork, 0, target);
+    QString time = Globals::IconTime(title);
+    for (int counter = 1; counter < target; ++counter) {
+        const QString nextTitle = Globals::MenuTitle(true, Globals::ModeWork, counter, target);
+        const QString nextTime = Globals::IconTime(nextTitle);
+        ASSERT_FALSE(nextTime.isEmpty()) << nextTitle.toStdString();
+        if (nextTitle == title) {
+            ASSERT_EQ(nextTime, time) << nextTitle.toStdString();
+        }
+        title = nextTitle;
+        time = nextTime;
+    }
+}
+
+// The pixels of an icon that are near white (the number) or near black (its
+// outline), as a mask.
+QImage Lettering(const QImage& icon) {
+    QImage mask(icon.size(), QImage::Format_Grayscale8);
+    mask.fill(0);
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            const QRgb p = icon.pixel(x, y);
+            const bool white = qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200;
+            const bool dark = qAlpha(p) == 255 && qGray(p) < 50;
+            if (white || dark)
+                mask.setPixel(x, y, 255);
+        }
+    }
+    return mask;
+}
+
+TEST(StatusIcon, TwoTimesOfOneModeDifferInTheNumberAndKeepTheDisc) {
+    ASSERT_FALSE(Pictures::NSIconW().isNull()) << "the pictures were not built";
+    for (const int size : kStatusIconSizes) {
+        SCOPED_TRACE(size);
+        for (const auto& [mode, picture] : {std::pair{Globals::ModeWork, Pictures::NSIconW()},
+                                            std::pair{Globals::ModeBreak, Pictures::NSIconB()}}) {
+            const auto at = [size, mode = mode](const char* time) {
+                return Globals::IconFor(true, mode, QLatin1String(time))
+                    .pixmap(QSize(size, size), 1.0)
+                    .toImage()
+                    .convertToFormat(QImage::Format_ARGB32);
+            };
+            const QImage first = at("59");
+            const QImage second = at("58");
+            const QImage plain = Globals::DiscIcon(picture, size);
+            ASSERT_EQ(first.size(), QSize(size, size));
+
+            // The number area differs, and only where the digits differ:
+            // the second digit's half of the centre band, not the first's;
+            // above and below the number the disc is the same in both.
+            const int last = size - 1;
+            const QRect firstDigit(0, 0, size * 2 / 5, size);
+            const QRect secondDigit(size - size * 2 / 5, size / 4, size * 2 / 5, size / 2);
+            EXPECT_EQ(first.copy(firstDigit), second.copy(firstDigit));
+            EXPECT_NE(first.copy(secondDigit), second.copy(secondDigit));
+            for (int x = 0; x < size; ++x) {
+                for (const int y : {0, 1, last - 1, last})
+                    EXPECT_EQ(first.pixel(x, y), second.pixel(x, y)) << x << ',' << y;
+            }
+
+            // The disc keeps its mode's colour: above the number, where the
+            // sign of the picture gave way, it is the picture's hue.
+            const QColor disc = first.pixel(size / 2, size / 8 + 1);
+            const QColor own = picture.pixel(picture.width() / 6, picture.height() / 2);
+            EXPECT_NEAR(disc.hsvHue(), own.hsvHue(), 12);
+            EXPECT_GT(disc.hsvSaturation(), 100);
+            // Transparent around the disc, as without a number.
+            for (const QPoint corner :
+                 {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
+                EXPECT_EQ(qAlpha(first.pixel(corner)), qAlpha(plain.pixel(corner)));
+
+            // White digits with a dark outline, large enough to read: at 16
+            // pixels they take a third of the icon at least.
+            const QImage letters = Lettering(first);
+            int lit = 0;
+            for (int y = 0; y < size; ++y) {
+                for (int x = 0; x < size; ++x)
+                    lit += qGray(letters.pixel(x, y)) > 0;
+            }
+            EXPECT_GT(lit, size * size / 4);
+        }
+        // Paused: the paused picture, no number, whatever time is given.
+        const auto paused = [size](const QIcon& icon) {
+            return icon.pixmap(QSize(size, size), 1.0).toImage();
+        };
+        EXPECT_EQ(paused(Globals::IconFor(false, Globals::ModeWork, QStringLiteral("59"))),
+                  paused(Globals::IconFor(false, Globals::ModeWork)));
+    }
+}
+
+} // namespace

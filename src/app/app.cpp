@@ -57,8 +57,15 @@ void App::SetQuitting() {
 void App::ShowTitle(const QString& title, bool running, int mode) {
     if (!statusitem)
         return;
+    m_shown = Shown{title, running, mode};
     statusitem->SetTitle(title);
-    statusitem->SetImage(Globals::IconFor(running, mode));
+    statusitem->SetImage(IconOf(title, running, mode));
+}
+
+QIcon App::IconOf(const QString& title, bool running, int mode) const {
+    if (!statusitem || !statusitem->IconCarriesTime())
+        return Globals::IconFor(running, mode);
+    return Globals::IconFor(running, mode, Globals::IconTime(title));
 }
 
 void App::Event_Open() {
@@ -92,7 +99,13 @@ void App::Event_Open() {
         return;
     }
 
-    // 7. Its look before the first period.
+    // 7. Its look before the first period. When the panel turns out to
+    // draw the title beside the icon, or stops doing so, the icon is drawn
+    // again.
+    statusitem->OnIconCarriesTimeChanged([this] {
+        if (statusitem && m_shown)
+            statusitem->SetImage(IconOf(m_shown->title, m_shown->running, m_shown->mode));
+    });
     statusitem->SendActionOn(6);
     SetIcon();
     statusitem->SetTitle(QStringLiteral("Dozel"));

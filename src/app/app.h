@@ -2,9 +2,11 @@
 
 #include "app/cycle.h"
 
+#include <QIcon>
 #include <QList>
 #include <QObject>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -43,6 +45,17 @@ public:
 
 private:
     void ShowTitle(const QString& title, bool running, int mode);
+    // The icon for the state shown, with the title's time where the panel
+    // draws no title beside it.
+    QIcon IconOf(const QString& title, bool running, int mode) const;
+
+    // What was shown last, to draw it again when the panel changes.
+    struct Shown {
+        QString title;
+        bool running = false;
+        int mode = -1;
+    };
+    std::optional<Shown> m_shown;
 
     std::unique_ptr<StatusItem> m_statusItem;
     std::unique_ptr<QMenu> m_menu;

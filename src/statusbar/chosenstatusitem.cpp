@@ -14,7 +14,7 @@
 #include <cstdio>
 
 ChosenStatusItem::ChosenStatusItem(int waitMs, const QDBusConnection& bus)
-    : m_waitMs(waitMs), m_bus(bus) {}
+    : m_waitMs(waitMs), m_bus(bus), m_forcedIconTime(ForcedIconTime()) {}
 
 ChosenStatusItem::~ChosenStatusItem() = default;
 
@@ -30,6 +30,20 @@ ChosenStatusItem::Kind ChosenStatusItem::Forced() {
                      "choosing by the desktop\n",
                      qPrintable(wanted));
     return Kind::Auto;
+}
+
+std::optional<bool> ChosenStatusItem::ForcedIconTime() {
+    const QString wanted = qEnvironmentVariable("ORVANTI_DOZEL_ICON_TIME").trimmed().toLower();
+    if (wanted == QLatin1String("on"))
+        return true;
+    if (wanted == QLatin1String("off"))
+        return false;
+    if (!wanted.isEmpty() && wanted != QLatin1String("auto"))
+        std::fprintf(stderr,
+                     "orvanti-dozel: ORVANTI_DOZEL_ICON_TIME=%s is not one of on, off, auto; "
+                     "choosing by the panel\n",
+                     qPrintable(wanted));
+    return std::nullopt;
 }
 
 ChosenStatusItem::Kind ChosenStatusItem::Wait(Kind wanted) {
@@ -94,6 +108,8 @@ bool ChosenStatusItem::CreateMenu() {
         return false;
     }
     m_chosen = kind;
+    if (m_iconCarriesTimeChanged && !m_forcedIconTime)
+        m_item->OnIconCarriesTimeChanged(m_iconCarriesTimeChanged);
     m_item->SendActionOn(m_eventMask);
     m_item->SetHighlightMode(m_highlight);
     if (!m_image.isNull())
@@ -133,4 +149,17 @@ void ChosenStatusItem::SetMenu(QMenu* menu) {
     m_menu = menu;
     if (m_item)
         m_item->SetMenu(menu);
+}
+
+bool ChosenStatusItem::IconCarriesTime() const {
+    if (m_forcedIconTime)
+        return *m_forcedIconTime;
+    return !m_item || m_item->IconCarriesTime();
+}
+
+void ChosenStatusItem::OnIconCarriesTimeChanged(std::function<void()> changed) {
+    m_iconCarriesTimeChanged = std::move(changed);
+    // A forced choice never changes.
+    if (m_item && !m_forcedIconTime)
+        m_item->OnIconCarriesTimeChanged(m_iconCarriesTimeChanged);
 }

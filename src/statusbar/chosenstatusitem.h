@@ -4,13 +4,16 @@
 
 #include <QDBusConnection>
 #include <QPointer>
+#include <functional>
 #include <memory>
+#include <optional>
 
 // The status item the desktop can show, chosen when the item is created: our
 // own StatusNotifierItem when a StatusNotifierWatcher is on the session bus
 // (or appears while we wait for a status area), else the toolkit's tray icon
 // in an XEmbed tray. The environment variable ORVANTI_DOZEL_TRAY forces
-// either: "sni" or "xembed".
+// either: "sni" or "xembed". Whether the icon carries the time left is the
+// chosen item's answer, unless ORVANTI_DOZEL_ICON_TIME says "on" or "off".
 class ChosenStatusItem : public StatusItem {
 public:
     enum class Kind { Auto, Sni, XEmbed };
@@ -24,6 +27,9 @@ public:
 
     // The choice ORVANTI_DOZEL_TRAY asks for (Auto when unset or unknown).
     static Kind Forced();
+    // What ORVANTI_DOZEL_ICON_TIME asks for: true "on", false "off",
+    // nothing when unset or unknown (the panel decides).
+    static std::optional<bool> ForcedIconTime();
     // What CreateMenu chose (Auto before it ran or when it found nothing).
     Kind Chosen() const { return m_chosen; }
     StatusItem* Item() const { return m_item.get(); }
@@ -35,6 +41,8 @@ public:
     void SetImage(const QIcon& image) override;
     void SetHighlightMode(bool on) override;
     void SetMenu(QMenu* menu) override;
+    bool IconCarriesTime() const override;
+    void OnIconCarriesTimeChanged(std::function<void()> changed) override;
 
 private:
     Kind Wait(Kind wanted);
@@ -49,4 +57,6 @@ private:
     QString m_title;
     QIcon m_image;
     QPointer<QMenu> m_menu;
+    std::optional<bool> m_forcedIconTime;
+    std::function<void()> m_iconCarriesTimeChanged;
 };

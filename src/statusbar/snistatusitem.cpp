@@ -10,6 +10,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
@@ -19,7 +20,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -259,11 +259,78 @@ bool SniStatusItem::CreateMenu() {
                                         QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
             [this](const QString&, const QString&, const QString& newOwner) {
-                if (!newOwner.isEmpty())
-                    Register();
+                if (newOwner.isEmpty())
+                    return;
+                Register();
+                LookUpHost(newOwner);
             });
     Register();
+    LookUpHost(QString());
     return true;
+}
+
+bool SniStatusItem::HostDrawsLabel(const QString& processName, const QString& executable) {
+    // The watchers of the panels that draw XAyatanaLabel beside the icon:
+    // GNOME Shell's (its AppIndicator extension runs inside the shell) and
+    // the Ayatana application indicator service that XFCE's and MATE's
+    // indicator applets show.
+    static const QLatin1String known[] = {QLatin1String("gnome-shell"),
+                                          QLatin1String("ayatana-indicator-application-service")};
+    QString program = executable;
+    // A program whose file was replaced since it started (an upgrade).
+    if (program.endsWith(QLatin1String(" (deleted)")))
+        program.chop(10);
+    program = program.section(QLatin1Char('/'), -1);
+    for (const QLatin1String name : known) {
+        if (program == name)
+            return true;
+        // The kernel keeps 15 characters of a process's name.
+        if (program.isEmpty() && !processName.isEmpty() && processName == QString(name).left(15))
+            return true;
+    }
+    return false;
+}
+
+void SniStatusItem::LookUpHost(const QString& owner) {
+    const quint64 lookup = ++m_hostLookup;
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"),
+        owner.isEmpty() ? QStringLiteral("GetNameOwner")
+                        : QStringLiteral("GetConnectionUnixProcessID"));
+    call << (owner.isEmpty() ? QLatin1String(kWatcherService) : owner);
+    auto* pending = new QDBusPendingCallWatcher(m_bus.asyncCall(call, 5000), this);
+    connect(pending, &QDBusPendingCallWatcher::finished, this,
+            [this, lookup, asked = owner](QDBusPendingCallWatcher* answered) {
+                answered->deleteLater();
+                const QDBusMessage reply = answered->reply();
+                if (lookup != m_hostLookup || reply.type() != QDBusMessage::ReplyMessage)
+                    return;
+                if (asked.isEmpty()) {
+                    LookUpHost(reply.arguments().value(0).toString());
+                    return;
+                }
+                const uint pid = reply.arguments().value(0).toUInt();
+                const QString proc = QStringLiteral("/proc/%1/").arg(pid);
+                QFile comm(proc + QStringLiteral("comm"));
+                const QString name = comm.open(QIODevice::ReadOnly)
+                                         ? QString::fromLocal8Bit(comm.readAll()).trimmed()
+                                         : QString();
+                SetHostDrawsLabel(
+                    HostDrawsLabel(name, QFileInfo(proc + QStringLiteral("exe")).symLinkTarget()));
+            });
+}
+
+void SniStatusItem::SetHostDrawsLabel(bool draws) {
+    if (draws == m_hostDrawsLabel)
+        return;
+    m_hostDrawsLabel = draws;
+    if (m_iconCarriesTimeChanged)
+        m_iconCarriesTimeChanged();
+}
+
+void SniStatusItem::OnIconCarriesTimeChanged(std::function<void()> changed) {
+    m_iconCarriesTimeChanged = std::move(changed);
 }
 
 void SniStatusItem::Register() {
@@ -338,9 +405,22 @@ void SniStatusItem::WriteIconFile() {
                              .arg(::getpid())
                              .arg(m_number)
                              .arg(++m_iconSerial);
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || !m_images.last().save(&out, "PNG") || !out.commit())
+    // Written under a passing name and renamed, so that a host never reads
+    // half a file; not synced to disk (as a safe save would be): the file
+    // lives only as long as the program, and with the time in the icon it
+    // is written every minute.
+    const QString partial = file + QStringLiteral(".part");
+    QFile out(partial);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        !m_images.last().save(&out, "PNG")) {
+        out.remove();
         return;
+    }
+    out.close();
+    if (!QFile::rename(partial, file)) {
+        QFile::remove(partial);
+        return;
+    }
     const QString previous = m_iconFile;
     m_iconFile = file;
     if (!previous.isEmpty())

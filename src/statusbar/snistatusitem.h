@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class DBusMenuExporter;
@@ -44,6 +45,19 @@ public:
     void SetImage(const QIcon& image) override;
     void SetHighlightMode(bool on) override;
     void SetMenu(QMenu* menu) override;
+    // The icon carries the time unless the panel is known to draw the
+    // label: which one it is comes from the watcher's owner, looked up
+    // without waiting whenever a watcher appears.
+    bool IconCarriesTime() const override { return !m_hostDrawsLabel; }
+    void OnIconCarriesTimeChanged(std::function<void()> changed) override;
+
+    // Whether the program that owns the watcher is one known to draw the
+    // label beside the icon, from its process name (as /proc/PID/comm
+    // gives it, cut to 15 characters) and its executable's path (either
+    // may be empty when it cannot be read). Unknown programs draw none.
+    static bool HostDrawsLabel(const QString& processName, const QString& executable);
+    // What the last look-up found (false before it answered).
+    bool HostDrawsLabel() const { return m_hostDrawsLabel; }
 
     // The bus name the item is known by, once created.
     QString ServiceName() const { return m_service; }
@@ -55,6 +69,10 @@ public:
 private:
     friend class SniItemObject;
     void Register();
+    // Finds the process that owns the watcher (its bus name; empty: ask the
+    // bus first) and whether it draws the label. Asynchronous.
+    void LookUpHost(const QString& owner);
+    void SetHostDrawsLabel(bool draws);
     void Emit(const char* signal, const QVariantList& args = {});
     void WriteIconFile();
     // Pops the menu where the panel was clicked, where the display allows.
@@ -77,4 +95,9 @@ private:
     int m_iconSerial = 0;
     int m_registrations = 0;
     bool m_created = false;
+    bool m_hostDrawsLabel = false;
+    // Each look-up's number: an answer about a watcher that has gone since
+    // is dropped.
+    quint64 m_hostLookup = 0;
+    std::function<void()> m_iconCarriesTimeChanged;
 };

@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QString>
 
+#include <functional>
+
 class QMenu;
 
 // The sizes, in pixels, at which the status icon is drawn.
@@ -26,4 +28,12 @@ public:
     virtual void SetImage(const QIcon& image) = 0;
     virtual void SetHighlightMode(bool on) = 0;
     virtual void SetMenu(QMenu* menu) = 0;
+
+    // Whether the icon should carry the time left: true where the panel
+    // shows the title only on hovering (or where it is not known to draw
+    // it beside the icon).
+    virtual bool IconCarriesTime() const { return true; }
+    // Called whenever IconCarriesTime changes (the panel became known, or a
+    // different one took over); the icon is then to be set again.
+    virtual void OnIconCarriesTimeChanged(std::function<void()> changed) { (void)changed; }
 };

@@ -1,7 +1,8 @@
 // The status item on real panels, each started here on a private desktop:
 // xfce4-panel with the indicator plug-in and the Ayatana application
 // indicator service (which draws the title beside the icon), xfce4-panel's
-// own status tray (icon and tool tip), and a headless Wayland compositor.
+// own status tray and lxqt-panel (the time in the icon, the title as tool
+// tip), and a headless Wayland compositor.
 
 #include "desktop.h"
 
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -31,10 +33,12 @@ constexpr const char* kSettings[] = {
     "FirstTime=False",     "ShowPrefsOnStart=False", "WorkMins=30",   "BreakMins=10",
     "PlayWorkSound=False", "PlayBreakSound=False",   "WorkMsg=False", "BreakMsg=False"};
 
-QStringList Settings() {
+QStringList Settings(int workMins = 30) {
     QStringList lines;
     for (const char* line : kSettings)
         lines << QLatin1String(line);
+    lines.replaceInStrings(QStringLiteral("WorkMins=30"),
+                           QStringLiteral("WorkMins=%1").arg(workMins));
     return lines;
 }
 
@@ -61,6 +65,62 @@ QRect Bounds(const QImage& image, const QRect& area, const std::function<bool(QR
         }
     }
     return found;
+}
+
+// The share of the pixels inside an icon's disc that are near white: the
+// number drawn on it, where the icon carries the time, or only the thin sign
+// of the plain picture. (The panel shows around the disc.)
+double WhiteShare(const QImage& icon) {
+    int white = 0;
+    int inside = 0;
+    const QPointF centre((icon.width() - 1) / 2.0, (icon.height() - 1) / 2.0);
+    const double radius = std::min(icon.width(), icon.height()) / 2.0 - 1;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            if (std::hypot(x - centre.x(), y - centre.y()) > radius)
+                continue;
+            const QRgb p = icon.pixel(x, y);
+            white += qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200;
+            ++inside;
+        }
+    }
+    return inside ? double(white) / inside : 0;
+}
+// Above this share the icon carries a number; the plain pictures stay well
+// below it.
+constexpr double kLettered = 0.14;
+
+// Saves an icon eight times as large, each pixel a square, for a person to
+// look at.
+void SaveLarge(const QImage& icon, const QString& name) {
+    icon.scaled(icon.size() * 8, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(name, "PNG");
+}
+
+// The icon as a panel drew it, found by its disc's colour in the shot.
+QImage IconIn(const QImage& shot, const std::function<bool(QRgb)>& colour) {
+    const QRect bounds = Bounds(shot, shot.rect(), colour);
+    return bounds.width() >= 12 ? shot.copy(bounds) : QImage();
+}
+
+// Whether two drawings of the same icon differ in their right part (the
+// second digit) and not in their left (the first): "58" and "59".
+bool OnlySecondDigitDiffers(const QImage& before, const QImage& after, std::string* why) {
+    if (before.size() != after.size()) {
+        *why = "the icon changed its size";
+        return false;
+    }
+    const int w = before.width();
+    const QRect left(0, 0, w * 2 / 5, before.height());
+    const QRect right(w - w * 2 / 5, 0, w * 2 / 5, before.height());
+    if (before.copy(left) != after.copy(left)) {
+        *why = "the first digit changed";
+        return false;
+    }
+    if (before.copy(right) == after.copy(right)) {
+        *why = "the second digit did not change";
+        return false;
+    }
+    return true;
 }
 
 // An X window's place on the screen, through xdotool.
@@ -96,7 +156,7 @@ QList<QRect> Popups(PrivateDesktop& desktop) {
 class XfcePanel : public ::testing::Test {
 protected:
     // Starts the panel with the one plug-in, then the program.
-    void StartPanel(const char* plugin) {
+    void StartPanel(const char* plugin, int workMins = 30) {
         if (QStandardPaths::findExecutable(QStringLiteral("xfce4-panel")).isEmpty())
             GTEST_SKIP() << "xfce4-panel is not installed";
         // No accessibility bus: nothing the test does not need.
@@ -108,12 +168,9 @@ protected:
             if (!QFileInfo::exists(QLatin1String(kAyatanaService)))
                 GTEST_SKIP() << "ayatana-indicator-application is not installed";
             // The service is the watcher; the panel's plug-in asks it for items.
-            ASSERT_NE(desktop.StartHelper(QLatin1String(kAyatanaService), {}), nullptr);
-            ASSERT_TRUE(WaitUntil(
-                [&] {
-                    return desktop.NameOnBus(QStringLiteral("org.ayatana.indicator.application"));
-                },
-                kWait));
+            StartIndicatorService();
+            if (HasFatalFailure())
+                return;
         }
         ASSERT_NE(desktop.StartHelper(QStringLiteral("xfce4-panel"),
                                       {QStringLiteral("--disable-wm-check")}),
@@ -129,9 +186,19 @@ protected:
             },
             kWait))
             << "the panel did not come up";
-        desktop.WriteSettings(Settings());
+        desktop.WriteSettings(Settings(workMins));
         ASSERT_TRUE(desktop.Launch());
         ASSERT_TRUE(desktop.WaitForItem(kWait));
+    }
+
+    // The Ayatana application indicator service: the watcher, and the host
+    // that hands the items to the panel's plug-in.
+    void StartIndicatorService() {
+        service = desktop.StartHelper(QLatin1String(kAyatanaService), {});
+        ASSERT_NE(service, nullptr);
+        ASSERT_TRUE(WaitUntil(
+            [&] { return desktop.NameOnBus(QStringLiteral("org.ayatana.indicator.application")); },
+            kWait));
     }
 
     void WritePanelConfig(const char* plugin) {
@@ -258,6 +325,7 @@ protected:
     }
 
     PrivateDesktop desktop;
+    QProcess* service = nullptr;
 };
 
 TEST_F(XfcePanel, IndicatorShowsTheTitleBesideTheIconAndFollowsIt) {
@@ -282,6 +350,9 @@ TEST_F(XfcePanel, IndicatorShowsTheTitleBesideTheIconAndFollowsIt) {
     const QRect text = Bounds(work, QRect(icon.right() + 1, 0, 200, work.height()), IsText);
     EXPECT_GE(text.width(), 30) << "no title beside the icon";
     EXPECT_LE(text.left() - icon.right(), 40) << "the text is not beside the icon";
+    // The label tells the time: the icon is the plain picture.
+    EXPECT_LT(WhiteShare(work.copy(icon)), kLettered) << "a number on the icon beside the label";
+    SaveLarge(work.copy(icon), QStringLiteral("indicator-icon.png"));
 
     // Work -> break through the panel's own menu ("Toggle mode" is the sixth
     // entry): the label follows.
@@ -367,6 +438,165 @@ TEST_F(XfcePanel, StatusTrayShowsTheIconTheTitleAsToolTipAndItsMenuWorks) {
     const QRect pausedTip = toolTip();
     ASSERT_TRUE(pausedTip.isValid());
     EXPECT_LT(pausedTip.width(), workTip.width()) << "the tool tip did not follow the title";
+}
+
+TEST_F(XfcePanel, IndicatorGetsTheLabelBackAfterItsServiceRestarts) {
+    StartPanel("indicator");
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    ASSERT_TRUE(WaitUntil([&] { return HostLabel().first == QStringLiteral("Work 30m"); }, kWait))
+        << "the panel holds the label \"" << HostLabel().first.toStdString() << '"';
+    QImage before;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            before = PanelShot(QStringLiteral("indicator-before-restart.png"));
+            return !IconIn(before, IsWorkGreen).isNull();
+        },
+        kWait));
+
+    // The service ends (a crash, an update) and comes back.
+    service->terminate();
+    ASSERT_TRUE(service->waitForFinished(kWait));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return !desktop.NameOnBus(QStringLiteral("org.kde.StatusNotifierWatcher")); },
+        kWait));
+    StartIndicatorService();
+    if (HasFatalFailure())
+        return;
+
+    EXPECT_TRUE(WaitUntil([&] { return HostLabel().first == QStringLiteral("Work 30m"); }, kWait))
+        << "after the restart the panel holds the label \"" << HostLabel().first.toStdString()
+        << '"';
+    EXPECT_EQ(HostLabel().second, QStringLiteral("Break 9h 59m"));
+    // Drawn again as before: the plain icon, and the title beside it. (For
+    // a moment the plug-in also shows the entry it had from the service
+    // before, until it drops it.)
+    QImage after;
+    QRect icon;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            after = PanelShot(QStringLiteral("indicator-after-restart.png"));
+            icon = Bounds(after, after.rect(), IsWorkGreen);
+            return icon.width() >= 12 && icon.width() < 40 &&
+                   Bounds(after, QRect(icon.right() + 1, 0, 200, after.height()), IsText).width() >=
+                       30;
+        },
+        kWait))
+        << "not one icon with its label in the panel after the restart";
+    EXPECT_LT(WhiteShare(after.copy(icon)), kLettered) << "a number on the icon beside the label";
+}
+
+TEST_F(XfcePanel, StatusTrayIconCarriesTheTimeAndFollowsTheTitle) {
+    StartPanel("systray", 58);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 58m"), kWait))
+        << desktop.ToolTip().toStdString();
+    QImage shown58;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            shown58 = IconIn(PanelShot(QStringLiteral("systray-58.png")), IsWorkGreen);
+            return WhiteShare(shown58) > kLettered;
+        },
+        kWait))
+        << "no number on the icon (white share " << WhiteShare(shown58) << ")";
+    SaveLarge(shown58, QStringLiteral("systray-icon-58.png"));
+
+    // One more minute: the title says 59, and so does the icon.
+    ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Postpone 1 min")));
+    ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 59m"), kWait))
+        << desktop.ToolTip().toStdString();
+    QImage shown59;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            shown59 = IconIn(PanelShot(QStringLiteral("systray-59.png")), IsWorkGreen);
+            return !shown59.isNull() && shown59 != shown58;
+        },
+        kWait))
+        << "the icon did not follow the title";
+    SaveLarge(shown59, QStringLiteral("systray-icon-59.png"));
+    std::string why;
+    EXPECT_TRUE(OnlySecondDigitDiffers(shown58, shown59, &why)) << why;
+    EXPECT_GT(WhiteShare(shown59), kLettered);
+}
+
+// --- LXQt -------------------------------------------------------------------
+
+class LxqtPanel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable(QStringLiteral("lxqt-panel")).isEmpty())
+            GTEST_SKIP() << "lxqt-panel is not installed";
+        QString error;
+        // The panel's status notifier plug-in runs the watcher itself.
+        ASSERT_TRUE(desktop.Start(&error, false)) << error.toStdString();
+        const QString folder = desktop.ConfigHome() + QStringLiteral("/lxqt");
+        QDir().mkpath(folder);
+        QFile config(folder + QStringLiteral("/panel.conf"));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write("[General]\n__userfile__=true\n\n"
+                     "[panel1]\nplugins=statusnotifier\nposition=Top\ndesktop=0\n"
+                     "panelSize=32\niconSize=22\nlineCount=1\n\n"
+                     "[statusnotifier]\ntype=statusnotifier\nalignment=Left\n");
+        config.close();
+        ASSERT_NE(desktop.StartHelper(QStringLiteral("lxqt-panel"), {}), nullptr);
+        ASSERT_TRUE(WaitUntil(
+            [&] { return desktop.NameOnBus(QStringLiteral("org.kde.StatusNotifierWatcher")); },
+            kWait))
+            << "the panel ran no watcher";
+    }
+
+    // The top strip of the screen, where the panel is.
+    QImage PanelShot(const QString& name) {
+        const QString path = desktop.ConfigHome() + QStringLiteral("/shot.png");
+        if (!desktop.Screenshot(path))
+            return {};
+        QImage shot = QImage(path).copy(0, 0, 1280, 40).convertToFormat(QImage::Format_RGB32);
+        shot.save(name, "PNG");
+        return shot;
+    }
+
+    PrivateDesktop desktop;
+};
+
+TEST_F(LxqtPanel, IconCarriesTheTimeAndFollowsTheTitle) {
+    desktop.WriteSettings(Settings(58));
+    ASSERT_TRUE(desktop.Launch());
+    ASSERT_TRUE(desktop.WaitForItem(kWait));
+    ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 58m"), kWait))
+        << desktop.ToolTip().toStdString();
+    QImage shown58;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            shown58 = IconIn(PanelShot(QStringLiteral("lxqt-58.png")), IsWorkGreen);
+            return WhiteShare(shown58) > kLettered;
+        },
+        kWait))
+        << "no number on the icon (white share " << WhiteShare(shown58) << ")";
+    SaveLarge(shown58, QStringLiteral("lxqt-icon-58.png"));
+
+    ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Postpone 1 min")));
+    ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 59m"), kWait))
+        << desktop.ToolTip().toStdString();
+    QImage shown59;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            shown59 = IconIn(PanelShot(QStringLiteral("lxqt-59.png")), IsWorkGreen);
+            return !shown59.isNull() && shown59 != shown58;
+        },
+        kWait))
+        << "the icon did not follow the title";
+    SaveLarge(shown59, QStringLiteral("lxqt-icon-59.png"));
+    std::string why;
+    EXPECT_TRUE(OnlySecondDigitDiffers(shown58, shown59, &why)) << why;
+
+    // Paused: the paused picture, no number and no green.
+    ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Start/Pause")));
+    ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Paused"), kWait));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return IconIn(PanelShot(QStringLiteral("lxqt-paused.png")), IsWorkGreen).isNull(); },
+        kWait))
+        << "the work icon stayed after pausing";
 }
 
 // --- Wayland ----------------------------------------------------------------

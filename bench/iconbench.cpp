@@ -1,0 +1,199 @@
+// What the time in the status icon costs. Prints how long drawing the icon
+// takes at a refresh, and what the program costs while it waits with the
+// time in its icon and without it (and, where they are installed, the
+// other break reminders on the machine, over the same two minutes).
+//
+//   iconbench [seconds [earlier-program]]
+//
+// seconds: the idle stretch, 120 by default; earlier-program: an earlier
+// build of the program (one without the time in its icon) measured beside.
+
+#include "app/globals.h"
+#include "desktop.h"
+#include "statusbar/statusitem.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Usage {
+    qint64 cpuNs = 0;
+    qint64 voluntarySwitches = 0;
+};
+
+// CPU time and voluntary context switches (each one a wake from sleep)
+// over all threads of the process and of its children.
+Usage UsageOf(qint64 pid) {
+    Usage usage;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile sched(tasks + '/' + task + QStringLiteral("/schedstat"));
+        if (sched.open(QIODevice::ReadOnly))
+            usage.cpuNs += sched.readAll().split(' ').value(0).toLongLong();
+        QFile status(tasks + '/' + task + QStringLiteral("/status"));
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : status.readAll().split('\n')) {
+                if (line.startsWith("voluntary_ctxt_switches:"))
+                    usage.voluntarySwitches += line.mid(24).trimmed().toLongLong();
+            }
+        }
+        QFile children(tasks + '/' + task + QStringLiteral("/children"));
+        if (children.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& child : children.readAll().split(' ')) {
+                if (child.trimmed().isEmpty())
+                    continue;
+                const Usage more = UsageOf(child.trimmed().toLongLong());
+                usage.cpuNs += more.cpuNs;
+                usage.voluntarySwitches += more.voluntarySwitches;
+            }
+        }
+    }
+    return usage;
+}
+
+void Pause(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(std::max(0, ms), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The time one refresh spends drawing the icon with a new number, the
+// median of 59 (each a number not drawn before, as at a program's first
+// period).
+double DrawMicroseconds(bool withTime) {
+    std::vector<qint64> times;
+    QElapsedTimer clock;
+    for (int round = 0; round < 1; ++round) {
+        for (int minutes = 1; minutes <= 59; ++minutes) {
+            const QString time = withTime ? QString::number(minutes) : QString();
+            clock.start();
+            const QIcon icon =
+                Globals::IconFor(true, round % 2 ? Globals::ModeWork : Globals::ModeBreak, time);
+            times.push_back(clock.nsecsElapsed());
+            (void)icon;
+        }
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2] / 1e3;
+}
+
+// One program waiting on a private desktop of its own.
+struct Subject {
+    QString name;
+    std::unique_ptr<PrivateDesktop> desktop;
+    qint64 pid = 0;
+    Usage before;
+    Usage after;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::max(10, atoi(argv[1])) : 120;
+
+    // Warm up (the pictures are read once), then time.
+    Globals::IconFor(true, Globals::ModeWork, QStringLiteral("0s"));
+    const double plainUs = DrawMicroseconds(false);
+    const double timedUs = DrawMicroseconds(true);
+    std::printf("icon drawing per refresh (%zu sizes, 16 to 64 px):\n",
+                std::size(kStatusIconSizes));
+    std::printf("  with the time: %.0f us (a new number each refresh)\n", timedUs);
+    std::printf("  plain picture: %.1f us (made once and kept)\n", plainUs);
+
+    const QStringList settings = {
+        "FirstTime=False",     "ShowPrefsOnStart=False", "WorkMins=30",   "BreakMins=10",
+        "PlayWorkSound=False", "PlayBreakSound=False",   "WorkMsg=False", "BreakMsg=False"};
+    std::vector<Subject> subjects;
+    const auto add = [&](const QString& name, const QString& program, const QStringList& args,
+                         const char* iconTime) {
+        Subject subject;
+        subject.name = name;
+        subject.desktop = std::make_unique<PrivateDesktop>();
+        QString error;
+        if (!subject.desktop->Start(&error)) {
+            std::fprintf(stderr, "iconbench: %s: %s\n", qPrintable(name), qPrintable(error));
+            return;
+        }
+        if (iconTime) {
+            subject.desktop->SetEnvironment(QStringLiteral("ORVANTI_DOZEL_ICON_TIME"),
+                                            QLatin1String(iconTime));
+            subject.desktop->WriteSettings(settings);
+            if (!subject.desktop->Launch(program) || !subject.desktop->WaitForItem(10000)) {
+                std::fprintf(stderr, "iconbench: %s did not show its item\n", qPrintable(name));
+                return;
+            }
+            subject.pid = subject.desktop->ProgramPid();
+        } else {
+            // Some expect their settings folder to exist.
+            QDir().mkpath(subject.desktop->ConfigHome() + QLatin1Char('/') + program);
+            QProcess* process = subject.desktop->StartHelper(program, args);
+            if (!process) {
+                std::fprintf(stderr, "iconbench: %s did not start\n", qPrintable(name));
+                return;
+            }
+            subject.pid = process->processId();
+        }
+        subjects.push_back(std::move(subject));
+    };
+    add(QStringLiteral("Orvanti Dozel, time in the icon"), QString(), {}, "on");
+    add(QStringLiteral("Orvanti Dozel, plain icon"), QString(), {}, "off");
+    if (argc > 2)
+        add(QStringLiteral("Orvanti Dozel, earlier build"), QString::fromLocal8Bit(argv[2]), {},
+            "off");
+    const struct {
+        const char* name;
+        const char* program;
+    } peers[] = {{"Workrave", "workrave"}, {"RSIBreak", "rsibreak"}, {"Safe Eyes", "safeeyes"}};
+    for (const auto& peer : peers) {
+        if (QStandardPaths::findExecutable(QLatin1String(peer.program)).isEmpty())
+            std::printf("%s: not installed\n", peer.name);
+        else
+            add(QLatin1String(peer.name), QLatin1String(peer.program), {}, nullptr);
+    }
+
+    // Settled: start-up is over for every one of them.
+    Pause(20000);
+    for (Subject& subject : subjects)
+        subject.before = UsageOf(subject.pid);
+    QElapsedTimer stretch;
+    stretch.start();
+    Pause(seconds * 1000);
+    const double measured = stretch.nsecsElapsed() / 1e9;
+    for (Subject& subject : subjects)
+        subject.after = UsageOf(subject.pid);
+
+    std::printf("\nwhile waiting, over %.0f s (a work period, the title changing each minute):\n",
+                measured);
+    std::printf("  %-40s %12s %12s %10s\n", "", "CPU ms", "wakeups/s", "CPU ratio");
+    const double ours =
+        subjects.empty() ? 0 : (subjects.front().after.cpuNs - subjects.front().before.cpuNs) / 1e6;
+    for (const Subject& subject : subjects) {
+        if (!QFileInfo::exists(QStringLiteral("/proc/%1").arg(subject.pid))) {
+            std::printf("  %-40s ended before the measurement\n", qPrintable(subject.name));
+            continue;
+        }
+        const double cpu = (subject.after.cpuNs - subject.before.cpuNs) / 1e6;
+        const double wakes =
+            (subject.after.voluntarySwitches - subject.before.voluntarySwitches) / measured;
+        std::printf("  %-40s %12.1f %12.2f %9.1fx\n", qPrintable(subject.name), cpu, wakes,
+                    ours > 0 ? cpu / ours : 0.0);
+    }
+    std::printf("  (CPU ratio: to Orvanti Dozel with the time in its icon)\n");
+    for (Subject& subject : subjects)
+        subject.desktop->Terminate(10000);
+    return 0;
+}
