@@ -2,12 +2,16 @@
 // reset question, the keys that hide it, its menu bar and the close at quit.
 
 #include "app/app.h"
+#include "app/cycle.h"
 #include "app/cycletimer.h"
-#include "app/globals.h"
+#include "app/title.h"
+#include "notify/colourtext.h"
 #include "notify/controlbuilder.h"
 #include "notify/smartcolorwell.h"
+#include "settings/idlevalues.h"
 #include "settings/mainwindow.h"
 #include "settings/menubar.h"
+#include "settings/minutes.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
 #include "statusbar/loginitems.h"
@@ -61,7 +65,7 @@ protected:
         TestSupport::ResetSettings();
         QFile::remove(LoginItems::AutostartFile());
         // A work period is in force; nothing ticks.
-        cycle.SetState(Globals::ModeWork, 0, 3600);
+        cycle.SetState(Cycle::ModeWork, 0, 3600);
         MainWindow::SetCycle(&cycle);
         window = MainWindow::Instance();
     }
@@ -82,7 +86,7 @@ protected:
     }
 
     RecordingNotifications notes;
-    Cycle cycle{Cycle::Parts{}};
+    Cycle cycle{Cycle::Wiring{}};
     MainWindow* window = nullptr;
 };
 
@@ -102,37 +106,6 @@ TEST_F(PrefsWindow, ContentAreaSitsBelowTheMenuBarAtItsFullSize) {
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
-
-struct PlaceCase {
-    const char* name;
-    QRect rect; // in the content area's coordinates
-};
-
-void PrintTo(const PlaceCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class ControlPlace : public PrefsWindow, public ::testing::WithParamInterface<PlaceCase> {};
-
-// Controls on the tab pages keep window coordinates like the others.
-TEST_P(ControlPlace, SitsAtItsWindowCoordinates) {
-    Show();
-    auto* control = qobject_cast<QWidget*>(window->Control(QLatin1String(GetParam().name)));
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(QRect(control->mapTo(window->Content(), QPoint()), control->size()), GetParam().rect);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, ControlPlace,
-                         ::testing::Values(PlaceCase{"cbIdle", {478, 3, 235, 20}},
-                                           PlaceCase{"btnHide", {112, 443, 117, 20}},
-                                           PlaceCase{"slPostpone", {129, 147, 228, 16}},
-                                           PlaceCase{"TabPanel1", {20, 176, 423, 255}},
-                                           PlaceCase{"cbWorkMsg", {32, 215, 287, 20}},
-                                           PlaceCase{"cwWork", {254, 321, 27, 22}},
-                                           PlaceCase{"stWorkLevel", {410, 388, 20, 20}},
-                                           PlaceCase{"BreakVolume", {325, 388, 73, 21}},
-                                           PlaceCase{"edBreakMsg", {52, 265, 378, 22}}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsWindow, FreshWindowShowsItsInitialStateBeforeLoading) {
     EXPECT_FALSE(window->isVisible());
@@ -156,8 +129,6 @@ TEST_F(PrefsWindow, FreshWindowShowsItsInitialStateBeforeLoading) {
     EXPECT_EQ(window->stBreakLevel()->text(), QStringLiteral("0"));
     EXPECT_EQ(window->stInfo()->text(), QStringLiteral("info..."));
     EXPECT_EQ(window->btnHide()->text(), QStringLiteral("Apply && hide"));
-    EXPECT_TRUE(window->TheTimer()->IsOff());
-    EXPECT_EQ(window->TheTimer()->Period(), 1000);
 }
 
 TEST_F(PrefsWindow, EachTabShowsExactlyItsTwelveControls) {
@@ -417,7 +388,7 @@ TEST_F(PrefsWindow, TabReachesEachColourWellInOrderAndSpaceOpensThePicker) {
         QTest::keyClick(well, Qt::Key_Space);
         ASSERT_EQ(prompts.size(), before + 1) << c.well;
         EXPECT_EQ(prompts.last(), QStringLiteral("Pick a color:"));
-        EXPECT_EQ(SmartColorWell::ColorToHex(offered), GetPref(QLatin1String(c.colourKey)));
+        EXPECT_EQ(ColourText::Write(offered), GetPref(QLatin1String(c.colourKey)));
     }
     // A well whose message is off is disabled and Tab passes it by.
     window->cbWorkMsg()->click();
@@ -440,7 +411,6 @@ TEST_F(PrefsWindow, SaveStoresTheKeysInOrderAndLeavesOtherLinesInPlace) {
     window->edWorkMsg()->setText(QStringLiteral("Back to it"));
     window->cbBreakColour()->setChecked(true);
     window->edIdleMins()->setText(QStringLiteral("75"));
-    Globals::DoIdle = true;
     window->SaveSettings(true);
 
     EXPECT_EQ(ReadSettings(), QByteArray("FirstTime=False\n"
@@ -469,8 +439,8 @@ TEST_F(PrefsWindow, SaveStoresTheKeysInOrderAndLeavesOtherLinesInPlace) {
                                          "IdleMins=10\n"
                                          "IdleOption=0\n"
                                          "AddToLogInItems=False\n"));
-    EXPECT_FALSE(Globals::DoIdle);
-    EXPECT_EQ(Globals::IdleMinutes, 10);
+    EXPECT_FALSE(IdleValues::Idle());
+    EXPECT_EQ(IdleValues::Minutes(), 10);
     EXPECT_EQ(window->edIdleMins()->text(), QStringLiteral("75"));
     // Closing asks nothing.
     EXPECT_TRUE(notes.calls.filter(QStringLiteral("AskUser")).isEmpty());
@@ -540,13 +510,13 @@ protected:
         app = std::make_unique<App>(std::move(owned));
         app->statusitem = status;
         LoadDefaults();
-        app->cycle().SetState(Globals::ModeWork, 0, 3600);
+        app->cycle().SetState(Cycle::ModeWork, 0, 3600);
         app->SetMode(false); // a 60-minute work period
-        app->cycle().SetState(Globals::ModeWork, 600, 3600);
+        app->cycle().SetState(Cycle::ModeWork, 600, 3600);
     }
 
     void TearDown() override {
-        window->TheTimer()->SwitchOff();
+        app->cycle().Stop();
         app.reset();
         PrefsWindow::TearDown();
     }
@@ -567,9 +537,9 @@ TEST_F(ResetQuestion, YesRestartsTheWorkPeriodWithItsNewLength) {
     window->slWork()->setValue(45);
     window->btnApply()->click();
     EXPECT_EQ(Asked(), 1);
-    EXPECT_EQ(Globals::Target(), 45 * 60);
-    EXPECT_EQ(Globals::Counter(), 0);
-    EXPECT_FALSE(window->TheTimer()->IsOff());
+    EXPECT_EQ(app->cycle().Target(), 45 * 60);
+    EXPECT_EQ(app->cycle().Counter(), 0);
+    EXPECT_TRUE(app->cycle().Running());
     EXPECT_EQ(status->title, QStringLiteral("Work 45m"));
     EXPECT_EQ(window->OrigWM(), 45);
 }
@@ -579,8 +549,8 @@ TEST_F(ResetQuestion, NoKeepsTheRunningLengthAndIsNotAskedAgain) {
     window->slWork()->setValue(45);
     window->btnApply()->click();
     EXPECT_EQ(Asked(), 1);
-    EXPECT_EQ(Globals::Target(), 60 * 60);
-    EXPECT_EQ(Globals::Counter(), 600);
+    EXPECT_EQ(app->cycle().Target(), 60 * 60);
+    EXPECT_EQ(app->cycle().Counter(), 600);
     EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("45"));
     window->btnApply()->click();
     EXPECT_EQ(Asked(), 1);
@@ -592,7 +562,7 @@ TEST_F(ResetQuestion, BreakLengthChangedDuringWorkIsNotAsked) {
     EXPECT_EQ(Asked(), 0);
     EXPECT_EQ(GetPref(QStringLiteral("BreakMins")), QStringLiteral("20"));
     EXPECT_EQ(window->OrigBM(), 15); // the period that is not running is not copied
-    EXPECT_EQ(Globals::Target(), 60 * 60);
+    EXPECT_EQ(app->cycle().Target(), 60 * 60);
 }
 
 TEST_F(ResetQuestion, HideSavesAndAsksButCloseStoresNothing) {

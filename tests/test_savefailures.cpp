@@ -3,7 +3,8 @@
 // settings file and autostart entry stay byte for byte, the user is told once
 // with the system's reason, and the program goes on with the new values.
 
-#include "app/globals.h"
+#include "app/cycle.h"
+#include "app/title.h"
 #include "settings/mainwindow.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"

@@ -1,6 +1,8 @@
 // The status title and icon made from the cycle state.
 
-#include "app/globals.h"
+#include "app/cycle.h"
+#include "app/title.h"
+#include "settings/minutes.h"
 #include "statusbar/resources.h"
 #include "statusbar/statusitem.h"
 
@@ -21,8 +23,8 @@ TEST(MinsToHM, HoursAndMinutes) {
 }
 
 TEST(MenuTitle, ModeAndTimeLeft) {
-    using Globals::ModeBreak;
-    using Globals::ModeWork;
+    constexpr int ModeBreak = Cycle::ModeBreak;
+    constexpr int ModeWork = Cycle::ModeWork;
     struct {
         bool running;
         int mode;
@@ -50,9 +52,9 @@ TEST(StatusIcon, EachStateIsItsPictureClippedToADiscAtEverySize) {
     ASSERT_FALSE(Pictures::NSIconW().isNull()) << "the pictures were not built";
     // Drawn large enough that no exported size is an enlargement.
     EXPECT_GE(Pictures::NSIconW().width(), 64);
-    const QIcon work = Globals::IconFor(true, Globals::ModeWork);
-    const QIcon brk = Globals::IconFor(true, Globals::ModeBreak);
-    const QIcon paused = Globals::IconFor(false, Globals::ModeWork);
+    const QIcon work = Globals::IconFor(true, Cycle::ModeWork);
+    const QIcon brk = Globals::IconFor(true, Cycle::ModeBreak);
+    const QIcon paused = Globals::IconFor(false, Cycle::ModeWork);
     for (const int size : kStatusIconSizes) {
         SCOPED_TRACE(size);
         const auto at = [size](const QIcon& icon) {

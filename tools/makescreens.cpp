@@ -7,8 +7,9 @@
 // Writes "Preferences Work.png", "Preferences Break.png" and "Tray.png".
 // Runs without a display, on settings of its own in a temporary folder.
 
-#include "app/globals.h"
+#include "app/cycle.h"
 #include "app/menuitem.h"
+#include "app/title.h"
 #include "notify/controlbuilder.h"
 #include "settings/mainwindow.h"
 #include "settings/prefkeys.h"
@@ -35,17 +36,17 @@ int Fail(const QString& text) {
 // and, beside it, its title; the item's menu open below it.
 QImage TrayPicture() {
     QMenu menu;
-    for (const char* row : kStatusMenuRows) {
-        if (*row)
-            menu.addAction(QLatin1String(row));
+    for (const MenuRow& row : StatusMenuRows()) {
+        if (row.caption)
+            menu.addAction(QLatin1String(row.caption));
         else
             menu.addSeparator();
     }
     menu.adjustSize();
     const QPixmap menuPicture = menu.grab();
 
-    const QImage icon = Globals::IconFor(true, Globals::ModeWork).pixmap(16).toImage();
-    const QString title = Globals::MenuTitle(true, Globals::ModeWork, 60, 3600);
+    const QImage icon = Globals::IconFor(true, Cycle::ModeWork).pixmap(16).toImage();
+    const QString title = Globals::MenuTitle(true, Cycle::ModeWork, 60, 3600);
     QFont font = QApplication::font();
     const QFontMetrics metrics(font);
     const int panelHeight = 28;

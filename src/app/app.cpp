@@ -1,8 +1,9 @@
 #include "app/app.h"
 
-#include "app/globals.h"
 #include "app/menuitem.h"
+#include "app/title.h"
 #include "notify/services.h"
+#include "settings/idlevalues.h"
 #include "settings/mainwindow.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QTimer>
 
 namespace {
 App* g_app = nullptr;
@@ -24,12 +26,9 @@ constexpr const char* kNoTrayNotice =
 
 App::App(std::unique_ptr<StatusItem> item, CycleClock* clock, QObject* parent)
     : QObject(parent), m_statusItem(std::move(item)) {
-    Cycle::Parts parts;
-    // Announcements play the sound the preferences window offers: the
-    // user's unsaved choice while it is open, else the stored one.
-    parts.chosenSound = &MainWindow::ChosenSound;
-    parts.clock = clock;
-    m_cycle = std::make_unique<Cycle>(std::move(parts));
+    Cycle::Wiring wiring;
+    wiring.clock = clock;
+    m_cycle = std::make_unique<Cycle>(std::move(wiring));
     connect(m_cycle.get(), &Cycle::TitleChanged, this, &App::ShowTitle);
     MainWindow::SetCycle(m_cycle.get());
     g_app = this;
@@ -60,6 +59,23 @@ void App::ShowTitle(const QString& title, bool running, int mode) {
     statusitem->SetImage(Globals::IconFor(running, mode));
 }
 
+void App::ShowPreferences() {
+    if (Quitting())
+        return;
+    if (!menu) {
+        m_preferencesAsked = true;
+        return;
+    }
+    m_preferencesAsked = false;
+    MainWindow* window = MainWindow::Instance();
+    if (window->isVisible()) {
+        Globals::BringToFront();
+        return;
+    }
+    window->LoadEverything();
+    window->ShowModal();
+}
+
 void App::Event_Open() {
     using namespace Globals;
 
@@ -70,16 +86,14 @@ void App::Event_Open() {
             SupPrefs::TellFailure(reason);
     }
 
-    // 2. The cycle's timer, off, and the hidden preferences window.
-    m_cycle->Timer()->SwitchOff();
+    // 2. The cycle's timer, off (the cycle starts paused), and the hidden
+    // preferences window.
     MainWindow::Instance();
 
-    // 3. Idle minutes (stored, not acted on).
-    IdleMinutes = PrefKeys::Number(PrefKeys::Key::IdleMins);
-
-    // 4. The first SetMode below turns this into a work period.
-    m_cycle->SetState(ModeBreak, m_cycle->Counter(), m_cycle->Target());
-    DoIdle = false;
+    // 3, 4. The idle values (kept, not acted on), and a break that the
+    // first SetMode below turns into a work period.
+    IdleValues::Take(PrefKeys::Text(PrefKeys::Key::IdleMins));
+    m_cycle->SetState(Cycle::ModeBreak, m_cycle->Counter(), m_cycle->Target());
 
     // 5, 6. The status item, or the notice that there is no status area.
     statusitem = m_statusItem.get();
@@ -92,7 +106,7 @@ void App::Event_Open() {
     }
 
     // 7. Its look before the first period.
-    statusitem->SendActionOn(6);
+    statusitem->SendActionOn(StatusItem::LeftMouseDown | StatusItem::LeftMouseUp);
     SetIcon();
     statusitem->SetTitle(QStringLiteral("Dozel"));
     statusitem->SetHighlightMode(true);
@@ -100,11 +114,10 @@ void App::Event_Open() {
     // 8. The status menu.
     m_menu = std::make_unique<QMenu>();
     menu = m_menu.get();
-    for (const char* row : kStatusMenuRows) {
+    for (const MenuRow& row : StatusMenuRows()) {
         QAction* entry = nullptr;
-        if (*row) {
-            entry = new MyNSMenuItem(QString(), menu);
-            entry->setText(QLatin1String(row));
+        if (row.caption) {
+            entry = new MyNSMenuItem(row, *this, menu);
         } else {
             entry = new QAction(menu);
             entry->setSeparator(true);
@@ -113,6 +126,8 @@ void App::Event_Open() {
         items.append(entry);
     }
     statusitem->SetMenu(menu);
+    if (m_preferencesAsked)
+        QTimer::singleShot(0, this, &App::ShowPreferences);
 
     // 9. The one-time notice about the status item.
     const QString firstTime = PrefKeys::Text(PrefKeys::Key::FirstTime);

@@ -30,6 +30,10 @@ public:
     void SetMode(bool toggle) { m_cycle->SetMode(toggle); }
     // Sets the status title and icon from the cycle state.
     void MakeMenuTitle() { m_cycle->MakeMenuTitle(); }
+    // Loads and shows the preferences window, or only brings it forward
+    // when it is open (keeping what the user changed). Asked for before
+    // start-up has built the menu, it comes once the menu is there.
+    void ShowPreferences();
 
     Cycle& cycle() const { return *m_cycle; }
 
@@ -47,4 +51,5 @@ private:
     std::unique_ptr<StatusItem> m_statusItem;
     std::unique_ptr<QMenu> m_menu;
     std::unique_ptr<Cycle> m_cycle;
+    bool m_preferencesAsked = false;
 };

@@ -1,107 +1,96 @@
 #include "app/menuitem.h"
 
 #include "about/aboutwindow.h"
+#include "about/version.h"
 #include "app/app.h"
-#include "app/globals.h"
 #include "app/help.h"
-#include "notify/services.h"
-#include "settings/mainwindow.h"
+#include "statusbar/quit.h"
 
 #include <QPointer>
 #include <QString>
 
 namespace {
 
-void StartPause() {
-    Cycle& cycle = App::Instance()->cycle();
+void StartPause(App& app) {
+    Cycle& cycle = app.cycle();
     if (cycle.Running())
         cycle.Stop();
     else
         cycle.Resume();
 }
 
-void OpenPreferences() {
-    MainWindow* window = MainWindow::Instance();
-    // Already open: only bring it forward, with whatever the user changed.
-    if (window->isVisible()) {
-        Globals::BringToFront();
-        return;
-    }
-    window->LoadEverything();
-    window->ShowModal();
-}
-
-void ShowAbout(MyNSMenuItem* entry) {
+void ShowAbout(MyNSMenuItem& entry) {
     // The entry may go away while the window is up (the program quits).
-    QPointer<MyNSMenuItem> guard(entry);
-    entry->setEnabled(false);
+    QPointer<MyNSMenuItem> guard(&entry);
+    entry.setEnabled(false);
     AboutWindow::ShowModal();
     if (guard)
         guard->setEnabled(true);
 }
 
-struct Command {
-    const char* title;
-    void (*run)(MyNSMenuItem* entry);
-};
+const MenuRow kSeparator = {nullptr, nullptr};
 
-// The menu's commands by entry title.
-const Command kCommands[] = {
+const MenuRow kRows[] = {
     {"Start/Pause",
-     [](MyNSMenuItem*) {
-         StartPause();
+     [](App& app, MyNSMenuItem&) {
+         StartPause(app);
      }},
     {"Reset counter",
-     [](MyNSMenuItem*) {
-         App::Instance()->SetMode(false);
+     [](App& app, MyNSMenuItem&) {
+         app.SetMode(false);
      }},
+    kSeparator,
     {"Postpone 1 min",
-     [](MyNSMenuItem*) {
-         App::Instance()->cycle().DoPostpone(1);
+     [](App& app, MyNSMenuItem&) {
+         app.cycle().DoPostpone(1);
      }},
     {"Postpone 5 min",
-     [](MyNSMenuItem*) {
-         App::Instance()->cycle().DoPostpone(5);
+     [](App& app, MyNSMenuItem&) {
+         app.cycle().DoPostpone(5);
      }},
     {"Postpone custom",
-     [](MyNSMenuItem*) {
-         App::Instance()->cycle().DoPostpone(-1);
+     [](App& app, MyNSMenuItem&) {
+         app.cycle().DoPostpone(-1);
      }},
+    kSeparator,
     {"Toggle mode",
-     [](MyNSMenuItem*) {
-         App::Instance()->SetMode(true);
+     [](App& app, MyNSMenuItem&) {
+         app.SetMode(true);
      }},
+    kSeparator,
     {"Preferences",
-     [](MyNSMenuItem*) {
-         OpenPreferences();
+     [](App& app, MyNSMenuItem&) {
+         app.ShowPreferences();
      }},
     {"Help",
-     [](MyNSMenuItem*) {
+     [](App&, MyNSMenuItem&) {
          Globals::DoHelp();
      }},
     {"Website",
-     [](MyNSMenuItem*) {
+     [](App&, MyNSMenuItem&) {
          Globals::OpenWebsite();
      }},
-    {"About", ShowAbout},
+    {"About",
+     [](App&, MyNSMenuItem& entry) {
+         ShowAbout(entry);
+     }},
     {"Quit Orvanti Dozel",
-     [](MyNSMenuItem*) {
+     [](App&, MyNSMenuItem&) {
          Globals::DoQuit();
      }},
 };
 
 } // namespace
 
-MyNSMenuItem::MyNSMenuItem(const QString& title, QObject* parent) : QAction(title, parent) {
+std::span<const MenuRow> StatusMenuRows() {
+    return kRows;
+}
+
+MyNSMenuItem::MyNSMenuItem(const MenuRow& row, App& app, QObject* parent)
+    : QAction(QLatin1String(row.caption), parent), m_row(row), m_app(app) {
     connect(this, &QAction::triggered, this, &MyNSMenuItem::Event_Action);
 }
 
 void MyNSMenuItem::Event_Action() {
-    const QString title = text();
-    for (const Command& command : kCommands) {
-        if (title == QLatin1String(command.title)) {
-            command.run(this);
-            return;
-        }
-    }
+    m_row.command(m_app, *this);
 }

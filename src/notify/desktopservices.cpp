@@ -38,12 +38,7 @@ void DesktopNotificationServices::NotifyBox(const QString& text) {
 }
 
 bool DesktopNotificationServices::AskUser(const QString& question) {
-    // The window's "Yes" sets Yes; any other way out leaves it false.
-    Globals::Yes = false;
-    AskWindow* window = AskWindow::Instance();
-    window->setMessage(question);
-    window->showModally();
-    return Globals::Yes;
+    return AskWindow::Instance()->Ask(question);
 }
 
 void DesktopNotificationServices::PlaySound(const QString& name, int volume) {

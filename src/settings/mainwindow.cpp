@@ -3,10 +3,12 @@
 #include "notify/controlbuilder.h"
 #include "notify/services.h"
 #include "notify/smartcolorwell.h"
+#include "settings/idlevalues.h"
 #include "settings/menubar.h"
 #include "settings/minutes.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
+#include "settings/sounds.h"
 #include "statusbar/loginitems.h"
 #include "statusbar/resources.h"
 #include "statusbar/windowbuttons.h"
@@ -55,8 +57,11 @@ constexpr unsigned Bordered = ControlFlag::Bordered;
 constexpr unsigned PeriodSlider = ControlFlag::LiveScroll | ControlFlag::TicksBelow;
 constexpr unsigned VolumeSlider = ControlFlag::LiveScroll;
 
-constexpr ControlRange kPeriod{1, 600, 1, 1, 20};
-constexpr ControlRange kVolume{0, 100, 0, 1, 20};
+// Before loading, every period slider offers the periods' whole range.
+constexpr ControlRange kPeriod{PrefKeys::Row(PrefKeys::Key::WorkMins).minimum,
+                               PrefKeys::Row(PrefKeys::Key::WorkMins).maximum, 1, 1, 20};
+constexpr ControlRange kVolume{PrefKeys::Row(PrefKeys::Key::WorkVolume).minimum,
+                               PrefKeys::Row(PrefKeys::Key::WorkVolume).maximum, 0, 1, 20};
 
 constexpr const char* kHideTag = "Save changes and hide window (access the application via it's "
                                  "icon in the status area on the menu bar)";
@@ -184,15 +189,6 @@ constexpr Binding kBindings[] = {
 };
 // clang-format on
 
-// The first entry equal to name without regard to case, or -1.
-int FindSound(const QStringList& names, const QString& name) {
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (names[i].compare(name, Qt::CaseInsensitive) == 0)
-            return int(i);
-    }
-    return -1;
-}
-
 // Fills a control from its key, as the window shows a stored value.
 void LoadControl(QObject* control, const Binding& binding) {
     const PrefKey& row = PrefKeys::Row(binding.key);
@@ -258,40 +254,8 @@ void MainWindow::CloseAtQuit() {
     delete g_window;
 }
 
-const QStringList& MainWindow::SoundNames() {
-    static const QStringList names{
-        QStringLiteral("Basso"),     QStringLiteral("Blow"),  QStringLiteral("Bottle"),
-        QStringLiteral("Frog"),      QStringLiteral("Funk"),  QStringLiteral("Glass"),
-        QStringLiteral("Hero"),      QStringLiteral("Morse"), QStringLiteral("Ping"),
-        QStringLiteral("Pop"),       QStringLiteral("Purr"),  QStringLiteral("Sosumi"),
-        QStringLiteral("Submarine"), QStringLiteral("Tink"),  QStringLiteral("Coffee"),
-        QStringLiteral("Moos")};
-    return names;
-}
-
 void MainWindow::SetCycle(CycleFace* cycle) {
     g_cycle = cycle;
-}
-
-CycleTimer* MainWindow::TheTimer() const {
-    return g_cycle ? g_cycle->Timer() : nullptr;
-}
-
-SoundChoice MainWindow::ChosenSound(bool isBreak) {
-    SoundChoice choice;
-    if (g_window && g_window->Loaded()) {
-        choice.name = (isBreak ? g_window->edBreakSound() : g_window->edWorkSound())->currentText();
-        choice.volume = (isBreak ? g_window->BreakVolume() : g_window->WorkVolume())->value();
-        return choice;
-    }
-    // The window's controls are still empty before it is first opened:
-    // take the stored choice, read as the window would.
-    const int found =
-        FindSound(SoundNames(), PrefKeys::SoundName(isBreak ? Key::BreakSound : Key::WorkSound));
-    if (found >= 0)
-        choice.name = SoundNames()[found];
-    choice.volume = PrefKeys::Number(isBreak ? Key::BreakVolume : Key::WorkVolume);
-    return choice;
 }
 
 MainWindow::MainWindow() {
@@ -381,17 +345,17 @@ void MainWindow::LoadEverything() {
     setWindowTitle(windowTitle() + QStringLiteral(" - Preferences"));
     stInfo()->clear();
 
-    // The ranges, each minimum first, and the sound lists, before the
-    // values they hold.
-    slWork()->setMinimum(1);
-    slWork()->setMaximum(600);
-    slBreak()->setMinimum(1);
-    slBreak()->setMaximum(600);
-    slPostpone()->setMinimum(1);
-    slPostpone()->setMaximum(60);
+    // The sliders' ranges, those of their keys, each minimum first, and the
+    // sound lists, before the values they hold.
+    for (const Binding& binding : kBindings) {
+        if (auto* slider = qobject_cast<QSlider*>(Control(QLatin1String(binding.control)))) {
+            slider->setMinimum(PrefKeys::Row(binding.key).minimum);
+            slider->setMaximum(PrefKeys::Row(binding.key).maximum);
+        }
+    }
     edWorkSound()->clear();
     edBreakSound()->clear();
-    edWorkSound()->addItems(SoundNames());
+    edWorkSound()->addItems(Sounds::Names());
     for (int i = 0; i < edWorkSound()->count(); ++i)
         edBreakSound()->addItem(edWorkSound()->itemText(i));
 
@@ -415,7 +379,8 @@ void MainWindow::LoadEverything() {
     BreakColourCtrlsStatus();
     edIdleMins()->setEnabled(cbIdle()->isChecked());
     edIdleOption()->setEnabled(cbIdle()->isChecked());
-    edIdleMins()->setToolTip(QStringLiteral("1 to 60"));
+    const PrefKey& idle = PrefKeys::Row(Key::IdleMins);
+    edIdleMins()->setToolTip(QStringLiteral("%1 to %2").arg(idle.minimum).arg(idle.maximum));
 
     m_loaded = true;
 }
@@ -423,8 +388,7 @@ void MainWindow::LoadEverything() {
 void MainWindow::SaveSettings(bool closing) {
     const int work = slWork()->value();
     const int brk = slBreak()->value();
-    Globals::IdleMinutes = PrefKeys::NumberFrom(Key::IdleMins, edIdleMins()->text());
-    Globals::DoIdle = false;
+    IdleValues::Take(edIdleMins()->text());
 
     // Every key goes to the file in one save: all of them or, when the disk
     // refuses, none (the values then stay in effect in memory).

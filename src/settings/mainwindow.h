@@ -19,9 +19,8 @@ class QAction;
 class QMenu;
 
 // The preferences window. It is created hidden at start-up and lives until
-// the program quits; it holds the sound pop-ups and volume sliders that
-// announcements take their sound from. Of the work/break cycle it knows only
-// the narrow face that the cycle gives it (SetCycle).
+// the program quits. Of the work/break cycle it knows only the narrow face
+// that the cycle gives it (SetCycle).
 //
 // Its controls are built from a table (one row per control) and reached by
 // name. Positions are those of the window's content area, which sits below
@@ -39,15 +38,8 @@ public:
     // this run) and destroys it.
     static void CloseAtQuit();
 
-    // The sounds offered by both sound pop-ups, in their order.
-    static const QStringList& SoundNames();
-
     // The cycle the window asks to restart a period (nullptr: none).
     static void SetCycle(CycleFace* cycle);
-    // The sound a period announced now plays: what the window shows, saved
-    // or not, once it was loaded in this run; before that the stored
-    // choice, read as the window would show it.
-    static SoundChoice ChosenSound(bool isBreak);
 
     // Fills every control from the settings file.
     void LoadEverything();
@@ -76,8 +68,6 @@ public:
     QObject* Control(const QString& name) const { return m_controls.value(name); }
 
     // clang-format off
-    // The cycle's one-second timer, which the window shows the cycle by.
-    CycleTimer* TheTimer() const;
     QCheckBox* cbIdle() const { return Get<QCheckBox>("cbIdle"); }
     QLabel* StaticText8() const { return Get<QLabel>("StaticText8"); }
     QComboBox* edIdleOption() const { return Get<QComboBox>("edIdleOption"); }
