@@ -6,6 +6,7 @@
 // reaches each one that takes the focus.
 
 #include "about/aboutwindow.h"
+#include "findcontrol.h"
 #include "notify/controlbuilder.h"
 #include "notify/notifywindows.h"
 #include "settings/mainwindow.h"
@@ -95,9 +96,10 @@ TEST(FontRule, ScalesTheLayoutsSizesToTheDefaultFont) {
 TEST(FontRule, EveryKindOfWindowFollowsIt) {
     DefaultFont font(10);
     MainWindow* prefs = MainWindow::Instance();
-    EXPECT_DOUBLE_EQ(prefs->btnPlayWork()->font().pointSizeF(), 8.5);
-    EXPECT_DOUBLE_EQ(prefs->cbWorkSound()->font().pointSizeF(), 10);
-    EXPECT_LT(prefs->stWorkVol()->font().pointSizeF(), prefs->cbWorkSound()->font().pointSizeF());
+    EXPECT_DOUBLE_EQ(Find<QPushButton>(prefs, "btnPlayWork")->font().pointSizeF(), 8.5);
+    EXPECT_DOUBLE_EQ(Find<QCheckBox>(prefs, "cbWorkSound")->font().pointSizeF(), 10);
+    EXPECT_LT(Find<QLabel>(prefs, "stWorkVol")->font().pointSizeF(),
+              Find<QCheckBox>(prefs, "cbWorkSound")->font().pointSizeF());
     delete prefs;
 
     std::unique_ptr<AboutWindow> about(AboutWindow::Create());

@@ -7,6 +7,7 @@
 #include "app/menuitem.h"
 #include "app/services.h"
 #include "app/title.h"
+#include "findcontrol.h"
 #include "settings/mainwindow.h"
 #include "support.h"
 
@@ -99,7 +100,7 @@ TEST_F(Menu, HelpAndWebsiteHandTheirAddressesToTheDesktop) {
 
 TEST(MenuRows, EveryCaptionedRowHasACommandAndEverySeparatorNone) {
     QStringList captions;
-    for (const MenuRow& row : StatusMenuRows()) {
+    for (const MenuRow& row : App::MenuRows()) {
         EXPECT_EQ(row.caption == nullptr, row.command == nullptr)
             << (row.caption ? row.caption : "separator");
         if (row.caption)
@@ -114,10 +115,10 @@ TEST_F(Menu, PreferencesWhileOpenOnlyComesForwardAndKeepsUnsavedEdits) {
     int valueSeen = 0;
     QTimer::singleShot(0, [&] {
         // The window is up, loaded with 30 minutes; the user moves the slider.
-        window->slWork()->setValue(42);
+        Find<QSlider>(window, "slWork")->setValue(42);
         notifications.calls.clear();
         Choose(QStringLiteral("Preferences"));
-        valueSeen = window->slWork()->value();
+        valueSeen = Find<QSlider>(window, "slWork")->value();
         window->hide();
     });
     Choose(QStringLiteral("Preferences")); // returns when the window is hidden

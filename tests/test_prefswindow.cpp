@@ -5,6 +5,7 @@
 #include "app/cycle.h"
 #include "app/cycletimer.h"
 #include "app/title.h"
+#include "findcontrol.h"
 #include "notify/colourtext.h"
 #include "notify/controlbuilder.h"
 #include "notify/smartcolorwell.h"
@@ -118,23 +119,23 @@ TEST_F(PrefsWindow, FreshWindowShowsItsInitialStateBeforeLoading) {
     for (QLineEdit* field : window->Content()->findChildren<QLineEdit*>())
         EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
     // What the cycle engine plays before the first loading: no name, volume 0.
-    EXPECT_EQ(window->edWorkSound()->count(), 0);
-    EXPECT_EQ(window->edBreakSound()->count(), 0);
-    EXPECT_EQ(window->edWorkSound()->currentText(), QString());
-    EXPECT_EQ(window->WorkVolume()->value(), 0);
-    EXPECT_EQ(window->BreakVolume()->value(), 0);
-    EXPECT_EQ(window->stWork()->text(), QStringLiteral("..."));
-    EXPECT_EQ(window->stPostpone()->text(), QStringLiteral("..."));
-    EXPECT_EQ(window->stWorkLevel()->text(), QStringLiteral("0"));
-    EXPECT_EQ(window->stBreakLevel()->text(), QStringLiteral("0"));
-    EXPECT_EQ(window->stInfo()->text(), QStringLiteral("info..."));
-    EXPECT_EQ(window->btnHide()->text(), QStringLiteral("Apply && hide"));
+    EXPECT_EQ(Find<QComboBox>(window, "edWorkSound")->count(), 0);
+    EXPECT_EQ(Find<QComboBox>(window, "edBreakSound")->count(), 0);
+    EXPECT_EQ(Find<QComboBox>(window, "edWorkSound")->currentText(), QString());
+    EXPECT_EQ(Find<QSlider>(window, "WorkVolume")->value(), 0);
+    EXPECT_EQ(Find<QSlider>(window, "BreakVolume")->value(), 0);
+    EXPECT_EQ(Find<QLabel>(window, "stWork")->text(), QStringLiteral("..."));
+    EXPECT_EQ(Find<QLabel>(window, "stPostpone")->text(), QStringLiteral("..."));
+    EXPECT_EQ(Find<QLabel>(window, "stWorkLevel")->text(), QStringLiteral("0"));
+    EXPECT_EQ(Find<QLabel>(window, "stBreakLevel")->text(), QStringLiteral("0"));
+    EXPECT_EQ(Find<QLabel>(window, "stInfo")->text(), QStringLiteral("info..."));
+    EXPECT_EQ(Find<QPushButton>(window, "btnHide")->text(), QStringLiteral("Apply && hide"));
 }
 
 TEST_F(PrefsWindow, EachTabShowsExactlyItsTwelveControls) {
     LoadDefaults();
     Show();
-    TabPanel* tabs = window->TabPanel1();
+    TabPanel* tabs = Find<TabPanel>(window, "TabPanel1");
     const QStringList work{"cbWorkMsg",   "stWorkMsg",   "edWorkMsg",   "cbWorkColour",
                            "cwWork",      "cbWorkSound", "cbWorkSpeak", "edWorkSound",
                            "btnPlayWork", "WorkVolume",  "stWorkLevel", "stWorkVol"};
@@ -177,36 +178,37 @@ TEST_F(PrefsWindow, EachTabShowsExactlyItsTwelveControls) {
 
 TEST_F(PrefsWindow, FirstRunDefaultsLoadAsTheUserExpects) {
     LoadDefaults();
-    EXPECT_EQ(window->slWork()->value(), 60);
-    EXPECT_EQ(window->stWork()->text(), QStringLiteral("1h "));
-    EXPECT_EQ(window->slBreak()->value(), 15);
-    EXPECT_EQ(window->stBreak()->text(), QStringLiteral("15m"));
-    EXPECT_EQ(window->slPostpone()->value(), 5);
-    EXPECT_EQ(window->slPostpone()->maximum(), 60);
+    EXPECT_EQ(Find<QSlider>(window, "slWork")->value(), 60);
+    EXPECT_EQ(Find<QLabel>(window, "stWork")->text(), QStringLiteral("1h "));
+    EXPECT_EQ(Find<QSlider>(window, "slBreak")->value(), 15);
+    EXPECT_EQ(Find<QLabel>(window, "stBreak")->text(), QStringLiteral("15m"));
+    EXPECT_EQ(Find<QSlider>(window, "slPostpone")->value(), 5);
+    EXPECT_EQ(Find<QSlider>(window, "slPostpone")->maximum(), 60);
     EXPECT_EQ(window->OrigWM(), 60);
     EXPECT_EQ(window->OrigBM(), 15);
-    EXPECT_EQ(window->edWorkSound()->count(), 16);
-    EXPECT_EQ(window->edBreakSound()->itemText(15), QStringLiteral("Moos"));
-    EXPECT_EQ(window->edWorkSound()->currentText(), QStringLiteral("Tink"));
-    EXPECT_EQ(window->edBreakSound()->currentText(), QStringLiteral("Tink"));
-    EXPECT_EQ(window->WorkVolume()->value(), 50);
-    EXPECT_EQ(window->stBreakLevel()->text(), QStringLiteral("50"));
-    for (QWidget* control : {static_cast<QWidget*>(window->WorkVolume()),
-                             static_cast<QWidget*>(window->btnPlayBreak()),
-                             static_cast<QWidget*>(window->stBreakVol())})
+    EXPECT_EQ(Find<QComboBox>(window, "edWorkSound")->count(), 16);
+    EXPECT_EQ(Find<QComboBox>(window, "edBreakSound")->itemText(15), QStringLiteral("Moos"));
+    EXPECT_EQ(Find<QComboBox>(window, "edWorkSound")->currentText(), QStringLiteral("Tink"));
+    EXPECT_EQ(Find<QComboBox>(window, "edBreakSound")->currentText(), QStringLiteral("Tink"));
+    EXPECT_EQ(Find<QSlider>(window, "WorkVolume")->value(), 50);
+    EXPECT_EQ(Find<QLabel>(window, "stBreakLevel")->text(), QStringLiteral("50"));
+    for (QWidget* control : {static_cast<QWidget*>(Find<QSlider>(window, "WorkVolume")),
+                             static_cast<QWidget*>(Find<QPushButton>(window, "btnPlayBreak")),
+                             static_cast<QWidget*>(Find<QLabel>(window, "stBreakVol"))})
         EXPECT_FALSE(control->isHidden()) << control->objectName().toStdString();
-    EXPECT_TRUE(window->cbWorkMsg()->isChecked());
-    EXPECT_TRUE(window->cbBreakSpeak()->isChecked());
-    EXPECT_FALSE(window->cbWorkColour()->isChecked());
-    EXPECT_FALSE(window->cbBreakColour()->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>(window, "cbWorkMsg")->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>(window, "cbBreakSpeak")->isChecked());
+    EXPECT_FALSE(Find<QCheckBox>(window, "cbWorkColour")->isChecked());
+    EXPECT_FALSE(Find<QCheckBox>(window, "cbBreakColour")->isChecked());
     // The message boxes ran last, so the wells are enabled with them.
-    EXPECT_TRUE(window->cwWork()->isEnabled());
-    EXPECT_TRUE(window->cwBreak()->isEnabled());
-    EXPECT_EQ(window->cwWork()->getColorAsHexString(), QStringLiteral("#32C23C"));
-    EXPECT_FALSE(window->cbIdle()->isChecked());
-    EXPECT_FALSE(window->edIdleMins()->isEnabled());
-    EXPECT_TRUE(window->cbShowPrefsOnStart()->isChecked());
-    EXPECT_TRUE(window->stInfo()->text().isEmpty());
+    EXPECT_TRUE(Find<SmartColorWell>(window, "cwWork")->isEnabled());
+    EXPECT_TRUE(Find<SmartColorWell>(window, "cwBreak")->isEnabled());
+    EXPECT_EQ(Find<SmartColorWell>(window, "cwWork")->getColorAsHexString(),
+              QStringLiteral("#32C23C"));
+    EXPECT_FALSE(Find<QCheckBox>(window, "cbIdle")->isChecked());
+    EXPECT_FALSE(Find<QLineEdit>(window, "edIdleMins")->isEnabled());
+    EXPECT_TRUE(Find<QCheckBox>(window, "cbShowPrefsOnStart")->isChecked());
+    EXPECT_TRUE(Find<QLabel>(window, "stInfo")->text().isEmpty());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanti Dozel - Preferences"));
     EXPECT_EQ(notes.calls, QStringList{QStringLiteral("BringToFront")});
 }
@@ -236,83 +238,84 @@ TEST_P(OddStoredValue, LoadsAsDocumented) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OddStoredValue,
-    ::testing::Values(OddValue{"VolumeAbove100", "WorkVolume", "150",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->WorkVolume()->value(), 50);
-                                   EXPECT_EQ(w->stWorkLevel()->text(), QStringLiteral("50"));
-                               }},
-                      OddValue{"SoundInLowerCase", "WorkSound", "tink",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->edWorkSound()->currentText(),
-                                             QStringLiteral("Tink"));
-                               }},
-                      OddValue{"UnknownSound", "BreakSound", "Klaxon",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->edBreakSound()->currentIndex(), -1);
-                               }},
-                      OddValue{"EmptySoundMeansTink", "BreakSound", "",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->edBreakSound()->currentText(),
-                                             QStringLiteral("Tink"));
-                               }},
-                      // A slider shows what the program runs with: a stored
-                      // number outside its range shows the key's fallback.
-                      OddValue{"WorkMinsZero", "WorkMins", "0",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->slWork()->value(), 60);
-                                   EXPECT_EQ(w->stWork()->text(), QStringLiteral("1h "));
-                                   EXPECT_EQ(w->OrigWM(), 60);
-                               }},
-                      OddValue{"WorkMinsNegative", "WorkMins", "-5",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->slWork()->value(), 60);
-                               }},
-                      OddValue{"WorkMinsAbove600", "WorkMins", "700",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->slWork()->value(), 60);
-                                   EXPECT_EQ(w->OrigWM(), 60);
-                               }},
-                      OddValue{"WorkMinsBeyondInt", "WorkMins", "2147483648",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->slWork()->value(), 60);
-                               }},
-                      OddValue{"WorkMinsWithTrailingText", "WorkMins", "45abc",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->slWork()->value(), 45);
-                                   EXPECT_EQ(w->OrigWM(), 45);
-                               }},
-                      OddValue{"BreakMinsFraction", "BreakMins", "12.9",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->slBreak()->value(), 12);
-                                   EXPECT_EQ(w->OrigBM(), 12);
-                               }},
-                      OddValue{"BreakMinsAbove600", "BreakMins", "1e9",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->slBreak()->value(), 15);
-                                   EXPECT_EQ(w->stBreak()->text(), QStringLiteral("15m"));
-                               }},
-                      OddValue{"PostponeAbove60", "PostponeMins", "90",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->slPostpone()->value(), 5);
-                               }},
-                      OddValue{"VolumeHuge", "BreakVolume", "1e9",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->BreakVolume()->value(), 50);
-                                   EXPECT_EQ(w->stBreakLevel()->text(), QStringLiteral("50"));
-                               }},
-                      OddValue{"IdleOptionOutOfRange", "IdleOption", "5",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->edIdleOption()->currentIndex(), 0);
-                               }},
-                      OddValue{"IdleMinsShownAsStored", "IdleMins", "75",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->edIdleMins()->text(), QStringLiteral("75"));
-                               }},
-                      OddValue{"EmptyColourIsBlack", "BreakMsgColour", "",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->cwBreak()->getColorAsHexString(),
-                                             QStringLiteral("#000000"));
-                               }}),
+    ::testing::Values(
+        OddValue{"VolumeAbove100", "WorkVolume", "150",
+                 [](MainWindow* w) {
+                     EXPECT_EQ(Find<QSlider>(w, "WorkVolume")->value(), 50);
+                     EXPECT_EQ(Find<QLabel>(w, "stWorkLevel")->text(), QStringLiteral("50"));
+                 }},
+        OddValue{"SoundInLowerCase", "WorkSound", "tink",
+                 [](MainWindow* w) {
+                     EXPECT_EQ(Find<QComboBox>(w, "edWorkSound")->currentText(),
+                               QStringLiteral("Tink"));
+                 }},
+        OddValue{"UnknownSound", "BreakSound", "Klaxon",
+                 [](MainWindow* w) {
+                     EXPECT_EQ(Find<QComboBox>(w, "edBreakSound")->currentIndex(), -1);
+                 }},
+        OddValue{"EmptySoundMeansTink", "BreakSound", "",
+                 [](MainWindow* w) {
+                     EXPECT_EQ(Find<QComboBox>(w, "edBreakSound")->currentText(),
+                               QStringLiteral("Tink"));
+                 }},
+        // A slider shows what the program runs with: a stored
+        // number outside its range shows the key's fallback.
+        OddValue{"WorkMinsZero", "WorkMins", "0",
+                 [](MainWindow* w) {
+                     EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 60);
+                     EXPECT_EQ(Find<QLabel>(w, "stWork")->text(), QStringLiteral("1h "));
+                     EXPECT_EQ(w->OrigWM(), 60);
+                 }},
+        OddValue{"WorkMinsNegative", "WorkMins", "-5",
+                 [](MainWindow* w) {
+                     EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 60);
+                 }},
+        OddValue{"WorkMinsAbove600", "WorkMins", "700",
+                 [](MainWindow* w) {
+                     EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 60);
+                     EXPECT_EQ(w->OrigWM(), 60);
+                 }},
+        OddValue{"WorkMinsBeyondInt", "WorkMins", "2147483648",
+                 [](MainWindow* w) {
+                     EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 60);
+                 }},
+        OddValue{"WorkMinsWithTrailingText", "WorkMins", "45abc",
+                 [](MainWindow* w) {
+                     EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 45);
+                     EXPECT_EQ(w->OrigWM(), 45);
+                 }},
+        OddValue{"BreakMinsFraction", "BreakMins", "12.9",
+                 [](MainWindow* w) {
+                     EXPECT_EQ(Find<QSlider>(w, "slBreak")->value(), 12);
+                     EXPECT_EQ(w->OrigBM(), 12);
+                 }},
+        OddValue{"BreakMinsAbove600", "BreakMins", "1e9",
+                 [](MainWindow* w) {
+                     EXPECT_EQ(Find<QSlider>(w, "slBreak")->value(), 15);
+                     EXPECT_EQ(Find<QLabel>(w, "stBreak")->text(), QStringLiteral("15m"));
+                 }},
+        OddValue{"PostponeAbove60", "PostponeMins", "90",
+                 [](MainWindow* w) {
+                     EXPECT_EQ(Find<QSlider>(w, "slPostpone")->value(), 5);
+                 }},
+        OddValue{"VolumeHuge", "BreakVolume", "1e9",
+                 [](MainWindow* w) {
+                     EXPECT_EQ(Find<QSlider>(w, "BreakVolume")->value(), 50);
+                     EXPECT_EQ(Find<QLabel>(w, "stBreakLevel")->text(), QStringLiteral("50"));
+                 }},
+        OddValue{"IdleOptionOutOfRange", "IdleOption", "5",
+                 [](MainWindow* w) {
+                     EXPECT_EQ(Find<QComboBox>(w, "edIdleOption")->currentIndex(), 0);
+                 }},
+        OddValue{"IdleMinsShownAsStored", "IdleMins", "75",
+                 [](MainWindow* w) {
+                     EXPECT_EQ(Find<QLineEdit>(w, "edIdleMins")->text(), QStringLiteral("75"));
+                 }},
+        OddValue{"EmptyColourIsBlack", "BreakMsgColour", "",
+                 [](MainWindow* w) {
+                     EXPECT_EQ(Find<SmartColorWell>(w, "cwBreak")->getColorAsHexString(),
+                               QStringLiteral("#000000"));
+                 }}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Opening the window on stored values the program cannot use and pressing
@@ -326,7 +329,7 @@ TEST_F(PrefsWindow, ApplyOnOutOfRangeValuesStoresTheFallbacks) {
           std::pair{"BreakVolume", "-1"}})
         PutPref(QLatin1String(key), QLatin1String(value));
     window->LoadEverything();
-    window->btnApply()->click();
+    Find<QPushButton>(window, "btnApply")->click();
     for (const auto& [key, value] :
          {std::pair{"WorkMins", "60"}, std::pair{"BreakMins", "15"}, std::pair{"PostponeMins", "5"},
           std::pair{"WorkVolume", "50"}, std::pair{"BreakVolume", "50"}})
@@ -363,8 +366,8 @@ TEST_F(PrefsWindow, TabReachesEachColourWellInOrderAndSpaceOpensThePicker) {
         {1, "cbBreakSound", "cwBreak", "cbBreakColour", "BreakMsgColour"},
     };
     for (const auto& c : cases) {
-        window->TabPanel1()->SetValue(c.tab);
-        window->cbAddToLogInItems()->setFocus();
+        Find<TabPanel>(window, "TabPanel1")->SetValue(c.tab);
+        Find<QCheckBox>(window, "cbAddToLogInItems")->setFocus();
         // One round of Tab through the window, as a user would press it.
         QStringList visited;
         for (int i = 0; i < 40; ++i) {
@@ -372,7 +375,7 @@ TEST_F(PrefsWindow, TabReachesEachColourWellInOrderAndSpaceOpensThePicker) {
             ASSERT_NE(focus, nullptr);
             visited << focus->objectName();
             QTest::keyClick(focus, Qt::Key_Tab);
-            if (QApplication::focusWidget() == window->cbAddToLogInItems())
+            if (QApplication::focusWidget() == Find<QCheckBox>(window, "cbAddToLogInItems"))
                 break;
         }
         const qsizetype at = visited.indexOf(QLatin1String(c.well));
@@ -391,12 +394,12 @@ TEST_F(PrefsWindow, TabReachesEachColourWellInOrderAndSpaceOpensThePicker) {
         EXPECT_EQ(ColourText::Write(offered), GetPref(QLatin1String(c.colourKey)));
     }
     // A well whose message is off is disabled and Tab passes it by.
-    window->cbWorkMsg()->click();
-    window->TabPanel1()->SetValue(0);
-    window->cbWorkColour()->setEnabled(true); // the box before it, to start from
-    window->cbWorkColour()->setFocus();
-    QTest::keyClick(window->cbWorkColour(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), window->cbWorkSound());
+    Find<QCheckBox>(window, "cbWorkMsg")->click();
+    Find<TabPanel>(window, "TabPanel1")->SetValue(0);
+    Find<QCheckBox>(window, "cbWorkColour")->setEnabled(true); // the box before it, to start from
+    Find<QCheckBox>(window, "cbWorkColour")->setFocus();
+    QTest::keyClick(Find<QCheckBox>(window, "cbWorkColour"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QCheckBox>(window, "cbWorkSound"));
 }
 
 // ---------------------------------------------------------------- saving
@@ -407,10 +410,10 @@ TEST_F(PrefsWindow, SaveStoresTheKeysInOrderAndLeavesOtherLinesInPlace) {
     // A file that holds only two lines of its own: every saved key is new,
     // so the lines that follow them show the order of storing.
     WriteSettings("FirstTime=False\nSomethingElse=kept as it is\n");
-    window->slWork()->setValue(45);
-    window->edWorkMsg()->setText(QStringLiteral("Back to it"));
-    window->cbBreakColour()->setChecked(true);
-    window->edIdleMins()->setText(QStringLiteral("75"));
+    Find<QSlider>(window, "slWork")->setValue(45);
+    Find<QLineEdit>(window, "edWorkMsg")->setText(QStringLiteral("Back to it"));
+    Find<QCheckBox>(window, "cbBreakColour")->setChecked(true);
+    Find<QLineEdit>(window, "edIdleMins")->setText(QStringLiteral("75"));
     window->SaveSettings(true);
 
     EXPECT_EQ(ReadSettings(), QByteArray("FirstTime=False\n"
@@ -441,7 +444,7 @@ TEST_F(PrefsWindow, SaveStoresTheKeysInOrderAndLeavesOtherLinesInPlace) {
                                          "AddToLogInItems=False\n"));
     EXPECT_FALSE(IdleValues::Idle());
     EXPECT_EQ(IdleValues::Minutes(), 10);
-    EXPECT_EQ(window->edIdleMins()->text(), QStringLiteral("75"));
+    EXPECT_EQ(Find<QLineEdit>(window, "edIdleMins")->text(), QStringLiteral("75"));
     // Closing asks nothing.
     EXPECT_TRUE(notes.calls.filter(QStringLiteral("AskUser")).isEmpty());
 }
@@ -451,8 +454,9 @@ TEST_F(PrefsWindow, SaveStoresTheKeysInOrderAndLeavesOtherLinesInPlace) {
 TEST_F(PrefsWindow, PastedLineBreaksDoNotBreakTheSettingsFile) {
     LoadDefaults();
     QGuiApplication::clipboard()->setText(QStringLiteral("Stand up\nand\r\nstretch"));
-    window->edBreakMsg()->paste();
-    EXPECT_EQ(window->edBreakMsg()->text(), QStringLiteral("Stand up and  stretch"));
+    Find<QLineEdit>(window, "edBreakMsg")->paste();
+    EXPECT_EQ(Find<QLineEdit>(window, "edBreakMsg")->text(),
+              QStringLiteral("Stand up and  stretch"));
     window->SaveSettings(true);
     EXPECT_EQ(GetPref(QStringLiteral("BreakCustom")), QStringLiteral("Stand up and  stretch"));
     PutPref(QStringLiteral("WorkMins"), QStringLiteral("42"));
@@ -467,10 +471,10 @@ TEST_F(PrefsWindow, IdleMinutesAreLimitedWhenSaved) {
         const char* stored;
     } cases[] = {{"0", "10"}, {"75", "10"}, {"30", "30"}, {"abc", "10"}, {"60", "60"}};
     for (const auto& c : cases) {
-        window->edIdleMins()->setText(QLatin1String(c.typed));
+        Find<QLineEdit>(window, "edIdleMins")->setText(QLatin1String(c.typed));
         window->SaveSettings(true);
         EXPECT_EQ(GetPref(QStringLiteral("IdleMins")), QLatin1String(c.stored)) << c.typed;
-        EXPECT_EQ(window->edIdleMins()->text(), QLatin1String(c.typed));
+        EXPECT_EQ(Find<QLineEdit>(window, "edIdleMins")->text(), QLatin1String(c.typed));
     }
 }
 
@@ -481,7 +485,7 @@ TEST_F(PrefsWindow, SavingKeepsTheAutostartEntryInLineWithTheBox) {
                           QStringLiteral("/someone-else.desktop");
     WriteFile(other, "[Desktop Entry]\nExec=true\n");
 
-    window->cbAddToLogInItems()->setChecked(true);
+    Find<QCheckBox>(window, "cbAddToLogInItems")->setChecked(true);
     window->SaveSettings(true);
     const QByteArray entry = ReadFile(LoginItems::AutostartFile());
     EXPECT_TRUE(
@@ -492,7 +496,7 @@ TEST_F(PrefsWindow, SavingKeepsTheAutostartEntryInLineWithTheBox) {
                        "\n"));
     EXPECT_EQ(GetPref(QStringLiteral("AddToLogInItems")), QStringLiteral("True"));
 
-    window->cbAddToLogInItems()->setChecked(false);
+    Find<QCheckBox>(window, "cbAddToLogInItems")->setChecked(false);
     window->SaveSettings(true);
     EXPECT_FALSE(QFile::exists(LoginItems::AutostartFile()));
     EXPECT_EQ(ReadFile(other), QByteArray("[Desktop Entry]\nExec=true\n"));
@@ -534,8 +538,8 @@ protected:
 
 TEST_F(ResetQuestion, YesRestartsTheWorkPeriodWithItsNewLength) {
     notes.answers = {true};
-    window->slWork()->setValue(45);
-    window->btnApply()->click();
+    Find<QSlider>(window, "slWork")->setValue(45);
+    Find<QPushButton>(window, "btnApply")->click();
     EXPECT_EQ(Asked(), 1);
     EXPECT_EQ(app->cycle().Target(), 45 * 60);
     EXPECT_EQ(app->cycle().Counter(), 0);
@@ -546,19 +550,19 @@ TEST_F(ResetQuestion, YesRestartsTheWorkPeriodWithItsNewLength) {
 
 TEST_F(ResetQuestion, NoKeepsTheRunningLengthAndIsNotAskedAgain) {
     notes.answers = {false};
-    window->slWork()->setValue(45);
-    window->btnApply()->click();
+    Find<QSlider>(window, "slWork")->setValue(45);
+    Find<QPushButton>(window, "btnApply")->click();
     EXPECT_EQ(Asked(), 1);
     EXPECT_EQ(app->cycle().Target(), 60 * 60);
     EXPECT_EQ(app->cycle().Counter(), 600);
     EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("45"));
-    window->btnApply()->click();
+    Find<QPushButton>(window, "btnApply")->click();
     EXPECT_EQ(Asked(), 1);
 }
 
 TEST_F(ResetQuestion, BreakLengthChangedDuringWorkIsNotAsked) {
-    window->slBreak()->setValue(20);
-    window->btnApply()->click();
+    Find<QSlider>(window, "slBreak")->setValue(20);
+    Find<QPushButton>(window, "btnApply")->click();
     EXPECT_EQ(Asked(), 0);
     EXPECT_EQ(GetPref(QStringLiteral("BreakMins")), QStringLiteral("20"));
     EXPECT_EQ(window->OrigBM(), 15); // the period that is not running is not copied
@@ -567,14 +571,14 @@ TEST_F(ResetQuestion, BreakLengthChangedDuringWorkIsNotAsked) {
 
 TEST_F(ResetQuestion, HideSavesAndAsksButCloseStoresNothing) {
     Show();
-    window->slWork()->setValue(30);
-    window->btnClose()->click();
+    Find<QSlider>(window, "slWork")->setValue(30);
+    Find<QPushButton>(window, "btnClose")->click();
     EXPECT_TRUE(window->isHidden());
     EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("60"));
     EXPECT_EQ(Asked(), 0);
 
     Show();
-    window->btnHide()->click();
+    Find<QPushButton>(window, "btnHide")->click();
     EXPECT_TRUE(window->isHidden());
     EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("30"));
     EXPECT_EQ(Asked(), 1);
@@ -669,29 +673,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PrefsWindow, ColourWellFollowsTheColourBoxWhenItOrSpeakIsClicked) {
     LoadDefaults();
-    EXPECT_TRUE(window->cwWork()->isEnabled()); // with the message box
-    window->cbWorkSpeak()->click();
-    EXPECT_FALSE(window->cwWork()->isEnabled()); // the colour box is unticked
-    window->cbWorkColour()->click();
-    EXPECT_TRUE(window->cwWork()->isEnabled());
-    window->cbBreakColour()->click(); // ticked now
-    window->cbBreakColour()->click(); // unticked again
-    EXPECT_FALSE(window->cwBreak()->isEnabled());
+    EXPECT_TRUE(Find<SmartColorWell>(window, "cwWork")->isEnabled()); // with the message box
+    Find<QCheckBox>(window, "cbWorkSpeak")->click();
+    EXPECT_FALSE(Find<SmartColorWell>(window, "cwWork")->isEnabled()); // the colour box is unticked
+    Find<QCheckBox>(window, "cbWorkColour")->click();
+    EXPECT_TRUE(Find<SmartColorWell>(window, "cwWork")->isEnabled());
+    Find<QCheckBox>(window, "cbBreakColour")->click(); // ticked now
+    Find<QCheckBox>(window, "cbBreakColour")->click(); // unticked again
+    EXPECT_FALSE(Find<SmartColorWell>(window, "cwBreak")->isEnabled());
 }
 
 TEST_F(PrefsWindow, VolumeAndSoundAreStoredAtOnceAndPlayUsesThem) {
     LoadDefaults();
-    window->WorkVolume()->setValue(80);
-    EXPECT_EQ(window->stWorkLevel()->text(), QStringLiteral("80"));
+    Find<QSlider>(window, "WorkVolume")->setValue(80);
+    EXPECT_EQ(Find<QLabel>(window, "stWorkLevel")->text(), QStringLiteral("80"));
     EXPECT_EQ(GetPref(QStringLiteral("WorkVolume")), QStringLiteral("80"));
-    window->edBreakSound()->setCurrentText(QStringLiteral("Submarine"));
+    Find<QComboBox>(window, "edBreakSound")->setCurrentText(QStringLiteral("Submarine"));
     EXPECT_EQ(GetPref(QStringLiteral("BreakSound")), QStringLiteral("Submarine"));
     // Nothing else was stored, and choosing a sound plays nothing.
     EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("60"));
     EXPECT_TRUE(notes.calls.filter(QStringLiteral("PlaySound")).isEmpty());
 
-    window->btnPlayWork()->click();
-    window->btnPlayBreak()->click();
+    Find<QPushButton>(window, "btnPlayWork")->click();
+    Find<QPushButton>(window, "btnPlayBreak")->click();
     EXPECT_EQ(notes.calls.filter(QStringLiteral("PlaySound")),
               (QStringList{QStringLiteral("PlaySound(Tink,80)"),
                            QStringLiteral("PlaySound(Submarine,50)")}));
@@ -719,8 +723,8 @@ TEST_P(WindowKey, HidesOnlyWithControlWOrM) {
     const QByteArray before = ReadSettings();
     QWidget* target = window;
     if (GetParam().inTextField) {
-        window->edWorkMsg()->setFocus();
-        target = window->edWorkMsg();
+        Find<QLineEdit>(window, "edWorkMsg")->setFocus();
+        target = Find<QLineEdit>(window, "edWorkMsg");
     }
     QKeyEvent press(QEvent::KeyPress, GetParam().key, GetParam().modifiers);
     QApplication::sendEvent(target, &press);
@@ -760,7 +764,7 @@ TEST_F(PrefsWindow, ShowModalReturnsWhenTheWindowIsHidden) {
     LoadDefaults();
     QTimer::singleShot(0, window, [this] {
         EXPECT_TRUE(window->isVisible());
-        window->btnClose()->click();
+        Find<QPushButton>(window, "btnClose")->click();
     });
     window->ShowModal();
     EXPECT_TRUE(window->isHidden());
@@ -790,11 +794,11 @@ TEST_F(PrefsWindow, EditItemsActOnTheFocusedFieldAndOnlyWhenTheyCan) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QGuiApplication::clipboard()->clear();
 
-    window->cbWorkMsg()->setFocus();
+    Find<QCheckBox>(window, "cbWorkMsg")->setFocus();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window->EditSelectAll()->isEnabled(); }, 5000));
     EXPECT_FALSE(window->EditPaste()->isEnabled());
 
-    QLineEdit* field = window->edWorkMsg();
+    QLineEdit* field = Find<QLineEdit>(window, "edWorkMsg");
     field->setFocus();
     QTest::keyClicks(field, QStringLiteral("Hello"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->EditSelectAll()->isEnabled(); }, 5000));
@@ -834,8 +838,8 @@ TEST_F(PrefsWindow, QuitWithoutLoadingLeavesSettingsAndAutostartAsTheyWere) {
 
 TEST_F(PrefsWindow, QuitAfterLoadingStoresUnsavedChangesWithoutAsking) {
     LoadDefaults();
-    window->slWork()->setValue(25);
-    window->btnClose()->click(); // hidden without saving
+    Find<QSlider>(window, "slWork")->setValue(25);
+    Find<QPushButton>(window, "btnClose")->click(); // hidden without saving
     MainWindow::CloseAtQuit();
     EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("25"));
     EXPECT_TRUE(notes.calls.filter(QStringLiteral("AskUser")).isEmpty());
@@ -848,11 +852,11 @@ TEST_F(PrefsWindow, DISABLED_SaveScreenshots) {
     const QString folder = qEnvironmentVariable("PREFS_SCREENSHOT_DIR");
     ASSERT_FALSE(folder.isEmpty());
     LoadDefaults();
-    window->cbWorkColour()->click();
-    window->cbBreakSound()->click();
+    Find<QCheckBox>(window, "cbWorkColour")->click();
+    Find<QCheckBox>(window, "cbBreakSound")->click();
     Show();
     for (int tab : {0, 1}) {
-        window->TabPanel1()->SetValue(tab);
+        Find<TabPanel>(window, "TabPanel1")->SetValue(tab);
         QTest::qWait(200);
         const QString file = folder + QStringLiteral("/prefs-tab%1.png").arg(tab + 1);
         EXPECT_TRUE(window->grab().save(file));

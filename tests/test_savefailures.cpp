@@ -5,6 +5,7 @@
 
 #include "app/cycle.h"
 #include "app/title.h"
+#include "findcontrol.h"
 #include "settings/mainwindow.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
@@ -131,8 +132,8 @@ public:
     void ApplyChanges(bool logIn) {
         MainWindow* window = MainWindow::Instance();
         window->LoadEverything();
-        window->slWork()->setValue(25);
-        window->cbAddToLogInItems()->setChecked(logIn);
+        Find<QSlider>(window, "slWork")->setValue(25);
+        Find<QCheckBox>(window, "cbAddToLogInItems")->setChecked(logIn);
         window->btnApply_Action();
         // A notice a store deferred shows now.
         QCoreApplication::processEvents();
@@ -203,7 +204,7 @@ TEST_P(SettingsSaveFails, KeepsBothFilesTellsOnceAndGoesOnWithTheValues) {
 
     // A store that fails again while the user is told already stays quiet.
     notes.calls.clear();
-    MainWindow::Instance()->WorkVolume()->setValue(7);
+    Find<QSlider>(MainWindow::Instance(), "WorkVolume")->setValue(7);
     QCoreApplication::processEvents();
     EXPECT_TRUE(Notices().isEmpty()) << notes.calls.join(QLatin1Char('\n')).toStdString();
 

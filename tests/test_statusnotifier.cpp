@@ -527,10 +527,10 @@ protected:
 
 TEST_F(StatusMenu, TheLayoutIsTheProgramsMenuWithStableIds) {
     const QList<Entry> entries = TopLevel();
-    ASSERT_EQ(entries.size(), qsizetype(StatusMenuRows().size()));
+    ASSERT_EQ(entries.size(), qsizetype(App::MenuRows().size()));
     QSet<int> ids;
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        const char* row = StatusMenuRows()[size_t(i)].caption;
+        const char* row = App::MenuRows()[size_t(i)].caption;
         const QVariantMap& p = entries[i].properties;
         if (row) {
             EXPECT_EQ(p.value(QStringLiteral("label")).toString(), QLatin1String(row));

@@ -7,6 +7,7 @@
 // Writes "Preferences Work.png", "Preferences Break.png" and "Tray.png".
 // Runs without a display, on settings of its own in a temporary folder.
 
+#include "app/app.h"
 #include "app/cycle.h"
 #include "app/menuitem.h"
 #include "app/title.h"
@@ -36,7 +37,7 @@ int Fail(const QString& text) {
 // and, beside it, its title; the item's menu open below it.
 QImage TrayPicture() {
     QMenu menu;
-    for (const MenuRow& row : StatusMenuRows()) {
+    for (const MenuRow& row : App::MenuRows()) {
         if (row.caption)
             menu.addAction(QLatin1String(row.caption));
         else
@@ -114,7 +115,7 @@ int main(int argc, char* argv[]) {
         const char* file;
     } pages[] = {{0, "Preferences Work.png"}, {1, "Preferences Break.png"}};
     for (const auto& page : pages) {
-        window->TabPanel1()->SetValue(page.page);
+        window->findChild<TabPanel*>(QStringLiteral("TabPanel1"))->SetValue(page.page);
         QCoreApplication::processEvents();
         const QString path = out + QLatin1Char('/') + QLatin1String(page.file);
         if (!window->grab().save(path, "PNG"))

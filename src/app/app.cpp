@@ -1,5 +1,8 @@
 #include "app/app.h"
 
+#include "about/aboutwindow.h"
+#include "about/version.h"
+#include "app/help.h"
 #include "app/menuitem.h"
 #include "app/title.h"
 #include "notify/services.h"
@@ -12,6 +15,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -22,7 +26,81 @@ constexpr const char* kFirstRunNotice =
     "access the application's menu.";
 constexpr const char* kNoTrayNotice =
     "This application requires a desktop with a system tray (status area).";
+
+void StartPause(App& app) {
+    Cycle& cycle = app.cycle();
+    if (cycle.Running())
+        cycle.Stop();
+    else
+        cycle.Resume();
+}
+
+void ShowAbout(MyNSMenuItem& entry) {
+    // The entry may go away while the window is up (the program quits).
+    QPointer<MyNSMenuItem> guard(&entry);
+    entry.setEnabled(false);
+    AboutWindow::ShowModal();
+    if (guard)
+        guard->setEnabled(true);
+}
+
+const MenuRow kSeparator = {nullptr, nullptr};
+
+const MenuRow kRows[] = {
+    {"Start/Pause",
+     [](App& app, MyNSMenuItem&) {
+         StartPause(app);
+     }},
+    {"Reset counter",
+     [](App& app, MyNSMenuItem&) {
+         app.SetMode(false);
+     }},
+    kSeparator,
+    {"Postpone 1 min",
+     [](App& app, MyNSMenuItem&) {
+         app.cycle().DoPostpone(1);
+     }},
+    {"Postpone 5 min",
+     [](App& app, MyNSMenuItem&) {
+         app.cycle().DoPostpone(5);
+     }},
+    {"Postpone custom",
+     [](App& app, MyNSMenuItem&) {
+         app.cycle().DoPostpone(-1);
+     }},
+    kSeparator,
+    {"Toggle mode",
+     [](App& app, MyNSMenuItem&) {
+         app.SetMode(true);
+     }},
+    kSeparator,
+    {"Preferences",
+     [](App& app, MyNSMenuItem&) {
+         app.ShowPreferences();
+     }},
+    {"Help",
+     [](App&, MyNSMenuItem&) {
+         Globals::DoHelp();
+     }},
+    {"Website",
+     [](App&, MyNSMenuItem&) {
+         Globals::OpenWebsite();
+     }},
+    {"About",
+     [](App&, MyNSMenuItem& entry) {
+         ShowAbout(entry);
+     }},
+    {"Quit Orvanti Dozel",
+     [](App&, MyNSMenuItem&) {
+         Globals::DoQuit();
+     }},
+};
+
 } // namespace
+
+std::span<const MenuRow> App::MenuRows() {
+    return kRows;
+}
 
 App::App(std::unique_ptr<StatusItem> item, CycleClock* clock, QObject* parent)
     : QObject(parent), m_statusItem(std::move(item)) {
@@ -107,14 +185,14 @@ void App::Event_Open() {
 
     // 7. Its look before the first period.
     statusitem->SendActionOn(StatusItem::LeftMouseDown | StatusItem::LeftMouseUp);
-    SetIcon();
+    statusitem->SetImage(IconFor(m_cycle->Running(), m_cycle->Mode()));
     statusitem->SetTitle(QStringLiteral("Dozel"));
     statusitem->SetHighlightMode(true);
 
     // 8. The status menu.
     m_menu = std::make_unique<QMenu>();
     menu = m_menu.get();
-    for (const MenuRow& row : StatusMenuRows()) {
+    for (const MenuRow& row : MenuRows()) {
         QAction* entry = nullptr;
         if (row.caption) {
             entry = new MyNSMenuItem(row, *this, menu);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/cycle.h"
+#include "app/menuitem.h"
 
 #include <QList>
 #include <QObject>
 #include <memory>
+#include <span>
 
 class QAction;
 class QMenu;
@@ -22,6 +24,9 @@ public:
     ~App() override;
 
     static App* Instance();
+
+    // The status menu's rows from top to bottom.
+    static std::span<const MenuRow> MenuRows();
 
     // Start-up: first-run defaults, timer, status item and menu, the one-time
     // notice, the first work period and, when asked for, the preferences.

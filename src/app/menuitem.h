@@ -2,8 +2,6 @@
 
 #include <QAction>
 
-#include <span>
-
 class App;
 class MyNSMenuItem;
 
@@ -13,9 +11,6 @@ struct MenuRow {
     const char* caption;
     void (*command)(App& app, MyNSMenuItem& entry);
 };
-
-// The status menu's rows from top to bottom.
-std::span<const MenuRow> StatusMenuRows();
 
 // A command entry of the status menu: choosing it runs its row's command.
 class MyNSMenuItem : public QAction {

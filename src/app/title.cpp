@@ -1,5 +1,5 @@
 #include "app/title.h"
-#include "app/app.h"
+#include "app/cycle.h"
 #include "settings/minutes.h"
 #include "statusbar/resources.h"
 #include "statusbar/statusitem.h"
@@ -71,14 +71,6 @@ QIcon IconFor(bool running, int mode) {
     if (!picture.isNull())
         made.insert(picture.cacheKey(), icon);
     return icon;
-}
-
-void SetIcon() {
-    App* app = App::Instance();
-    if (!app || !app->statusitem)
-        return;
-    Cycle& cycle = app->cycle();
-    app->statusitem->SetImage(IconFor(cycle.Running(), cycle.Mode()));
 }
 
 } // namespace Globals

@@ -8,8 +8,6 @@
 // Cycle::ModeWork or Cycle::ModeBreak).
 namespace Globals {
 
-// Sets the status item's icon from the cycle state.
-void SetIcon();
 // The icon for a state: its picture clipped to a disc 16 pixels across, and
 // to larger discs at each of the status item's other sizes.
 QIcon IconFor(bool running, int mode);
