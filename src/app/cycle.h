@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/cyclemodes.h"
 #include "app/cycletimer.h"
 #include "notify/services.h"
 #include "settings/cycleface.h"
@@ -18,11 +19,9 @@
 // It talks to the rest of the program through what it is wired to
 // (notification services, a settings reader, a clock) and through its
 // signals; it knows no window and no tray.
-class Cycle : public QObject, public CycleFace {
+class Cycle : public QObject, public CycleFace, public CycleModes {
     Q_OBJECT
 public:
-    static constexpr int ModeWork = 1;
-    static constexpr int ModeBreak = 2;
     // No period lasts longer than ten hours.
     static constexpr int MaxTargetSeconds = 36000;
 

@@ -1,5 +1,5 @@
 #include "app/title.h"
-#include "app/cycle.h"
+#include "app/cyclemodes.h"
 #include "settings/minutes.h"
 #include "statusbar/resources.h"
 #include "statusbar/statusitem.h"
@@ -14,7 +14,7 @@ QString MenuTitle(bool running, int mode, int counter, int target) {
     if (!running)
         return QStringLiteral("Paused");
     const QString prefix =
-        mode == Cycle::ModeWork ? QStringLiteral("Work ") : QStringLiteral("Break ");
+        mode == CycleModes::ModeWork ? QStringLiteral("Work ") : QStringLiteral("Break ");
     const int secondsLeft = target - counter;
     if (secondsLeft <= 59)
         return prefix + QString::number(secondsLeft) + QLatin1Char('s');
@@ -52,9 +52,9 @@ QImage DiscIcon(const QImage& picture, int size) {
 }
 
 QIcon IconFor(bool running, int mode) {
-    const QImage picture = !running                  ? Pictures::NSIconS()
-                           : mode == Cycle::ModeWork ? Pictures::NSIconW()
-                                                     : Pictures::NSIconB();
+    const QImage picture = !running                       ? Pictures::NSIconS()
+                           : mode == CycleModes::ModeWork ? Pictures::NSIconW()
+                                                          : Pictures::NSIconB();
     // The same picture always gives the same icon, and the title is refreshed
     // every second: keep the icons made so far.
     static QHash<qint64, QIcon> made;

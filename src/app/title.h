@@ -5,7 +5,7 @@
 #include <QString>
 
 // The status item's title and icon, from the cycle state (mode as
-// Cycle::ModeWork or Cycle::ModeBreak).
+// CycleModes::ModeWork or CycleModes::ModeBreak).
 namespace Globals {
 
 // The icon for a state: its picture clipped to a disc 16 pixels across, and
