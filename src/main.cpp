@@ -123,7 +123,7 @@ int main(int argc, char* argv[]) {
     // stores the settings when it was loaded) before the program goes.
     QObject::connect(&application, &QCoreApplication::aboutToQuit, [] {
         App::SetQuitting();
-        MainWindow::CloseAtQuit();
+        PreferencesWindow::CloseAtQuit();
     });
     QTimer::singleShot(0, &app, &App::Event_Open);
     return QApplication::exec();

@@ -55,8 +55,8 @@ protected:
 };
 
 TEST_P(Captions, PreferencesWindow) {
-    ExpectCaptionsFit(MainWindow::Instance());
-    delete MainWindow::Instance();
+    ExpectCaptionsFit(PreferencesWindow::Instance());
+    delete PreferencesWindow::Instance();
 }
 
 TEST_P(Captions, AboutWindow) {
@@ -95,7 +95,7 @@ TEST(FontRule, ScalesTheLayoutsSizesToTheDefaultFont) {
 // of window: the rule reaches them all.
 TEST(FontRule, EveryKindOfWindowFollowsIt) {
     DefaultFont font(10);
-    MainWindow* prefs = MainWindow::Instance();
+    PreferencesWindow* prefs = PreferencesWindow::Instance();
     EXPECT_DOUBLE_EQ(Find<QPushButton>(prefs, "btnPlayWork")->font().pointSizeF(), 8.5);
     EXPECT_DOUBLE_EQ(Find<QCheckBox>(prefs, "cbWorkSound")->font().pointSizeF(), 10);
     EXPECT_LT(Find<QLabel>(prefs, "stWorkVol")->font().pointSizeF(),
@@ -186,7 +186,7 @@ void ExpectTabReachesEveryControl(QWidget* window) {
 }
 
 TEST(Layout, PreferencesWindowOnEachPage) {
-    MainWindow* window = MainWindow::Instance();
+    PreferencesWindow* window = PreferencesWindow::Instance();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     auto* tabs = window->findChild<TabPanel*>(QStringLiteral("TabPanel1"));

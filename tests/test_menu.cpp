@@ -111,7 +111,7 @@ TEST(MenuRows, EveryCaptionedRowHasACommandAndEverySeparatorNone) {
 }
 
 TEST_F(Menu, PreferencesWhileOpenOnlyComesForwardAndKeepsUnsavedEdits) {
-    MainWindow* window = MainWindow::Instance();
+    PreferencesWindow* window = PreferencesWindow::Instance();
     int valueSeen = 0;
     QTimer::singleShot(0, [&] {
         // The window is up, loaded with 30 minutes; the user moves the slider.

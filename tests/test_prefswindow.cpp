@@ -67,13 +67,13 @@ protected:
         QFile::remove(LoginItems::AutostartFile());
         // A work period is in force; nothing ticks.
         cycle.SetState(Cycle::ModeWork, 0, 3600);
-        MainWindow::SetCycle(&cycle);
-        window = MainWindow::Instance();
+        PreferencesWindow::SetCycle(&cycle);
+        window = PreferencesWindow::Instance();
     }
 
     void TearDown() override {
-        delete MainWindow::Instance();
-        MainWindow::SetCycle(nullptr);
+        delete PreferencesWindow::Instance();
+        PreferencesWindow::SetCycle(nullptr);
     }
 
     void LoadDefaults() {
@@ -88,7 +88,7 @@ protected:
 
     RecordingNotifications notes;
     Cycle cycle{Cycle::Wiring{}};
-    MainWindow* window = nullptr;
+    PreferencesWindow* window = nullptr;
 };
 
 // ---------------------------------------------------------------- layout
@@ -217,7 +217,7 @@ struct OddValue {
     const char* label;
     const char* key;
     const char* stored;
-    std::function<void(MainWindow*)> check;
+    std::function<void(PreferencesWindow*)> check;
 };
 
 void PrintTo(const OddValue& c, std::ostream* out) {
@@ -240,79 +240,79 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, OddStoredValue,
     ::testing::Values(
         OddValue{"VolumeAbove100", "WorkVolume", "150",
-                 [](MainWindow* w) {
+                 [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "WorkVolume")->value(), 50);
                      EXPECT_EQ(Find<QLabel>(w, "stWorkLevel")->text(), QStringLiteral("50"));
                  }},
         OddValue{"SoundInLowerCase", "WorkSound", "tink",
-                 [](MainWindow* w) {
+                 [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QComboBox>(w, "edWorkSound")->currentText(),
                                QStringLiteral("Tink"));
                  }},
         OddValue{"UnknownSound", "BreakSound", "Klaxon",
-                 [](MainWindow* w) {
+                 [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QComboBox>(w, "edBreakSound")->currentIndex(), -1);
                  }},
         OddValue{"EmptySoundMeansTink", "BreakSound", "",
-                 [](MainWindow* w) {
+                 [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QComboBox>(w, "edBreakSound")->currentText(),
                                QStringLiteral("Tink"));
                  }},
         // A slider shows what the program runs with: a stored
         // number outside its range shows the key's fallback.
         OddValue{"WorkMinsZero", "WorkMins", "0",
-                 [](MainWindow* w) {
+                 [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 60);
                      EXPECT_EQ(Find<QLabel>(w, "stWork")->text(), QStringLiteral("1h "));
                      EXPECT_EQ(w->OrigWM(), 60);
                  }},
         OddValue{"WorkMinsNegative", "WorkMins", "-5",
-                 [](MainWindow* w) {
+                 [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 60);
                  }},
         OddValue{"WorkMinsAbove600", "WorkMins", "700",
-                 [](MainWindow* w) {
+                 [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 60);
                      EXPECT_EQ(w->OrigWM(), 60);
                  }},
         OddValue{"WorkMinsBeyondInt", "WorkMins", "2147483648",
-                 [](MainWindow* w) {
+                 [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 60);
                  }},
         OddValue{"WorkMinsWithTrailingText", "WorkMins", "45abc",
-                 [](MainWindow* w) {
+                 [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 45);
                      EXPECT_EQ(w->OrigWM(), 45);
                  }},
         OddValue{"BreakMinsFraction", "BreakMins", "12.9",
-                 [](MainWindow* w) {
+                 [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "slBreak")->value(), 12);
                      EXPECT_EQ(w->OrigBM(), 12);
                  }},
         OddValue{"BreakMinsAbove600", "BreakMins", "1e9",
-                 [](MainWindow* w) {
+                 [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "slBreak")->value(), 15);
                      EXPECT_EQ(Find<QLabel>(w, "stBreak")->text(), QStringLiteral("15m"));
                  }},
         OddValue{"PostponeAbove60", "PostponeMins", "90",
-                 [](MainWindow* w) {
+                 [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "slPostpone")->value(), 5);
                  }},
         OddValue{"VolumeHuge", "BreakVolume", "1e9",
-                 [](MainWindow* w) {
+                 [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "BreakVolume")->value(), 50);
                      EXPECT_EQ(Find<QLabel>(w, "stBreakLevel")->text(), QStringLiteral("50"));
                  }},
         OddValue{"IdleOptionOutOfRange", "IdleOption", "5",
-                 [](MainWindow* w) {
+                 [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QComboBox>(w, "edIdleOption")->currentIndex(), 0);
                  }},
         OddValue{"IdleMinsShownAsStored", "IdleMins", "75",
-                 [](MainWindow* w) {
+                 [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QLineEdit>(w, "edIdleMins")->text(), QStringLiteral("75"));
                  }},
         OddValue{"EmptyColourIsBlack", "BreakMsgColour", "",
-                 [](MainWindow* w) {
+                 [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<SmartColorWell>(w, "cwBreak")->getColorAsHexString(),
                                QStringLiteral("#000000"));
                  }}),
@@ -831,7 +831,7 @@ TEST_F(PrefsWindow, QuitWithoutLoadingLeavesSettingsAndAutostartAsTheyWere) {
     const QByteArray entry = "[Desktop Entry]\nType=Application\nExec=\"/opt/a b/x\"\n";
     WriteFile(LoginItems::AutostartFile(), entry);
 
-    MainWindow::CloseAtQuit();
+    PreferencesWindow::CloseAtQuit();
     EXPECT_EQ(ReadSettings(), settings);
     EXPECT_EQ(ReadFile(LoginItems::AutostartFile()), entry);
 }
@@ -840,10 +840,10 @@ TEST_F(PrefsWindow, QuitAfterLoadingStoresUnsavedChangesWithoutAsking) {
     LoadDefaults();
     Find<QSlider>(window, "slWork")->setValue(25);
     Find<QPushButton>(window, "btnClose")->click(); // hidden without saving
-    MainWindow::CloseAtQuit();
+    PreferencesWindow::CloseAtQuit();
     EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("25"));
     EXPECT_TRUE(notes.calls.filter(QStringLiteral("AskUser")).isEmpty());
-    window = MainWindow::Instance(); // a fresh one for TearDown
+    window = PreferencesWindow::Instance(); // a fresh one for TearDown
 }
 
 // Pictures of both tabs for a person to look at: run with

@@ -100,7 +100,7 @@ public:
         QFile::remove(AutostartFolder());
     }
     void TearDown() override {
-        delete MainWindow::Instance();
+        delete PreferencesWindow::Instance();
         settingsMount.Unmount();
         autostartMount.Unmount();
         SafeFile::ClearFault();
@@ -130,7 +130,7 @@ public:
     // The user changes the work length and sets the log-in box, then
     // presses Apply.
     void ApplyChanges(bool logIn) {
-        MainWindow* window = MainWindow::Instance();
+        PreferencesWindow* window = PreferencesWindow::Instance();
         window->LoadEverything();
         Find<QSlider>(window, "slWork")->setValue(25);
         Find<QCheckBox>(window, "cbAddToLogInItems")->setChecked(logIn);
@@ -204,7 +204,7 @@ TEST_P(SettingsSaveFails, KeepsBothFilesTellsOnceAndGoesOnWithTheValues) {
 
     // A store that fails again while the user is told already stays quiet.
     notes.calls.clear();
-    Find<QSlider>(MainWindow::Instance(), "WorkVolume")->setValue(7);
+    Find<QSlider>(PreferencesWindow::Instance(), "WorkVolume")->setValue(7);
     QCoreApplication::processEvents();
     EXPECT_TRUE(Notices().isEmpty()) << notes.calls.join(QLatin1Char('\n')).toStdString();
 

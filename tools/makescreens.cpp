@@ -104,7 +104,7 @@ int main(int argc, char* argv[]) {
 
     // The window as the first start shows it.
     PrefKeys::WriteFirstRunDefaults();
-    MainWindow* window = MainWindow::Instance();
+    PreferencesWindow* window = PreferencesWindow::Instance();
     window->LoadEverything();
     window->show();
     window->activateWindow();

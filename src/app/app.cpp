@@ -108,12 +108,12 @@ App::App(std::unique_ptr<StatusItem> item, CycleClock* clock, QObject* parent)
     wiring.clock = clock;
     m_cycle = std::make_unique<Cycle>(std::move(wiring));
     connect(m_cycle.get(), &Cycle::TitleChanged, this, &App::ShowTitle);
-    MainWindow::SetCycle(m_cycle.get());
+    PreferencesWindow::SetCycle(m_cycle.get());
     g_app = this;
 }
 
 App::~App() {
-    MainWindow::SetCycle(nullptr);
+    PreferencesWindow::SetCycle(nullptr);
     if (g_app == this)
         g_app = nullptr;
 }
@@ -145,7 +145,7 @@ void App::ShowPreferences() {
         return;
     }
     m_preferencesAsked = false;
-    MainWindow* window = MainWindow::Instance();
+    PreferencesWindow* window = PreferencesWindow::Instance();
     if (window->isVisible()) {
         Globals::BringToFront();
         return;
@@ -166,7 +166,7 @@ void App::Event_Open() {
 
     // 2. The cycle's timer, off (the cycle starts paused), and the hidden
     // preferences window.
-    MainWindow::Instance();
+    PreferencesWindow::Instance();
 
     // 3, 4. The idle values (kept, not acted on), and a break that the
     // first SetMode below turns into a work period.
@@ -221,7 +221,7 @@ void App::Event_Open() {
 
     // 11. The preferences window, when the user wants it at start.
     if (PrefKeys::Flag(PrefKeys::Key::ShowPrefsOnStart)) {
-        MainWindow* window = MainWindow::Instance();
+        PreferencesWindow* window = PreferencesWindow::Instance();
         window->LoadEverything();
         window->ShowModal();
     }

@@ -25,7 +25,7 @@ class QMenu;
 // Its controls are built from a table (one row per control) and reached by
 // name. Positions are those of the window's content area, which sits below
 // the window's menu bar.
-class MainWindow : public QWidget {
+class PreferencesWindow : public QWidget {
     Q_OBJECT
 public:
     // The content area's size.
@@ -33,7 +33,7 @@ public:
     static constexpr int ContentHeight = 483;
 
     // The one window, created at first use; a fresh one after it was closed.
-    static MainWindow* Instance();
+    static PreferencesWindow* Instance();
     // Closes the window at quit (storing the settings when it was loaded in
     // this run) and destroys it.
     static void CloseAtQuit();
@@ -129,7 +129,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    MainWindow();
+    PreferencesWindow();
     void Layout();
     void CreateControls();
     void SetFocusOrder();
