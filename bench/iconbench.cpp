@@ -8,7 +8,8 @@
 // seconds: the idle stretch, 120 by default; earlier-program: an earlier
 // build of the program (one without the time in its icon) measured beside.
 
-#include "app/globals.h"
+#include "app/cyclemodes.h"
+#include "app/title.h"
 #include "desktop.h"
 #include "statusbar/statusitem.h"
 
@@ -79,8 +80,8 @@ double DrawMicroseconds(bool withTime) {
         for (int minutes = 1; minutes <= 59; ++minutes) {
             const QString time = withTime ? QString::number(minutes) : QString();
             clock.start();
-            const QIcon icon =
-                Globals::IconFor(true, round % 2 ? Globals::ModeWork : Globals::ModeBreak, time);
+            const QIcon icon = Globals::IconFor(
+                true, round % 2 ? CycleModes::ModeWork : CycleModes::ModeBreak, time);
             times.push_back(clock.nsecsElapsed());
             (void)icon;
         }
@@ -106,7 +107,7 @@ int main(int argc, char* argv[]) {
     const int seconds = argc > 1 ? std::max(10, atoi(argv[1])) : 120;
 
     // Warm up (the pictures are read once), then time.
-    Globals::IconFor(true, Globals::ModeWork, QStringLiteral("0s"));
+    Globals::IconFor(true, CycleModes::ModeWork, QStringLiteral("0s"));
     const double plainUs = DrawMicroseconds(false);
     const double timedUs = DrawMicroseconds(true);
     std::printf("icon drawing per refresh (%zu sizes, 16 to 64 px):\n",

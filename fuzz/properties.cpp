@@ -1,5 +1,6 @@
 #include "properties.h"
 
+#include "notify/colourtext.h"
 #include "notify/smartcolorwell.h"
 #include "settings/prefkeys.h"
 #include "settings/prefstext.h"
@@ -125,7 +126,7 @@ std::string CheckSettingsFile(const QByteArray& file) {
 
 std::string CheckColourText(const QByteArray& bytes) {
     for (const QString& text : {QString::fromUtf8(bytes), QString::fromLatin1(bytes)}) {
-        const QColor colour = SmartColorWell::HexToColor(text);
+        const QColor colour = ColourText::Read(text);
         if (!colour.isValid())
             return "no valid colour from " + Show(bytes);
 
@@ -148,13 +149,13 @@ std::string CheckColourText(const QByteArray& bytes) {
             value = value * 16 + digit;
         }
         if (colour.rgb() != (0xFF000000u | unsigned(value)))
-            return Show(bytes) + " read as " + SmartColorWell::ColorToHex(colour).toStdString();
+            return Show(bytes) + " read as " + ColourText::Write(colour).toStdString();
 
-        const QString hex = SmartColorWell::ColorToHex(colour);
+        const QString hex = ColourText::Write(colour);
         static const QRegularExpression form(QStringLiteral("^#[0-9A-F]{6}$"));
         if (!form.match(hex).hasMatch())
             return "text form " + hex.toStdString();
-        if (SmartColorWell::HexToColor(hex) != colour)
+        if (ColourText::Read(hex) != colour)
             return hex.toStdString() + " does not read back as itself";
 
         if (QApplication::instance()) {

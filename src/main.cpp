@@ -1,16 +1,15 @@
 #include "app/app.h"
 #include "app/commandline.h"
-#include "app/globals.h"
 #include "app/singleinstance.h"
 #include "settings/mainwindow.h"
 #include "settings/prefs.h"
 #include "statusbar/chosenstatusitem.h"
 #include "statusbar/loginitems.h"
+#include "statusbar/quit.h"
 #include "statusbar/resources.h"
 #include "statusbar/safefile.h"
 #include "statusbar/translation.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -79,20 +78,6 @@ void WatchQuitSignals(QObject* owner) {
     sigaction(SIGHUP, &action, nullptr);
 }
 
-// Another start asked for the preferences: the menu's Preferences command,
-// once start-up has built the menu.
-void ShowPreferences(App* app) {
-    if (App::Quitting())
-        return;
-    for (QAction* entry : app->items) {
-        if (entry->data().toString() == QLatin1String("Preferences")) {
-            entry->trigger();
-            return;
-        }
-    }
-    QTimer::singleShot(100, app, [app] { ShowPreferences(app); });
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -133,15 +118,14 @@ int main(int argc, char* argv[]) {
 
     App app(std::make_unique<ChosenStatusItem>());
     WatchQuitSignals(&app);
-    QObject::connect(&instance, &SingleInstance::ActivationRequested, &app,
-                     [&app] { ShowPreferences(&app); });
+    QObject::connect(&instance, &SingleInstance::ActivationRequested, &app, &App::ShowPreferences);
     // The session is over when its bus goes.
     QObject::connect(&instance, &SingleInstance::SessionEnded, &app, &Globals::DoQuit);
     // Every way of quitting ends here: the preferences window is closed (and
     // stores the settings when it was loaded) before the program goes.
     QObject::connect(&application, &QCoreApplication::aboutToQuit, [] {
         App::SetQuitting();
-        MainWindow::CloseAtQuit();
+        PreferencesWindow::CloseAtQuit();
     });
     QTimer::singleShot(0, &app, &App::Event_Open);
     return QApplication::exec();

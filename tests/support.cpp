@@ -62,7 +62,7 @@ void StartedProgram::Start(const QStringList& lines, CycleClock* clock) {
 void StartedProgram::Stop() {
     if (!app)
         return;
-    delete MainWindow::Instance();
+    delete PreferencesWindow::Instance();
     app.reset();
     item = nullptr;
     TestSupport::ResetSettings();

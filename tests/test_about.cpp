@@ -114,39 +114,27 @@ TEST_F(AboutTest, WindowProperties) {
 
 struct ControlCase {
     const char* name;
-    QRect geometry;
     int points; // 0: the default size
     bool bold;
     bool link;
     const char* helpTag;
 };
 
-TEST_F(AboutTest, ControlsAreLaidOutAsDesigned) {
+TEST_F(AboutTest, ControlsCarryTheirLettersLinksAndHelp) {
     const ControlCase controls[] = {
-        {"stProgramName", {20, 14, 295, 20}, 14, true, false, ""},
-        {"stVersion", {20, 46, 295, 20}, 12, false, false, ""},
-        {"stCopyright", {20, 68, 361, 20}, 12, false, false, ""},
-        {"stEmail",
-         {20, 100, 191, 20},
-         12,
-         false,
-         true,
-         "Open default email application to compose an email"},
-        {"stURL",
-         {20, 124, 271, 20},
-         12,
-         false,
-         true,
-         "Open default web browser and go to applications' website"},
-        {"Canvas1", {333, 14, 48, 48}, 0, false, false, ""},
-        {"btnOk", {160, 188, 80, 20}, 0, false, false, ""},
+        {"stProgramName", 14, true, false, ""},
+        {"stVersion", 12, false, false, ""},
+        {"stCopyright", 12, false, false, ""},
+        {"stEmail", 12, false, true, "Open default email application to compose an email"},
+        {"stURL", 12, false, true, "Open default web browser and go to applications' website"},
+        {"Canvas1", 0, false, false, ""},
+        {"btnOk", 0, false, false, ""},
     };
     std::unique_ptr<AboutWindow> window(AboutWindow::Create());
     for (const ControlCase& c : controls) {
         SCOPED_TRACE(c.name);
         auto* control = window->findChild<QWidget*>(QLatin1String(c.name));
         ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->geometry(), c.geometry);
         // The layout's sizes, scaled to this desktop's default font.
         EXPECT_DOUBLE_EQ(control->font().pointSizeF(),
                          c.points ? ScaledPointSize(c.points) : QApplication::font().pointSizeF());

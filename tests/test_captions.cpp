@@ -1,9 +1,12 @@
 // Every one-line caption of the program's windows can be read whole: none
-// is wider than its box at the desktop's font resolution. And every window
+// is wider than its box at the desktop's font resolution. Every window
 // takes its letters from one rule: the sizes of the layout are those of a
-// desktop whose system font is 13 points, scaled to this desktop's.
+// desktop whose system font is 13 points, scaled to this desktop's. And no
+// control covers another, none is cut off by what holds it, and the Tab key
+// reaches each one that takes the focus.
 
 #include "about/aboutwindow.h"
+#include "findcontrol.h"
 #include "notify/controlbuilder.h"
 #include "notify/notifywindows.h"
 #include "settings/mainwindow.h"
@@ -11,6 +14,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QSet>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -50,8 +55,8 @@ protected:
 };
 
 TEST_P(Captions, PreferencesWindow) {
-    ExpectCaptionsFit(MainWindow::Instance());
-    delete MainWindow::Instance();
+    ExpectCaptionsFit(PreferencesWindow::Instance());
+    delete PreferencesWindow::Instance();
 }
 
 TEST_P(Captions, AboutWindow) {
@@ -90,10 +95,11 @@ TEST(FontRule, ScalesTheLayoutsSizesToTheDefaultFont) {
 // of window: the rule reaches them all.
 TEST(FontRule, EveryKindOfWindowFollowsIt) {
     DefaultFont font(10);
-    MainWindow* prefs = MainWindow::Instance();
-    EXPECT_DOUBLE_EQ(prefs->btnPlayWork()->font().pointSizeF(), 8.5);
-    EXPECT_DOUBLE_EQ(prefs->cbWorkSound()->font().pointSizeF(), 10);
-    EXPECT_LT(prefs->stWorkVol()->font().pointSizeF(), prefs->cbWorkSound()->font().pointSizeF());
+    PreferencesWindow* prefs = PreferencesWindow::Instance();
+    EXPECT_DOUBLE_EQ(Find<QPushButton>(prefs, "btnPlayWork")->font().pointSizeF(), 8.5);
+    EXPECT_DOUBLE_EQ(Find<QCheckBox>(prefs, "cbWorkSound")->font().pointSizeF(), 10);
+    EXPECT_LT(Find<QLabel>(prefs, "stWorkVol")->font().pointSizeF(),
+              Find<QCheckBox>(prefs, "cbWorkSound")->font().pointSizeF());
     delete prefs;
 
     std::unique_ptr<AboutWindow> about(AboutWindow::Create());
@@ -106,6 +112,114 @@ TEST(FontRule, EveryKindOfWindowFollowsIt) {
     EXPECT_TRUE(message->StaticText1()->font().bold());
     message->done(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// ---------------------------------------------------------------------------
+// Where the controls stand
+
+// The controls of a window: named widgets that hold no named widget of their
+// own (the tab panel and its pages hold controls; Qt's own parts are left
+// out), and that the layout does not hide.
+QList<QWidget*> Controls(QWidget* window) {
+    const auto named = [](const QWidget* widget) {
+        const QString name = widget->objectName();
+        return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
+    };
+    QList<QWidget*> controls;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!named(widget) || widget->isHidden() || qobject_cast<TabPanel*>(widget))
+            continue;
+        bool holdsControls = false;
+        for (const QWidget* inner : widget->findChildren<QWidget*>())
+            holdsControls = holdsControls || named(inner);
+        if (!holdsControls)
+            controls << widget;
+    }
+    return controls;
+}
+
+std::string Name(const QWidget* widget) {
+    return widget->objectName().toStdString();
+}
+
+// Two controls on one page never cover each other, and each lies whole
+// inside what holds it (a control pushed past its page's edge is cut off).
+void ExpectNoOverlapAndNothingCutOff(QWidget* window) {
+    const QList<QWidget*> controls = Controls(window);
+    ASSERT_GT(controls.size(), 1);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QWidget* a = controls[i];
+        EXPECT_TRUE(a->parentWidget()->rect().contains(a->geometry()))
+            << Name(a) << " is cut off by " << Name(a->parentWidget());
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            const QWidget* b = controls[j];
+            if (a->parentWidget() != b->parentWidget())
+                continue;
+            EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                << Name(a) << " and " << Name(b) << " overlap";
+        }
+    }
+}
+
+// Pressing Tab again and again from the window's first control reaches
+// every visible control that takes the focus by Tab.
+void ExpectTabReachesEveryControl(QWidget* window) {
+    QSet<QWidget*> wanted;
+    for (QWidget* control : Controls(window)) {
+        if (control->isVisible() && control->isEnabled() &&
+            (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+            wanted.insert(control);
+    }
+    ASSERT_FALSE(wanted.isEmpty());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QSet<QWidget*> reached;
+    for (int press = 0; press < 3 * int(wanted.size()) + 10; ++press) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            focus = window;
+        reached.insert(focus);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    for (QWidget* control : wanted)
+        EXPECT_TRUE(reached.contains(control)) << Name(control) << " is never reached by Tab";
+}
+
+TEST(Layout, PreferencesWindowOnEachPage) {
+    PreferencesWindow* window = PreferencesWindow::Instance();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* tabs = window->findChild<TabPanel*>(QStringLiteral("TabPanel1"));
+    ASSERT_NE(tabs, nullptr);
+    ExpectNoOverlapAndNothingCutOff(window);
+    for (int page = 0; page < tabs->PageCount(); ++page) {
+        SCOPED_TRACE(page);
+        tabs->SetValue(page);
+        ExpectTabReachesEveryControl(window);
+    }
+    delete window;
+}
+
+TEST(Layout, AboutWindow) {
+    std::unique_ptr<AboutWindow> about(AboutWindow::Create());
+    about->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(about.get()));
+    ExpectNoOverlapAndNothingCutOff(about.get());
+    ExpectTabReachesEveryControl(about.get());
+}
+
+TEST(Layout, NotificationWindows) {
+    const auto check = [](NotificationWindow* window) {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ExpectNoOverlapAndNothingCutOff(window);
+        ExpectTabReachesEveryControl(window);
+        window->done(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    check(MsgWindow::Instance());
+    check(NotifyWindow::Instance());
+    check(AskWindow::Instance());
 }
 
 } // namespace

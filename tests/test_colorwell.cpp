@@ -2,6 +2,7 @@
 // and how it is drawn (offscreen).
 
 #include "app/services.h"
+#include "notify/colourtext.h"
 #include "notify/smartcolorwell.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ class ColourTextRead : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ColourTextRead, ReadsTheColour) {
     const ReadCase& c = GetParam();
-    const QColor colour = SmartColorWell::HexToColor(QString::fromUtf8(c.text));
+    const QColor colour = ColourText::Read(QString::fromUtf8(c.text));
     EXPECT_EQ(colour, QColor(c.red, c.green, c.blue)) << c.text;
     EXPECT_EQ(colour.alpha(), 255) << c.text;
 }
@@ -70,8 +71,8 @@ class ColourTextWrite : public ::testing::TestWithParam<WriteCase> {};
 TEST_P(ColourTextWrite, WritesAndReadsBack) {
     const WriteCase& c = GetParam();
     const QColor colour(c.red, c.green, c.blue);
-    EXPECT_EQ(SmartColorWell::ColorToHex(colour), QLatin1String(c.text));
-    EXPECT_EQ(SmartColorWell::HexToColor(QLatin1String(c.text)), colour);
+    EXPECT_EQ(ColourText::Write(colour), QLatin1String(c.text));
+    EXPECT_EQ(ColourText::Read(QLatin1String(c.text)), colour);
 
     SmartColorWell well;
     well.setColor(colour);
@@ -86,10 +87,10 @@ INSTANTIATE_TEST_SUITE_P(Colours, ColourTextWrite,
                                            WriteCase{10, 171, 15, "#0AAB0F"}));
 
 TEST(ColourText, IntegerFormSplitsIntoComponents) {
-    EXPECT_EQ(SmartColorWell::integer2Color(129 * 65536 + 238 * 256 + 255), QColor(129, 238, 255));
-    EXPECT_EQ(SmartColorWell::integer2Color(255), QColor(0, 0, 255));
-    EXPECT_EQ(SmartColorWell::integer2Color(0x7FFFFFFF), QColor(255, 255, 255));
-    EXPECT_EQ(SmartColorWell::integer2Color(-5), QColor(0, 0, 0));
+    EXPECT_EQ(ColourText::FromInteger(129 * 65536 + 238 * 256 + 255), QColor(129, 238, 255));
+    EXPECT_EQ(ColourText::FromInteger(255), QColor(0, 0, 255));
+    EXPECT_EQ(ColourText::FromInteger(0x7FFFFFFF), QColor(255, 255, 255));
+    EXPECT_EQ(ColourText::FromInteger(-5), QColor(0, 0, 0));
 }
 
 // ---------------------------------------------------------------------------

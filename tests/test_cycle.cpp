@@ -1,21 +1,18 @@
 // The work/break cycle driven tick by tick, as the one-second timer would.
 
-#include "app/app.h"
 #include "app/cycle.h"
 #include "app/cycletimer.h"
-#include "app/globals.h"
-#include "settings/mainwindow.h"
 #include "settings/prefkeys.h"
 #include "support.h"
 
-#include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QSlider>
+#include <QHash>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace TestSupport;
 
@@ -25,63 +22,93 @@ const QString kBreakText = QStringLiteral("Time to take a break from this comput
 const QString kWorkText =
     QStringLiteral("Break time is over, you can start using the computer again.");
 
-// A started program with a fake tray and recorded notifications. Settings
-// are given as lines; the start-up notice and the preferences are off unless
-// the lines say otherwise.
-class Cycle : public ::testing::Test {
-protected:
+// The engine on its own, as start-up wires it: settings from a map,
+// recorded notifications and a clock that moves only when the test moves it.
+// Settings are given as lines.
+class CycleEngine {
+public:
     void Start(const QStringList& lines) {
-        program.Stop();
-        program.Start(lines);
-        item = program.item;
-        app = program.app.get();
+        cycle.reset();
+        settings.clear();
+        for (const QString& line : lines) {
+            const qsizetype equals = line.indexOf(QLatin1Char('='));
+            settings.insert(line.left(equals), line.mid(equals + 1));
+        }
+        ::Cycle::Wiring wiring;
+        wiring.notifications = &notifications;
+        wiring.readSetting = [this](PrefKeys::Key key) {
+            return settings.value(PrefKeys::Name(key));
+        };
+        wiring.clock = &clock;
+        cycle = std::make_unique<::Cycle>(std::move(wiring));
+        QObject::connect(cycle.get(), &::Cycle::TitleChanged,
+                         [this](const QString& shown, bool, int) {
+                             title = shown;
+                             titles << shown;
+                         });
+        // As start-up does: a break that the first period turns into work.
+        cycle->SetState(::Cycle::ModeBreak, -1, -1);
+        cycle->SetMode(true);
         notifications.calls.clear();
     }
-    void Tick(int times = 1) {
-        for (int i = 0; i < times; ++i)
-            Globals::TheTimerTick();
-    }
-    bool Running() const { return !MainWindow::Instance()->TheTimer()->IsOff(); }
 
+    FakeClock clock;
     RecordingNotifications notifications;
-    StartedProgram program;
-    FakeStatusItem* item = nullptr;
-    App* app = nullptr;
+    QHash<QString, QString> settings;
+    std::unique_ptr<::Cycle> cycle;
+    QString title;
+    QStringList titles;
 };
 
-TEST_F(Cycle, StartUpBeginsAWorkPeriodAndAOneMinutePeriodEndsOnTheSixtiethTick) {
+// The engine driven tick by tick, as the one-second timer would.
+class Engine : public ::testing::Test {
+protected:
+    void Start(const QStringList& lines) { engine.Start(lines); }
+    void Tick(int times = 1) {
+        for (int i = 0; i < times; ++i)
+            engine.cycle->Tick();
+    }
+    bool Running() const { return engine.cycle->Running(); }
+    ::Cycle& cycle() const { return *engine.cycle; }
+    const QString& title() const { return engine.title; }
+
+    CycleEngine engine;
+    RecordingNotifications& notifications = engine.notifications;
+};
+
+TEST_F(Engine, StartUpBeginsAWorkPeriodAndAOneMinutePeriodEndsOnTheSixtiethTick) {
     Start({"WorkMins=1", "BreakMins=2", "PlayBreakSound=False", "BreakMsg=False"});
-    EXPECT_EQ(Globals::Mode(), Globals::ModeWork);
-    EXPECT_EQ(Globals::Target(), 60);
-    EXPECT_EQ(item->title, QStringLiteral("Work 1m"));
+    EXPECT_EQ(cycle().Mode(), ::Cycle::ModeWork);
+    EXPECT_EQ(cycle().Target(), 60);
+    EXPECT_EQ(title(), QStringLiteral("Work 1m"));
     EXPECT_TRUE(Running());
 
     Tick(); // shows the values of the second before it counts
-    EXPECT_EQ(item->title, QStringLiteral("Work 1m"));
+    EXPECT_EQ(title(), QStringLiteral("Work 1m"));
     Tick(58);
-    EXPECT_EQ(item->title, QStringLiteral("Work 2s"));
-    EXPECT_EQ(Globals::Mode(), Globals::ModeWork);
+    EXPECT_EQ(title(), QStringLiteral("Work 2s"));
+    EXPECT_EQ(cycle().Mode(), ::Cycle::ModeWork);
     Tick();
-    EXPECT_EQ(Globals::Mode(), Globals::ModeBreak);
-    EXPECT_EQ(Globals::Counter(), 0);
-    EXPECT_EQ(Globals::Target(), 120);
-    EXPECT_EQ(item->title, QStringLiteral("Break 2m"));
+    EXPECT_EQ(cycle().Mode(), ::Cycle::ModeBreak);
+    EXPECT_EQ(cycle().Counter(), 0);
+    EXPECT_EQ(cycle().Target(), 120);
+    EXPECT_EQ(title(), QStringLiteral("Break 2m"));
     // The last title of the work period showed one second left, never zero.
-    EXPECT_EQ(item->titles.at(item->titles.size() - 2), QStringLiteral("Work 1s"));
-    EXPECT_FALSE(item->titles.contains(QStringLiteral("Work 0s")));
+    EXPECT_EQ(engine.titles.at(engine.titles.size() - 2), QStringLiteral("Work 1s"));
+    EXPECT_FALSE(engine.titles.contains(QStringLiteral("Work 0s")));
 }
 
-TEST_F(Cycle, PeriodLengthsOutOfRangeFallBack) {
+TEST_F(Engine, PeriodLengthsOutOfRangeFallBack) {
     for (const char* stored : {"0", "601", "", "abc", "-3"}) {
         Start({QStringLiteral("WorkMins=") + QLatin1String(stored),
                QStringLiteral("BreakMins=") + QLatin1String(stored)});
-        EXPECT_EQ(Globals::Target(), 3600) << stored;
-        app->SetMode(true);
-        EXPECT_EQ(Globals::Target(), 900) << stored;
+        EXPECT_EQ(cycle().Target(), 3600) << stored;
+        cycle().SetMode(true);
+        EXPECT_EQ(cycle().Target(), 900) << stored;
     }
 }
 
-TEST_F(Cycle, PostponeLengthensTheRunningPeriodUpToTenHours) {
+TEST_F(Engine, PostponeLengthensTheRunningPeriodUpToTenHours) {
     struct {
         const char* postponeMins;
         int minutes;
@@ -91,75 +118,75 @@ TEST_F(Cycle, PostponeLengthensTheRunningPeriodUpToTenHours) {
     for (const auto& c : cases) {
         Start({QStringLiteral("PostponeMins=") + QLatin1String(c.postponeMins)});
         Tick(3);
-        Globals::DoPostpone(c.minutes);
-        EXPECT_EQ(Globals::Target(), 3600 + c.added) << c.postponeMins << " " << c.minutes;
-        EXPECT_EQ(Globals::Counter(), 3);
-        EXPECT_EQ(Globals::Mode(), Globals::ModeWork);
+        cycle().DoPostpone(c.minutes);
+        EXPECT_EQ(cycle().Target(), 3600 + c.added) << c.postponeMins << " " << c.minutes;
+        EXPECT_EQ(cycle().Counter(), 3);
+        EXPECT_EQ(cycle().Mode(), ::Cycle::ModeWork);
     }
 
     Start({"WorkMins=599"});
-    Globals::DoPostpone(5);
-    EXPECT_EQ(Globals::Target(), 36000);
-    Globals::DoPostpone(5);
-    EXPECT_EQ(Globals::Target(), 36000);
-    EXPECT_EQ(item->title, QStringLiteral("Work 10h "));
+    cycle().DoPostpone(5);
+    EXPECT_EQ(cycle().Target(), 36000);
+    cycle().DoPostpone(5);
+    EXPECT_EQ(cycle().Target(), 36000);
+    EXPECT_EQ(title(), QStringLiteral("Work 10h "));
 }
 
-TEST_F(Cycle, PostponeNearTheEndOfABreakShowsTheNewTimeAtOnce) {
+TEST_F(Engine, PostponeNearTheEndOfABreakShowsTheNewTimeAtOnce) {
     Start({"BreakMins=1"});
-    app->SetMode(true);
+    cycle().SetMode(true);
     Tick(50);
-    EXPECT_EQ(item->title, QStringLiteral("Break 11s"));
-    Globals::DoPostpone(5);
-    EXPECT_EQ(Globals::Target() - Globals::Counter(), 310);
-    EXPECT_EQ(item->title, QStringLiteral("Break 6m"));
+    EXPECT_EQ(title(), QStringLiteral("Break 11s"));
+    cycle().DoPostpone(5);
+    EXPECT_EQ(cycle().Target() - cycle().Counter(), 310);
+    EXPECT_EQ(title(), QStringLiteral("Break 6m"));
     EXPECT_TRUE(notifications.calls.isEmpty());
 }
 
-TEST_F(Cycle, PostponeWhilePausedOnlyTellsTheUser) {
+TEST_F(Engine, PostponeWhilePausedOnlyTellsTheUser) {
     Start({});
     Tick(10);
-    Globals::Stop();
-    Globals::DoPostpone(5);
-    Globals::DoPostpone(-1);
-    EXPECT_EQ(Globals::Target(), 3600);
-    EXPECT_EQ(Globals::Counter(), 10);
+    cycle().Stop();
+    cycle().DoPostpone(5);
+    cycle().DoPostpone(-1);
+    EXPECT_EQ(cycle().Target(), 3600);
+    EXPECT_EQ(cycle().Counter(), 10);
     EXPECT_FALSE(Running());
     const QString notice =
         QStringLiteral("NotifyUser(Postpone can only be used in work or break mode.,false)");
     EXPECT_EQ(notifications.calls, QStringList({notice, notice}));
 }
 
-TEST_F(Cycle, PauseAndResumeKeepTheRemainingTime) {
+TEST_F(Engine, PauseAndResumeKeepTheRemainingTime) {
     Start({"WorkMins=2"});
     Tick(70);
-    const QString before = item->title;
-    Globals::Stop();
-    EXPECT_EQ(item->title, QStringLiteral("Paused"));
+    const QString before = title();
+    cycle().Stop();
+    EXPECT_EQ(title(), QStringLiteral("Paused"));
     EXPECT_FALSE(Running());
-    Globals::Resume();
+    cycle().Resume();
     EXPECT_TRUE(Running());
-    EXPECT_EQ(Globals::Counter(), 70);
-    EXPECT_EQ(Globals::Target(), 120);
-    EXPECT_EQ(item->title, QStringLiteral("Work 50s"));
+    EXPECT_EQ(cycle().Counter(), 70);
+    EXPECT_EQ(cycle().Target(), 120);
+    EXPECT_EQ(title(), QStringLiteral("Work 50s"));
     EXPECT_EQ(before, QStringLiteral("Work 51s")); // the title lags one second behind the count
 }
 
-TEST_F(Cycle, ToggleAndResetAnnounceNothingAndResumeAPausedCycle) {
+TEST_F(Engine, ToggleAndResetAnnounceNothingAndResumeAPausedCycle) {
     Start({"WorkMins=30", "BreakMins=10"});
     Tick(100);
-    Globals::Stop();
-    app->SetMode(false); // Reset counter
+    cycle().Stop();
+    cycle().SetMode(false); // Reset counter
     EXPECT_TRUE(Running());
-    EXPECT_EQ(Globals::Mode(), Globals::ModeWork);
-    EXPECT_EQ(Globals::Counter(), 0);
-    EXPECT_EQ(Globals::Target(), 1800);
-    Globals::Stop();
-    app->SetMode(true); // Toggle mode
+    EXPECT_EQ(cycle().Mode(), ::Cycle::ModeWork);
+    EXPECT_EQ(cycle().Counter(), 0);
+    EXPECT_EQ(cycle().Target(), 1800);
+    cycle().Stop();
+    cycle().SetMode(true); // Toggle mode
     EXPECT_TRUE(Running());
-    EXPECT_EQ(Globals::Mode(), Globals::ModeBreak);
-    EXPECT_EQ(Globals::Target(), 600);
-    EXPECT_EQ(item->title, QStringLiteral("Break 10m"));
+    EXPECT_EQ(cycle().Mode(), ::Cycle::ModeBreak);
+    EXPECT_EQ(cycle().Target(), 600);
+    EXPECT_EQ(title(), QStringLiteral("Break 10m"));
     EXPECT_TRUE(notifications.calls.isEmpty());
 }
 
@@ -172,7 +199,7 @@ struct AnnounceCase {
     QStringList calls;
 };
 
-class Announcement : public Cycle, public ::testing::WithParamInterface<AnnounceCase> {};
+class Announcement : public Engine, public ::testing::WithParamInterface<AnnounceCase> {};
 
 TEST_P(Announcement, CallsTheServicesInOrder) {
     const AnnounceCase& c = GetParam();
@@ -180,10 +207,10 @@ TEST_P(Announcement, CallsTheServicesInOrder) {
     settings << "WorkMins=1"
              << "BreakMins=1";
     Start(settings);
-    if (c.mode == Globals::ModeWork)
-        app->SetMode(true); // a break ends into work
+    if (c.mode == ::Cycle::ModeWork)
+        cycle().SetMode(true); // a break ends into work
     Tick(60);
-    EXPECT_EQ(Globals::Mode(), c.mode);
+    EXPECT_EQ(cycle().Mode(), c.mode);
     EXPECT_EQ(notifications.calls, c.calls);
 }
 
@@ -195,37 +222,39 @@ INSTANTIATE_TEST_SUITE_P(
     Flags, Announcement,
     ::testing::Values(AnnounceCase{"Everything",
                                    {"PlayBreakSound=True", "BreakMsg=True", "BreakSpeak=True"},
-                                   Globals::ModeBreak,
+                                   ::Cycle::ModeBreak,
                                    {kBreakSound, "Delay(1.5)", "Speak(" + kBreakText + ")",
                                     "MsgUser(" + kBreakText + ",true)"}},
                       AnnounceCase{
                           "NoSoundNoWait",
                           {"PlayBreakSound=False", "BreakMsg=True", "BreakSpeak=True"},
-                          Globals::ModeBreak,
+                          ::Cycle::ModeBreak,
                           {"Speak(" + kBreakText + ")", "MsgUser(" + kBreakText + ",true)"}},
                       AnnounceCase{"MessageOffSilencesSpeech",
                                    {"PlayBreakSound=True", "BreakMsg=False", "BreakSpeak=True"},
-                                   Globals::ModeBreak,
+                                   ::Cycle::ModeBreak,
                                    {kBreakSound}},
                       AnnounceCase{"NoSpeech",
                                    {"PlayBreakSound=true", "BreakMsg=TRUE", "BreakSpeak=False"},
-                                   Globals::ModeBreak,
+                                   ::Cycle::ModeBreak,
                                    {kBreakSound, "MsgUser(" + kBreakText + ",true)"}},
                       AnnounceCase{"CustomText",
                                    {"PlayBreakSound=False", "BreakMsg=True", "BreakSpeak=True",
                                     "BreakCustom=Stretch = good"},
-                                   Globals::ModeBreak,
+                                   ::Cycle::ModeBreak,
                                    {"Speak(Stretch = good)", "MsgUser(Stretch = good,true)"}},
-                      AnnounceCase{"NothingAtAll", {}, Globals::ModeBreak, {}},
+                      AnnounceCase{"NothingAtAll", {}, ::Cycle::ModeBreak, {}},
                       AnnounceCase{"WorkUsesTheWorkKeys",
                                    {"PlayWorkSound=True", "WorkMsg=True", "WorkSpeak=True",
                                     "PlayBreakSound=False", "BreakMsg=False"},
-                                   Globals::ModeWork,
+                                   ::Cycle::ModeWork,
                                    {"PlaySound(Tink,0)", "Delay(1.5)", "Speak(" + kWorkText + ")",
                                     "MsgUser(" + kWorkText + ",true)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Cycle, TheSoundIsTheStoredOneUntilTheWindowShowsItsOwn) {
+// The preferences window stores a sound as soon as the user picks it
+// (test_prefswindow), so the stored one is what plays.
+TEST_F(Engine, TheStoredSoundPlaysAsThePreferencesOfferIt) {
     struct {
         const char* stored;
         const char* volume;
@@ -241,16 +270,6 @@ TEST_F(Cycle, TheSoundIsTheStoredOneUntilTheWindowShowsItsOwn) {
         Tick(60);
         EXPECT_EQ(notifications.calls, QStringList({c.played})) << c.stored;
     }
-
-    // Once loaded, the window's unsaved choice is what plays.
-    Start({"WorkMins=1", "PlayBreakSound=True", "BreakSound=Glass", "BreakVolume=35"});
-    MainWindow* window = MainWindow::Instance();
-    window->LoadEverything();
-    window->edBreakSound()->setCurrentText(QStringLiteral("Purr"));
-    window->BreakVolume()->setValue(70);
-    notifications.calls.clear();
-    Tick(60);
-    EXPECT_EQ(notifications.calls.value(0), QStringLiteral("PlaySound(Purr,70)"));
 }
 
 // The engine on a clock the test moves: the timer sleeps through ticks that
@@ -259,16 +278,13 @@ TEST_F(Cycle, TheSoundIsTheStoredOneUntilTheWindowShowsItsOwn) {
 class CycleOnAClock : public ::testing::Test {
 protected:
     void Start(const QStringList& lines) {
-        program.Start(lines, &clock);
-        item = program.item;
-        cycle = &program.app->cycle();
-        notifications.calls.clear();
+        engine.Start(lines);
+        cycle = engine.cycle.get();
     }
 
-    FakeClock clock;
-    RecordingNotifications notifications;
-    StartedProgram program;
-    FakeStatusItem* item = nullptr;
+    CycleEngine engine;
+    FakeClock& clock = engine.clock;
+    RecordingNotifications& notifications = engine.notifications;
     ::Cycle* cycle = nullptr;
 };
 
@@ -294,18 +310,18 @@ TEST_F(CycleOnAClock, FollowsTheClockThroughEachCase) {
         {"AnHourEndsOnThe3600thSecond", With(kQuiet, {"WorkMins=60", "BreakMins=15"}),
          [](FakeClock& clock, ::Cycle& cycle, RecordingNotifications&) {
              clock.Pass(3'599'999);
-             EXPECT_EQ(cycle.Mode(), Globals::ModeWork);
+             EXPECT_EQ(cycle.Mode(), Cycle::ModeWork);
              EXPECT_EQ(cycle.Counter(), 3599);
              clock.Pass(1);
          },
-         Globals::ModeBreak, 0, 900, "Break 15m"},
+         Cycle::ModeBreak, 0, 900, "Break 15m"},
         {"TheTitleChangesEachMinuteWithoutWakingEachSecond", With(kQuiet, {"WorkMins=60"}),
          [](FakeClock& clock, ::Cycle&, RecordingNotifications&) {
              const int before = clock.wakes;
              clock.Pass(600'000);
              EXPECT_LE(clock.wakes - before, 12) << "woke for quiet ticks";
          },
-         Globals::ModeWork, 600, 3600, "Work 51m"},
+         Cycle::ModeWork, 600, 3600, "Work 51m"},
         {"ASleptPastWakeRunsOnlyTheOwedTicks", With(kQuiet, {"WorkMins=60"}),
          [](FakeClock& clock, ::Cycle& cycle, RecordingNotifications&) {
              clock.Pass(30'000);
@@ -317,7 +333,7 @@ TEST_F(CycleOnAClock, FollowsTheClockThroughEachCase) {
              EXPECT_EQ(cycle.Counter(), 61);
              clock.Pass(1);
          },
-         Globals::ModeWork, 62, 3600, "Work 59m"},
+         Cycle::ModeWork, 62, 3600, "Work 59m"},
         {"TheSecondsAnAnnouncementHeldCountTowardTheNewPeriod",
          {"WorkMins=1", "BreakMins=1", "PlayBreakSound=True", "BreakMsg=True", "BreakSpeak=True",
           "PlayWorkSound=False", "WorkMsg=False"},
@@ -339,11 +355,11 @@ TEST_F(CycleOnAClock, FollowsTheClockThroughEachCase) {
              // The break ends 60 seconds after it began, not 60 after the
              // window closed.
              clock.Pass(29'599);
-             EXPECT_EQ(cycle.Mode(), Globals::ModeBreak);
+             EXPECT_EQ(cycle.Mode(), Cycle::ModeBreak);
              EXPECT_EQ(cycle.Counter(), 59);
              clock.Pass(1);
          },
-         Globals::ModeWork,
+         Cycle::ModeWork,
          0,
          60,
          "Work 1m"},
@@ -361,7 +377,7 @@ TEST_F(CycleOnAClock, FollowsTheClockThroughEachCase) {
              EXPECT_EQ(cycle.Counter(), ::Cycle::MaxHeldSeconds);
              clock.Pass(1);
          },
-         Globals::ModeBreak,
+         Cycle::ModeBreak,
          ::Cycle::MaxHeldSeconds + 1,
          900,
          "Break 15m"},
@@ -372,7 +388,7 @@ TEST_F(CycleOnAClock, FollowsTheClockThroughEachCase) {
              clock.Pass(100'000);
              EXPECT_EQ(cycle.Counter(), 30);
          },
-         Globals::ModeWork, 30, 3600, "Paused"},
+         Cycle::ModeWork, 30, 3600, "Paused"},
         {"AResumeGoesOnWhereThePauseStopped", With(kQuiet, {"WorkMins=60"}),
          [](FakeClock& clock, ::Cycle& cycle, RecordingNotifications&) {
              clock.Pass(30'500);
@@ -381,7 +397,7 @@ TEST_F(CycleOnAClock, FollowsTheClockThroughEachCase) {
              cycle.Resume();
              clock.Pass(1'000);
          },
-         Globals::ModeWork, 31, 3600, "Work 1h "},
+         Cycle::ModeWork, 31, 3600, "Work 1h "},
         {"APostponeAfterQuietTicksCountsFromTheTrueCount", With(kQuiet, {"WorkMins=60"}),
          [](FakeClock& clock, ::Cycle& cycle, RecordingNotifications&) {
              clock.Pass(30'500);
@@ -389,7 +405,7 @@ TEST_F(CycleOnAClock, FollowsTheClockThroughEachCase) {
              EXPECT_EQ(cycle.Counter(), 30);
              clock.Pass(60'000); // the postponed title goes on minute by minute
          },
-         Globals::ModeWork, 90, 3900, "Work 1h 4m"},
+         Cycle::ModeWork, 90, 3900, "Work 1h 4m"},
         {"AResetAfterQuietTicksStartsFromNothing", With(kQuiet, {"WorkMins=60"}),
          [](FakeClock& clock, ::Cycle& cycle, RecordingNotifications&) {
              clock.Pass(30'500);
@@ -397,18 +413,17 @@ TEST_F(CycleOnAClock, FollowsTheClockThroughEachCase) {
              EXPECT_EQ(cycle.Counter(), 0);
              clock.Pass(1'000);
          },
-         Globals::ModeWork, 1, 3600, "Work 1h "},
+         Cycle::ModeWork, 1, 3600, "Work 1h "},
     };
     for (const ClockCase& c : cases) {
         SCOPED_TRACE(c.name);
-        program.Stop();
         Start(c.settings);
         c.run(clock, *cycle, notifications);
         notifications.duringMessage = nullptr;
         EXPECT_EQ(cycle->Mode(), c.mode);
         EXPECT_EQ(cycle->Counter(), c.counter);
         EXPECT_EQ(cycle->Target(), c.target);
-        EXPECT_EQ(item->title, QLatin1String(c.title));
+        EXPECT_EQ(engine.title, QLatin1String(c.title));
     }
 }
 

@@ -1,7 +1,9 @@
 // Kills at random moments find the old settings file or the new one,
 // complete, never a torn, empty or partial one: a program saving in a loop,
-// and the program's own first start. ORVANTI_KILL_RUNS sets how many kills
-// of each (scripts/killtest.sh); the figures are printed.
+// and the program's own first start. The suite kills each a few dozen times;
+// ORVANTI_KILL_RUNS sets how many (scripts/killtest.sh runs a thousand). The
+// kill moments come from a seed that is printed: ORVANTI_KILL_SEED replays the
+// delays of a failed run. The figures are printed.
 
 #include "saveloopvalues.h"
 #include "settings/prefkeys.h"
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <random>
 #include <thread>
@@ -30,6 +33,17 @@ int Runs(int usual) {
     bool ok = false;
     const int runs = qEnvironmentVariableIntValue("ORVANTI_KILL_RUNS", &ok);
     return ok && runs > 0 ? runs : usual;
+}
+
+// The seed of the kill moments: ORVANTI_KILL_SEED when set, else a fresh
+// one. Printed either way, so a failure can be replayed.
+std::mt19937 SeededRandom(const char* what) {
+    bool ok = false;
+    const uint seed = qEnvironmentVariable("ORVANTI_KILL_SEED").toUInt(&ok);
+    const std::uint32_t used = ok ? seed : std::random_device{}();
+    std::printf("%s: ORVANTI_KILL_SEED=%u\n", what, unsigned(used));
+    std::fflush(stdout);
+    return std::mt19937(used);
 }
 
 QByteArray ReadFile(const QString& path) {
@@ -72,11 +86,11 @@ TEST(KillDuringSaves, LeavesTheOldFileOrTheNewOneComplete) {
     const QString file = home.path() + QStringLiteral("/Orvanti/saveloop.prefs");
     // The file as it stood, with a line of the user's that every save keeps.
     const QByteArray initial = PrefsText::Store("MyOwnNote=keep me\r\r\n", SaveLoopValues(0));
-    std::mt19937 random(std::random_device{}());
+    std::mt19937 random = SeededRandom("save loop");
     std::uniform_int_distribution<int> delayUs(0, 15000);
 
     Tally tally;
-    const int runs = Runs(200);
+    const int runs = Runs(40);
     for (int run = 0; run < runs; ++run) {
         WriteFile(file, initial);
         QProcess loop;
@@ -144,11 +158,11 @@ TEST(KillDuringFirstStart, LeavesNoFileOrAllTheDefaults) {
         ASSERT_TRUE(QFileInfo::exists(file)) << "the first start stored nothing";
     }
     std::sort(times.begin(), times.end());
-    std::mt19937 random(std::random_device{}());
+    std::mt19937 random = SeededRandom("first start");
     std::uniform_int_distribution<qint64> delayUs(0, 2 * times[1]);
 
     Tally tally;
-    const int runs = Runs(100);
+    const int runs = Runs(50);
     for (int run = 0; run < runs; ++run) {
         QDir(home.path()).removeRecursively();
         QProcess program;

@@ -2,15 +2,17 @@
 
 #include "about/aboutwindow.h"
 #include "app/app.h"
-#include "app/cycletimer.h"
-#include "app/globals.h"
+#include "app/cycle.h"
 #include "app/help.h"
 #include "app/menuitem.h"
 #include "app/services.h"
+#include "app/title.h"
+#include "findcontrol.h"
 #include "settings/mainwindow.h"
 #include "support.h"
 
 #include <QAction>
+#include <QSet>
 #include <QSlider>
 #include <QTimer>
 #include <QUrl>
@@ -80,7 +82,7 @@ TEST_F(Menu, CycleCommandsChangeThePeriodAsTheirTitlesSay) {
             Choose(QLatin1String(c.before));
         Choose(QLatin1String(c.title));
         EXPECT_EQ(item->title, QLatin1String(c.statusTitle)) << c.title;
-        EXPECT_EQ(Globals::Target(), c.target) << c.title;
+        EXPECT_EQ(app->cycle().Target(), c.target) << c.title;
     }
     EXPECT_TRUE(notifications.calls.isEmpty());
     EXPECT_TRUE(opened.isEmpty());
@@ -96,27 +98,27 @@ TEST_F(Menu, HelpAndWebsiteHandTheirAddressesToTheDesktop) {
     EXPECT_TRUE(notifications.calls.isEmpty());
 }
 
-TEST_F(Menu, AnEntryWhoseTitleIsNoCommandDoesNothing) {
-    app->cycle().SetState(Globals::Mode(), Globals::Counter(), 1234);
-    MyNSMenuItem stray(QStringLiteral("Start/Pause "));
-    stray.trigger();
-    MyNSMenuItem other(QStringLiteral("start/pause"));
-    other.trigger();
-    EXPECT_FALSE(MainWindow::Instance()->TheTimer()->IsOff());
-    EXPECT_EQ(Globals::Target(), 1234);
-    EXPECT_TRUE(notifications.calls.isEmpty());
-    EXPECT_TRUE(opened.isEmpty());
+TEST(MenuRows, EveryCaptionedRowHasACommandAndEverySeparatorNone) {
+    QStringList captions;
+    for (const MenuRow& row : App::MenuRows()) {
+        EXPECT_EQ(row.caption == nullptr, row.command == nullptr)
+            << (row.caption ? row.caption : "separator");
+        if (row.caption)
+            captions << QLatin1String(row.caption);
+    }
+    // A caption given twice would leave the user two entries that look the same.
+    EXPECT_EQ(QSet<QString>(captions.begin(), captions.end()).size(), captions.size());
 }
 
 TEST_F(Menu, PreferencesWhileOpenOnlyComesForwardAndKeepsUnsavedEdits) {
-    MainWindow* window = MainWindow::Instance();
+    PreferencesWindow* window = PreferencesWindow::Instance();
     int valueSeen = 0;
     QTimer::singleShot(0, [&] {
         // The window is up, loaded with 30 minutes; the user moves the slider.
-        window->slWork()->setValue(42);
+        Find<QSlider>(window, "slWork")->setValue(42);
         notifications.calls.clear();
         Choose(QStringLiteral("Preferences"));
-        valueSeen = window->slWork()->value();
+        valueSeen = Find<QSlider>(window, "slWork")->value();
         window->hide();
     });
     Choose(QStringLiteral("Preferences")); // returns when the window is hidden

@@ -1,8 +1,9 @@
 // The four notification windows and the desktop services that show them
 // (offscreen, answered from timers as a user would answer them).
 
-#include "app/globals.h"
+#include "app/cycle.h"
 #include "app/services.h"
+#include "app/title.h"
 #include "notify/notifywindows.h"
 #include "notify/services.h"
 #include "notify/smartcolorwell.h"
@@ -108,6 +109,11 @@ void WhenShown(Kind kind, std::function<void(NotificationWindow*)> action) {
     poll->start(5);
 }
 
+// How a message of the mode looks by the settings file, as the cycle reads it.
+MessageLook StoredLook(int mode) {
+    return Cycle({}).LookOf(mode);
+}
+
 void FlushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
@@ -115,10 +121,7 @@ void FlushDeletes() {
 
 class NotifyWindowsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TestSupport::ResetSettings();
-        Globals::Yes = false;
-    }
+    void SetUp() override { TestSupport::ResetSettings(); }
     void TearDown() override {
         for (Kind kind : {Kind::Msg, Kind::Notify, Kind::NotifyBox, Kind::Ask})
             if (NotificationWindow* window = Current(kind))
@@ -194,8 +197,6 @@ TEST_P(WindowLook, TitleSizePlaceAndControls) {
         EXPECT_EQ(msg->StaticText1()->geometry(), QRect(80, 14, 287, 20));
         EXPECT_TRUE(msg->StaticText1()->font().bold());
         EXPECT_EQ(msg->StaticText1()->textFormat(), Qt::PlainText);
-        EXPECT_EQ(msg->CW()->geometry(), QRect(31, 104, 27, 22));
-        EXPECT_TRUE(msg->CW()->isHidden());
     }
 }
 
@@ -229,7 +230,6 @@ TEST_P(WindowLook, KeysAndTheWindowStaysItsSize) {
     });
     ShowThroughService(c.kind, longText);
     EXPECT_TRUE(closed);
-    EXPECT_FALSE(Globals::Yes);
     EXPECT_EQ(Current(c.kind), nullptr);
 }
 
@@ -374,22 +374,17 @@ TEST_F(NotifyWindowsTest, ASecondNoticeWhileOneIsUpReusesItsWindowAndReturns) {
 TEST_F(NotifyWindowsTest, AskUserAnswersEachQuestionAfresh) {
     WhenShown(Kind::Ask, [](NotificationWindow* window) {
         EXPECT_EQ(window->message(), QStringLiteral("Would you like to reset the counter?"));
-        EXPECT_FALSE(Globals::Yes);
         window->findChild<QPushButton*>(QStringLiteral("btnYes"))->click();
     });
     EXPECT_TRUE(Globals::AskUser(QStringLiteral("Would you like to reset the counter?")));
-    EXPECT_TRUE(Globals::Yes);
 
     // The previous "Yes" does not carry over to a "No".
     WhenShown(Kind::Ask, [](NotificationWindow* window) {
-        EXPECT_FALSE(Globals::Yes);
         window->findChild<QPushButton*>(QStringLiteral("btnNo"))->click();
     });
     EXPECT_FALSE(Globals::AskUser(QStringLiteral("Again?")));
-    EXPECT_FALSE(Globals::Yes);
 
     // Nor to a window closed by the desktop.
-    Globals::Yes = true;
     WhenShown(Kind::Ask, [](NotificationWindow* window) { window->close(); });
     EXPECT_FALSE(Globals::AskUser(QStringLiteral("Once more?")));
 }
@@ -428,22 +423,22 @@ TEST_P(MsgColour, ComesFromTheKeysOfTheMode) {
         msg->btnOk()->click();
     });
     Globals::MsgUser(QStringLiteral("Time to take a break from this computer!"), true,
-                     Globals::MessageLookFor(c.mode));
+                     StoredLook(c.mode));
     EXPECT_EQ(shown, c.coloured ? c.colour : defaultBackground);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, MsgColour,
     ::testing::Values(
-        ColourCase{"BreakColoured", Globals::ModeBreak,
+        ColourCase{"BreakColoured", Cycle::ModeBreak,
                    "BreakMsgHasColour=True\nBreakMsgColour=#81EEFF\n"
                    "WorkMsgHasColour=True\nWorkMsgColour=#32C23C\n",
                    true, QColor(129, 238, 255)},
-        ColourCase{"BreakFlagOff", Globals::ModeBreak,
+        ColourCase{"BreakFlagOff", Cycle::ModeBreak,
                    "BreakMsgHasColour=False\nBreakMsgColour=#81EEFF\n"
                    "WorkMsgHasColour=True\nWorkMsgColour=#32C23C\n",
                    false, QColor()},
-        ColourCase{"WorkColoured", Globals::ModeWork,
+        ColourCase{"WorkColoured", Cycle::ModeWork,
                    "BreakMsgHasColour=True\nBreakMsgColour=#81EEFF\n"
                    "WorkMsgHasColour=TRUE\nWorkMsgColour=#32C23C\n",
                    true, QColor(50, 194, 60)},
@@ -451,15 +446,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "BreakMsgHasColour=True\nBreakMsgColour=#81EEFF\n"
                    "WorkMsgHasColour=true\nWorkMsgColour=#32C23C\n",
                    true, QColor(50, 194, 60)},
-        ColourCase{"FlagMissing", Globals::ModeWork, "WorkMsgColour=#32C23C\n", false, QColor()},
-        ColourCase{"FlagNotTrue", Globals::ModeWork,
-                   "WorkMsgHasColour=yes\nWorkMsgColour=#32C23C\n", false, QColor()},
-        ColourCase{"UnreadableColourIsBlack", Globals::ModeBreak,
+        ColourCase{"FlagMissing", Cycle::ModeWork, "WorkMsgColour=#32C23C\n", false, QColor()},
+        ColourCase{"FlagNotTrue", Cycle::ModeWork, "WorkMsgHasColour=yes\nWorkMsgColour=#32C23C\n",
+                   false, QColor()},
+        ColourCase{"UnreadableColourIsBlack", Cycle::ModeBreak,
                    "BreakMsgHasColour=True\nBreakMsgColour=#GG\n", true, QColor(0, 0, 0)},
-        ColourCase{"MissingColourIsBlack", Globals::ModeBreak, "BreakMsgHasColour=True\n", true,
+        ColourCase{"MissingColourIsBlack", Cycle::ModeBreak, "BreakMsgHasColour=True\n", true,
                    QColor(0, 0, 0)},
-        ColourCase{"ShortColour", Globals::ModeBreak,
-                   "BreakMsgHasColour=True\nBreakMsgColour=#FF\n", true, QColor(0, 0, 255)}),
+        ColourCase{"ShortColour", Cycle::ModeBreak, "BreakMsgHasColour=True\nBreakMsgColour=#FF\n",
+                   true, QColor(0, 0, 255)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NotifyWindowsTest, EachNewMessageReadsTheColourAgain) {
@@ -470,7 +465,7 @@ TEST_F(NotifyWindowsTest, EachNewMessageReadsTheColourAgain) {
         PutPref(QStringLiteral("BreakMsgColour"), QStringLiteral("#102030"));
         static_cast<MsgWindow*>(window)->btnOk()->click();
     });
-    Globals::MsgUser(QStringLiteral("One"), false, Globals::MessageLookFor(Globals::ModeBreak));
+    Globals::MsgUser(QStringLiteral("One"), false, StoredLook(Cycle::ModeBreak));
     EXPECT_EQ(first, QColor(129, 238, 255));
 
     QColor second;
@@ -478,7 +473,7 @@ TEST_F(NotifyWindowsTest, EachNewMessageReadsTheColourAgain) {
         second = static_cast<MsgWindow*>(window)->backgroundColour();
         static_cast<MsgWindow*>(window)->btnOk()->click();
     });
-    Globals::MsgUser(QStringLiteral("Two"), false, Globals::MessageLookFor(Globals::ModeBreak));
+    Globals::MsgUser(QStringLiteral("Two"), false, StoredLook(Cycle::ModeBreak));
     EXPECT_EQ(second, QColor(0x10, 0x20, 0x30));
 }
 

@@ -1,5 +1,6 @@
 // The settings file: reading and storing keys, and surviving bad files.
 
+#include "findcontrol.h"
 #include "settings/mainwindow.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
@@ -307,16 +308,16 @@ TEST_P(BigFile, TheWindowOpensAndApplyStoresTheChange) {
     const QByteArray keys = "WorkMins=50\nBreakMins=12\nWorkVolume=30\n";
     WriteSettings(GetParam().keysFirst ? keys + filler : filler + keys);
 
-    MainWindow* window = MainWindow::Instance();
+    PreferencesWindow* window = PreferencesWindow::Instance();
     QElapsedTimer clock;
     clock.start();
     window->LoadEverything();
     const qint64 loading = clock.restart();
-    EXPECT_EQ(window->slWork()->value(), 50);
-    EXPECT_EQ(window->slBreak()->value(), 12);
+    EXPECT_EQ(Find<QSlider>(window, "slWork")->value(), 50);
+    EXPECT_EQ(Find<QSlider>(window, "slBreak")->value(), 12);
 
-    window->slWork()->setValue(45);
-    window->btnApply()->click();
+    Find<QSlider>(window, "slWork")->setValue(45);
+    Find<QPushButton>(window, "btnApply")->click();
     const qint64 applying = clock.elapsed();
     std::printf("%s: loading took %lld ms, Apply %lld ms\n", GetParam().name,
                 static_cast<long long>(loading), static_cast<long long>(applying));

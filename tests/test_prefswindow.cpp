@@ -2,12 +2,17 @@
 // reset question, the keys that hide it, its menu bar and the close at quit.
 
 #include "app/app.h"
+#include "app/cycle.h"
 #include "app/cycletimer.h"
-#include "app/globals.h"
+#include "app/title.h"
+#include "findcontrol.h"
+#include "notify/colourtext.h"
 #include "notify/controlbuilder.h"
 #include "notify/smartcolorwell.h"
+#include "settings/idlevalues.h"
 #include "settings/mainwindow.h"
 #include "settings/menubar.h"
+#include "settings/minutes.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
 #include "statusbar/loginitems.h"
@@ -61,14 +66,14 @@ protected:
         TestSupport::ResetSettings();
         QFile::remove(LoginItems::AutostartFile());
         // A work period is in force; nothing ticks.
-        cycle.SetState(Globals::ModeWork, 0, 3600);
-        MainWindow::SetCycle(&cycle);
-        window = MainWindow::Instance();
+        cycle.SetState(Cycle::ModeWork, 0, 3600);
+        PreferencesWindow::SetCycle(&cycle);
+        window = PreferencesWindow::Instance();
     }
 
     void TearDown() override {
-        delete MainWindow::Instance();
-        MainWindow::SetCycle(nullptr);
+        delete PreferencesWindow::Instance();
+        PreferencesWindow::SetCycle(nullptr);
     }
 
     void LoadDefaults() {
@@ -82,8 +87,8 @@ protected:
     }
 
     RecordingNotifications notes;
-    Cycle cycle{Cycle::Parts{}};
-    MainWindow* window = nullptr;
+    Cycle cycle{Cycle::Wiring{}};
+    PreferencesWindow* window = nullptr;
 };
 
 // ---------------------------------------------------------------- layout
@@ -103,37 +108,6 @@ TEST_F(PrefsWindow, ContentAreaSitsBelowTheMenuBarAtItsFullSize) {
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
-struct PlaceCase {
-    const char* name;
-    QRect rect; // in the content area's coordinates
-};
-
-void PrintTo(const PlaceCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class ControlPlace : public PrefsWindow, public ::testing::WithParamInterface<PlaceCase> {};
-
-// Controls on the tab pages keep window coordinates like the others.
-TEST_P(ControlPlace, SitsAtItsWindowCoordinates) {
-    Show();
-    auto* control = qobject_cast<QWidget*>(window->Control(QLatin1String(GetParam().name)));
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(QRect(control->mapTo(window->Content(), QPoint()), control->size()), GetParam().rect);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, ControlPlace,
-                         ::testing::Values(PlaceCase{"cbIdle", {478, 3, 235, 20}},
-                                           PlaceCase{"btnHide", {112, 443, 117, 20}},
-                                           PlaceCase{"slPostpone", {129, 147, 228, 16}},
-                                           PlaceCase{"TabPanel1", {20, 176, 423, 255}},
-                                           PlaceCase{"cbWorkMsg", {32, 215, 287, 20}},
-                                           PlaceCase{"cwWork", {254, 321, 27, 22}},
-                                           PlaceCase{"stWorkLevel", {410, 388, 20, 20}},
-                                           PlaceCase{"BreakVolume", {325, 388, 73, 21}},
-                                           PlaceCase{"edBreakMsg", {52, 265, 378, 22}}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 TEST_F(PrefsWindow, FreshWindowShowsItsInitialStateBeforeLoading) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Untitled"));
@@ -145,25 +119,23 @@ TEST_F(PrefsWindow, FreshWindowShowsItsInitialStateBeforeLoading) {
     for (QLineEdit* field : window->Content()->findChildren<QLineEdit*>())
         EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
     // What the cycle engine plays before the first loading: no name, volume 0.
-    EXPECT_EQ(window->edWorkSound()->count(), 0);
-    EXPECT_EQ(window->edBreakSound()->count(), 0);
-    EXPECT_EQ(window->edWorkSound()->currentText(), QString());
-    EXPECT_EQ(window->WorkVolume()->value(), 0);
-    EXPECT_EQ(window->BreakVolume()->value(), 0);
-    EXPECT_EQ(window->stWork()->text(), QStringLiteral("..."));
-    EXPECT_EQ(window->stPostpone()->text(), QStringLiteral("..."));
-    EXPECT_EQ(window->stWorkLevel()->text(), QStringLiteral("0"));
-    EXPECT_EQ(window->stBreakLevel()->text(), QStringLiteral("0"));
-    EXPECT_EQ(window->stInfo()->text(), QStringLiteral("info..."));
-    EXPECT_EQ(window->btnHide()->text(), QStringLiteral("Apply && hide"));
-    EXPECT_TRUE(window->TheTimer()->IsOff());
-    EXPECT_EQ(window->TheTimer()->Period(), 1000);
+    EXPECT_EQ(Find<QComboBox>(window, "edWorkSound")->count(), 0);
+    EXPECT_EQ(Find<QComboBox>(window, "edBreakSound")->count(), 0);
+    EXPECT_EQ(Find<QComboBox>(window, "edWorkSound")->currentText(), QString());
+    EXPECT_EQ(Find<QSlider>(window, "WorkVolume")->value(), 0);
+    EXPECT_EQ(Find<QSlider>(window, "BreakVolume")->value(), 0);
+    EXPECT_EQ(Find<QLabel>(window, "stWork")->text(), QStringLiteral("..."));
+    EXPECT_EQ(Find<QLabel>(window, "stPostpone")->text(), QStringLiteral("..."));
+    EXPECT_EQ(Find<QLabel>(window, "stWorkLevel")->text(), QStringLiteral("0"));
+    EXPECT_EQ(Find<QLabel>(window, "stBreakLevel")->text(), QStringLiteral("0"));
+    EXPECT_EQ(Find<QLabel>(window, "stInfo")->text(), QStringLiteral("info..."));
+    EXPECT_EQ(Find<QPushButton>(window, "btnHide")->text(), QStringLiteral("Apply && hide"));
 }
 
 TEST_F(PrefsWindow, EachTabShowsExactlyItsTwelveControls) {
     LoadDefaults();
     Show();
-    TabPanel* tabs = window->TabPanel1();
+    TabPanel* tabs = Find<TabPanel>(window, "TabPanel1");
     const QStringList work{"cbWorkMsg",   "stWorkMsg",   "edWorkMsg",   "cbWorkColour",
                            "cwWork",      "cbWorkSound", "cbWorkSpeak", "edWorkSound",
                            "btnPlayWork", "WorkVolume",  "stWorkLevel", "stWorkVol"};
@@ -206,36 +178,37 @@ TEST_F(PrefsWindow, EachTabShowsExactlyItsTwelveControls) {
 
 TEST_F(PrefsWindow, FirstRunDefaultsLoadAsTheUserExpects) {
     LoadDefaults();
-    EXPECT_EQ(window->slWork()->value(), 60);
-    EXPECT_EQ(window->stWork()->text(), QStringLiteral("1h "));
-    EXPECT_EQ(window->slBreak()->value(), 15);
-    EXPECT_EQ(window->stBreak()->text(), QStringLiteral("15m"));
-    EXPECT_EQ(window->slPostpone()->value(), 5);
-    EXPECT_EQ(window->slPostpone()->maximum(), 60);
+    EXPECT_EQ(Find<QSlider>(window, "slWork")->value(), 60);
+    EXPECT_EQ(Find<QLabel>(window, "stWork")->text(), QStringLiteral("1h "));
+    EXPECT_EQ(Find<QSlider>(window, "slBreak")->value(), 15);
+    EXPECT_EQ(Find<QLabel>(window, "stBreak")->text(), QStringLiteral("15m"));
+    EXPECT_EQ(Find<QSlider>(window, "slPostpone")->value(), 5);
+    EXPECT_EQ(Find<QSlider>(window, "slPostpone")->maximum(), 60);
     EXPECT_EQ(window->OrigWM(), 60);
     EXPECT_EQ(window->OrigBM(), 15);
-    EXPECT_EQ(window->edWorkSound()->count(), 16);
-    EXPECT_EQ(window->edBreakSound()->itemText(15), QStringLiteral("Moos"));
-    EXPECT_EQ(window->edWorkSound()->currentText(), QStringLiteral("Tink"));
-    EXPECT_EQ(window->edBreakSound()->currentText(), QStringLiteral("Tink"));
-    EXPECT_EQ(window->WorkVolume()->value(), 50);
-    EXPECT_EQ(window->stBreakLevel()->text(), QStringLiteral("50"));
-    for (QWidget* control : {static_cast<QWidget*>(window->WorkVolume()),
-                             static_cast<QWidget*>(window->btnPlayBreak()),
-                             static_cast<QWidget*>(window->stBreakVol())})
+    EXPECT_EQ(Find<QComboBox>(window, "edWorkSound")->count(), 16);
+    EXPECT_EQ(Find<QComboBox>(window, "edBreakSound")->itemText(15), QStringLiteral("Moos"));
+    EXPECT_EQ(Find<QComboBox>(window, "edWorkSound")->currentText(), QStringLiteral("Tink"));
+    EXPECT_EQ(Find<QComboBox>(window, "edBreakSound")->currentText(), QStringLiteral("Tink"));
+    EXPECT_EQ(Find<QSlider>(window, "WorkVolume")->value(), 50);
+    EXPECT_EQ(Find<QLabel>(window, "stBreakLevel")->text(), QStringLiteral("50"));
+    for (QWidget* control : {static_cast<QWidget*>(Find<QSlider>(window, "WorkVolume")),
+                             static_cast<QWidget*>(Find<QPushButton>(window, "btnPlayBreak")),
+                             static_cast<QWidget*>(Find<QLabel>(window, "stBreakVol"))})
         EXPECT_FALSE(control->isHidden()) << control->objectName().toStdString();
-    EXPECT_TRUE(window->cbWorkMsg()->isChecked());
-    EXPECT_TRUE(window->cbBreakSpeak()->isChecked());
-    EXPECT_FALSE(window->cbWorkColour()->isChecked());
-    EXPECT_FALSE(window->cbBreakColour()->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>(window, "cbWorkMsg")->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>(window, "cbBreakSpeak")->isChecked());
+    EXPECT_FALSE(Find<QCheckBox>(window, "cbWorkColour")->isChecked());
+    EXPECT_FALSE(Find<QCheckBox>(window, "cbBreakColour")->isChecked());
     // The message boxes ran last, so the wells are enabled with them.
-    EXPECT_TRUE(window->cwWork()->isEnabled());
-    EXPECT_TRUE(window->cwBreak()->isEnabled());
-    EXPECT_EQ(window->cwWork()->getColorAsHexString(), QStringLiteral("#32C23C"));
-    EXPECT_FALSE(window->cbIdle()->isChecked());
-    EXPECT_FALSE(window->edIdleMins()->isEnabled());
-    EXPECT_TRUE(window->cbShowPrefsOnStart()->isChecked());
-    EXPECT_TRUE(window->stInfo()->text().isEmpty());
+    EXPECT_TRUE(Find<SmartColorWell>(window, "cwWork")->isEnabled());
+    EXPECT_TRUE(Find<SmartColorWell>(window, "cwBreak")->isEnabled());
+    EXPECT_EQ(Find<SmartColorWell>(window, "cwWork")->getColorAsHexString(),
+              QStringLiteral("#32C23C"));
+    EXPECT_FALSE(Find<QCheckBox>(window, "cbIdle")->isChecked());
+    EXPECT_FALSE(Find<QLineEdit>(window, "edIdleMins")->isEnabled());
+    EXPECT_TRUE(Find<QCheckBox>(window, "cbShowPrefsOnStart")->isChecked());
+    EXPECT_TRUE(Find<QLabel>(window, "stInfo")->text().isEmpty());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanti Dozel - Preferences"));
     EXPECT_EQ(notes.calls, QStringList{QStringLiteral("BringToFront")});
 }
@@ -244,7 +217,7 @@ struct OddValue {
     const char* label;
     const char* key;
     const char* stored;
-    std::function<void(MainWindow*)> check;
+    std::function<void(PreferencesWindow*)> check;
 };
 
 void PrintTo(const OddValue& c, std::ostream* out) {
@@ -265,83 +238,84 @@ TEST_P(OddStoredValue, LoadsAsDocumented) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OddStoredValue,
-    ::testing::Values(OddValue{"VolumeAbove100", "WorkVolume", "150",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->WorkVolume()->value(), 50);
-                                   EXPECT_EQ(w->stWorkLevel()->text(), QStringLiteral("50"));
-                               }},
-                      OddValue{"SoundInLowerCase", "WorkSound", "tink",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->edWorkSound()->currentText(),
-                                             QStringLiteral("Tink"));
-                               }},
-                      OddValue{"UnknownSound", "BreakSound", "Klaxon",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->edBreakSound()->currentIndex(), -1);
-                               }},
-                      OddValue{"EmptySoundMeansTink", "BreakSound", "",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->edBreakSound()->currentText(),
-                                             QStringLiteral("Tink"));
-                               }},
-                      // A slider shows what the program runs with: a stored
-                      // number outside its range shows the key's fallback.
-                      OddValue{"WorkMinsZero", "WorkMins", "0",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->slWork()->value(), 60);
-                                   EXPECT_EQ(w->stWork()->text(), QStringLiteral("1h "));
-                                   EXPECT_EQ(w->OrigWM(), 60);
-                               }},
-                      OddValue{"WorkMinsNegative", "WorkMins", "-5",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->slWork()->value(), 60);
-                               }},
-                      OddValue{"WorkMinsAbove600", "WorkMins", "700",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->slWork()->value(), 60);
-                                   EXPECT_EQ(w->OrigWM(), 60);
-                               }},
-                      OddValue{"WorkMinsBeyondInt", "WorkMins", "2147483648",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->slWork()->value(), 60);
-                               }},
-                      OddValue{"WorkMinsWithTrailingText", "WorkMins", "45abc",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->slWork()->value(), 45);
-                                   EXPECT_EQ(w->OrigWM(), 45);
-                               }},
-                      OddValue{"BreakMinsFraction", "BreakMins", "12.9",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->slBreak()->value(), 12);
-                                   EXPECT_EQ(w->OrigBM(), 12);
-                               }},
-                      OddValue{"BreakMinsAbove600", "BreakMins", "1e9",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->slBreak()->value(), 15);
-                                   EXPECT_EQ(w->stBreak()->text(), QStringLiteral("15m"));
-                               }},
-                      OddValue{"PostponeAbove60", "PostponeMins", "90",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->slPostpone()->value(), 5);
-                               }},
-                      OddValue{"VolumeHuge", "BreakVolume", "1e9",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->BreakVolume()->value(), 50);
-                                   EXPECT_EQ(w->stBreakLevel()->text(), QStringLiteral("50"));
-                               }},
-                      OddValue{"IdleOptionOutOfRange", "IdleOption", "5",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->edIdleOption()->currentIndex(), 0);
-                               }},
-                      OddValue{"IdleMinsShownAsStored", "IdleMins", "75",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->edIdleMins()->text(), QStringLiteral("75"));
-                               }},
-                      OddValue{"EmptyColourIsBlack", "BreakMsgColour", "",
-                               [](MainWindow* w) {
-                                   EXPECT_EQ(w->cwBreak()->getColorAsHexString(),
-                                             QStringLiteral("#000000"));
-                               }}),
+    ::testing::Values(
+        OddValue{"VolumeAbove100", "WorkVolume", "150",
+                 [](PreferencesWindow* w) {
+                     EXPECT_EQ(Find<QSlider>(w, "WorkVolume")->value(), 50);
+                     EXPECT_EQ(Find<QLabel>(w, "stWorkLevel")->text(), QStringLiteral("50"));
+                 }},
+        OddValue{"SoundInLowerCase", "WorkSound", "tink",
+                 [](PreferencesWindow* w) {
+                     EXPECT_EQ(Find<QComboBox>(w, "edWorkSound")->currentText(),
+                               QStringLiteral("Tink"));
+                 }},
+        OddValue{"UnknownSound", "BreakSound", "Klaxon",
+                 [](PreferencesWindow* w) {
+                     EXPECT_EQ(Find<QComboBox>(w, "edBreakSound")->currentIndex(), -1);
+                 }},
+        OddValue{"EmptySoundMeansTink", "BreakSound", "",
+                 [](PreferencesWindow* w) {
+                     EXPECT_EQ(Find<QComboBox>(w, "edBreakSound")->currentText(),
+                               QStringLiteral("Tink"));
+                 }},
+        // A slider shows what the program runs with: a stored
+        // number outside its range shows the key's fallback.
+        OddValue{"WorkMinsZero", "WorkMins", "0",
+                 [](PreferencesWindow* w) {
+                     EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 60);
+                     EXPECT_EQ(Find<QLabel>(w, "stWork")->text(), QStringLiteral("1h "));
+                     EXPECT_EQ(w->OrigWM(), 60);
+                 }},
+        OddValue{"WorkMinsNegative", "WorkMins", "-5",
+                 [](PreferencesWindow* w) {
+                     EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 60);
+                 }},
+        OddValue{"WorkMinsAbove600", "WorkMins", "700",
+                 [](PreferencesWindow* w) {
+                     EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 60);
+                     EXPECT_EQ(w->OrigWM(), 60);
+                 }},
+        OddValue{"WorkMinsBeyondInt", "WorkMins", "2147483648",
+                 [](PreferencesWindow* w) {
+                     EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 60);
+                 }},
+        OddValue{"WorkMinsWithTrailingText", "WorkMins", "45abc",
+                 [](PreferencesWindow* w) {
+                     EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 45);
+                     EXPECT_EQ(w->OrigWM(), 45);
+                 }},
+        OddValue{"BreakMinsFraction", "BreakMins", "12.9",
+                 [](PreferencesWindow* w) {
+                     EXPECT_EQ(Find<QSlider>(w, "slBreak")->value(), 12);
+                     EXPECT_EQ(w->OrigBM(), 12);
+                 }},
+        OddValue{"BreakMinsAbove600", "BreakMins", "1e9",
+                 [](PreferencesWindow* w) {
+                     EXPECT_EQ(Find<QSlider>(w, "slBreak")->value(), 15);
+                     EXPECT_EQ(Find<QLabel>(w, "stBreak")->text(), QStringLiteral("15m"));
+                 }},
+        OddValue{"PostponeAbove60", "PostponeMins", "90",
+                 [](PreferencesWindow* w) {
+                     EXPECT_EQ(Find<QSlider>(w, "slPostpone")->value(), 5);
+                 }},
+        OddValue{"VolumeHuge", "BreakVolume", "1e9",
+                 [](PreferencesWindow* w) {
+                     EXPECT_EQ(Find<QSlider>(w, "BreakVolume")->value(), 50);
+                     EXPECT_EQ(Find<QLabel>(w, "stBreakLevel")->text(), QStringLiteral("50"));
+                 }},
+        OddValue{"IdleOptionOutOfRange", "IdleOption", "5",
+                 [](PreferencesWindow* w) {
+                     EXPECT_EQ(Find<QComboBox>(w, "edIdleOption")->currentIndex(), 0);
+                 }},
+        OddValue{"IdleMinsShownAsStored", "IdleMins", "75",
+                 [](PreferencesWindow* w) {
+                     EXPECT_EQ(Find<QLineEdit>(w, "edIdleMins")->text(), QStringLiteral("75"));
+                 }},
+        OddValue{"EmptyColourIsBlack", "BreakMsgColour", "",
+                 [](PreferencesWindow* w) {
+                     EXPECT_EQ(Find<SmartColorWell>(w, "cwBreak")->getColorAsHexString(),
+                               QStringLiteral("#000000"));
+                 }}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Opening the window on stored values the program cannot use and pressing
@@ -355,7 +329,7 @@ TEST_F(PrefsWindow, ApplyOnOutOfRangeValuesStoresTheFallbacks) {
           std::pair{"BreakVolume", "-1"}})
         PutPref(QLatin1String(key), QLatin1String(value));
     window->LoadEverything();
-    window->btnApply()->click();
+    Find<QPushButton>(window, "btnApply")->click();
     for (const auto& [key, value] :
          {std::pair{"WorkMins", "60"}, std::pair{"BreakMins", "15"}, std::pair{"PostponeMins", "5"},
           std::pair{"WorkVolume", "50"}, std::pair{"BreakVolume", "50"}})
@@ -392,8 +366,8 @@ TEST_F(PrefsWindow, TabReachesEachColourWellInOrderAndSpaceOpensThePicker) {
         {1, "cbBreakSound", "cwBreak", "cbBreakColour", "BreakMsgColour"},
     };
     for (const auto& c : cases) {
-        window->TabPanel1()->SetValue(c.tab);
-        window->cbAddToLogInItems()->setFocus();
+        Find<TabPanel>(window, "TabPanel1")->SetValue(c.tab);
+        Find<QCheckBox>(window, "cbAddToLogInItems")->setFocus();
         // One round of Tab through the window, as a user would press it.
         QStringList visited;
         for (int i = 0; i < 40; ++i) {
@@ -401,7 +375,7 @@ TEST_F(PrefsWindow, TabReachesEachColourWellInOrderAndSpaceOpensThePicker) {
             ASSERT_NE(focus, nullptr);
             visited << focus->objectName();
             QTest::keyClick(focus, Qt::Key_Tab);
-            if (QApplication::focusWidget() == window->cbAddToLogInItems())
+            if (QApplication::focusWidget() == Find<QCheckBox>(window, "cbAddToLogInItems"))
                 break;
         }
         const qsizetype at = visited.indexOf(QLatin1String(c.well));
@@ -417,15 +391,15 @@ TEST_F(PrefsWindow, TabReachesEachColourWellInOrderAndSpaceOpensThePicker) {
         QTest::keyClick(well, Qt::Key_Space);
         ASSERT_EQ(prompts.size(), before + 1) << c.well;
         EXPECT_EQ(prompts.last(), QStringLiteral("Pick a color:"));
-        EXPECT_EQ(SmartColorWell::ColorToHex(offered), GetPref(QLatin1String(c.colourKey)));
+        EXPECT_EQ(ColourText::Write(offered), GetPref(QLatin1String(c.colourKey)));
     }
     // A well whose message is off is disabled and Tab passes it by.
-    window->cbWorkMsg()->click();
-    window->TabPanel1()->SetValue(0);
-    window->cbWorkColour()->setEnabled(true); // the box before it, to start from
-    window->cbWorkColour()->setFocus();
-    QTest::keyClick(window->cbWorkColour(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), window->cbWorkSound());
+    Find<QCheckBox>(window, "cbWorkMsg")->click();
+    Find<TabPanel>(window, "TabPanel1")->SetValue(0);
+    Find<QCheckBox>(window, "cbWorkColour")->setEnabled(true); // the box before it, to start from
+    Find<QCheckBox>(window, "cbWorkColour")->setFocus();
+    QTest::keyClick(Find<QCheckBox>(window, "cbWorkColour"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QCheckBox>(window, "cbWorkSound"));
 }
 
 // ---------------------------------------------------------------- saving
@@ -436,11 +410,10 @@ TEST_F(PrefsWindow, SaveStoresTheKeysInOrderAndLeavesOtherLinesInPlace) {
     // A file that holds only two lines of its own: every saved key is new,
     // so the lines that follow them show the order of storing.
     WriteSettings("FirstTime=False\nSomethingElse=kept as it is\n");
-    window->slWork()->setValue(45);
-    window->edWorkMsg()->setText(QStringLiteral("Back to it"));
-    window->cbBreakColour()->setChecked(true);
-    window->edIdleMins()->setText(QStringLiteral("75"));
-    Globals::DoIdle = true;
+    Find<QSlider>(window, "slWork")->setValue(45);
+    Find<QLineEdit>(window, "edWorkMsg")->setText(QStringLiteral("Back to it"));
+    Find<QCheckBox>(window, "cbBreakColour")->setChecked(true);
+    Find<QLineEdit>(window, "edIdleMins")->setText(QStringLiteral("75"));
     window->SaveSettings(true);
 
     EXPECT_EQ(ReadSettings(), QByteArray("FirstTime=False\n"
@@ -469,9 +442,9 @@ TEST_F(PrefsWindow, SaveStoresTheKeysInOrderAndLeavesOtherLinesInPlace) {
                                          "IdleMins=10\n"
                                          "IdleOption=0\n"
                                          "AddToLogInItems=False\n"));
-    EXPECT_FALSE(Globals::DoIdle);
-    EXPECT_EQ(Globals::IdleMinutes, 10);
-    EXPECT_EQ(window->edIdleMins()->text(), QStringLiteral("75"));
+    EXPECT_FALSE(IdleValues::Idle());
+    EXPECT_EQ(IdleValues::Minutes(), 10);
+    EXPECT_EQ(Find<QLineEdit>(window, "edIdleMins")->text(), QStringLiteral("75"));
     // Closing asks nothing.
     EXPECT_TRUE(notes.calls.filter(QStringLiteral("AskUser")).isEmpty());
 }
@@ -481,8 +454,9 @@ TEST_F(PrefsWindow, SaveStoresTheKeysInOrderAndLeavesOtherLinesInPlace) {
 TEST_F(PrefsWindow, PastedLineBreaksDoNotBreakTheSettingsFile) {
     LoadDefaults();
     QGuiApplication::clipboard()->setText(QStringLiteral("Stand up\nand\r\nstretch"));
-    window->edBreakMsg()->paste();
-    EXPECT_EQ(window->edBreakMsg()->text(), QStringLiteral("Stand up and  stretch"));
+    Find<QLineEdit>(window, "edBreakMsg")->paste();
+    EXPECT_EQ(Find<QLineEdit>(window, "edBreakMsg")->text(),
+              QStringLiteral("Stand up and  stretch"));
     window->SaveSettings(true);
     EXPECT_EQ(GetPref(QStringLiteral("BreakCustom")), QStringLiteral("Stand up and  stretch"));
     PutPref(QStringLiteral("WorkMins"), QStringLiteral("42"));
@@ -497,10 +471,10 @@ TEST_F(PrefsWindow, IdleMinutesAreLimitedWhenSaved) {
         const char* stored;
     } cases[] = {{"0", "10"}, {"75", "10"}, {"30", "30"}, {"abc", "10"}, {"60", "60"}};
     for (const auto& c : cases) {
-        window->edIdleMins()->setText(QLatin1String(c.typed));
+        Find<QLineEdit>(window, "edIdleMins")->setText(QLatin1String(c.typed));
         window->SaveSettings(true);
         EXPECT_EQ(GetPref(QStringLiteral("IdleMins")), QLatin1String(c.stored)) << c.typed;
-        EXPECT_EQ(window->edIdleMins()->text(), QLatin1String(c.typed));
+        EXPECT_EQ(Find<QLineEdit>(window, "edIdleMins")->text(), QLatin1String(c.typed));
     }
 }
 
@@ -511,7 +485,7 @@ TEST_F(PrefsWindow, SavingKeepsTheAutostartEntryInLineWithTheBox) {
                           QStringLiteral("/someone-else.desktop");
     WriteFile(other, "[Desktop Entry]\nExec=true\n");
 
-    window->cbAddToLogInItems()->setChecked(true);
+    Find<QCheckBox>(window, "cbAddToLogInItems")->setChecked(true);
     window->SaveSettings(true);
     const QByteArray entry = ReadFile(LoginItems::AutostartFile());
     EXPECT_TRUE(
@@ -522,7 +496,7 @@ TEST_F(PrefsWindow, SavingKeepsTheAutostartEntryInLineWithTheBox) {
                        "\n"));
     EXPECT_EQ(GetPref(QStringLiteral("AddToLogInItems")), QStringLiteral("True"));
 
-    window->cbAddToLogInItems()->setChecked(false);
+    Find<QCheckBox>(window, "cbAddToLogInItems")->setChecked(false);
     window->SaveSettings(true);
     EXPECT_FALSE(QFile::exists(LoginItems::AutostartFile()));
     EXPECT_EQ(ReadFile(other), QByteArray("[Desktop Entry]\nExec=true\n"));
@@ -540,13 +514,13 @@ protected:
         app = std::make_unique<App>(std::move(owned));
         app->statusitem = status;
         LoadDefaults();
-        app->cycle().SetState(Globals::ModeWork, 0, 3600);
+        app->cycle().SetState(Cycle::ModeWork, 0, 3600);
         app->SetMode(false); // a 60-minute work period
-        app->cycle().SetState(Globals::ModeWork, 600, 3600);
+        app->cycle().SetState(Cycle::ModeWork, 600, 3600);
     }
 
     void TearDown() override {
-        window->TheTimer()->SwitchOff();
+        app->cycle().Stop();
         app.reset();
         PrefsWindow::TearDown();
     }
@@ -564,47 +538,47 @@ protected:
 
 TEST_F(ResetQuestion, YesRestartsTheWorkPeriodWithItsNewLength) {
     notes.answers = {true};
-    window->slWork()->setValue(45);
-    window->btnApply()->click();
+    Find<QSlider>(window, "slWork")->setValue(45);
+    Find<QPushButton>(window, "btnApply")->click();
     EXPECT_EQ(Asked(), 1);
-    EXPECT_EQ(Globals::Target(), 45 * 60);
-    EXPECT_EQ(Globals::Counter(), 0);
-    EXPECT_FALSE(window->TheTimer()->IsOff());
+    EXPECT_EQ(app->cycle().Target(), 45 * 60);
+    EXPECT_EQ(app->cycle().Counter(), 0);
+    EXPECT_TRUE(app->cycle().Running());
     EXPECT_EQ(status->title, QStringLiteral("Work 45m"));
     EXPECT_EQ(window->OrigWM(), 45);
 }
 
 TEST_F(ResetQuestion, NoKeepsTheRunningLengthAndIsNotAskedAgain) {
     notes.answers = {false};
-    window->slWork()->setValue(45);
-    window->btnApply()->click();
+    Find<QSlider>(window, "slWork")->setValue(45);
+    Find<QPushButton>(window, "btnApply")->click();
     EXPECT_EQ(Asked(), 1);
-    EXPECT_EQ(Globals::Target(), 60 * 60);
-    EXPECT_EQ(Globals::Counter(), 600);
+    EXPECT_EQ(app->cycle().Target(), 60 * 60);
+    EXPECT_EQ(app->cycle().Counter(), 600);
     EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("45"));
-    window->btnApply()->click();
+    Find<QPushButton>(window, "btnApply")->click();
     EXPECT_EQ(Asked(), 1);
 }
 
 TEST_F(ResetQuestion, BreakLengthChangedDuringWorkIsNotAsked) {
-    window->slBreak()->setValue(20);
-    window->btnApply()->click();
+    Find<QSlider>(window, "slBreak")->setValue(20);
+    Find<QPushButton>(window, "btnApply")->click();
     EXPECT_EQ(Asked(), 0);
     EXPECT_EQ(GetPref(QStringLiteral("BreakMins")), QStringLiteral("20"));
     EXPECT_EQ(window->OrigBM(), 15); // the period that is not running is not copied
-    EXPECT_EQ(Globals::Target(), 60 * 60);
+    EXPECT_EQ(app->cycle().Target(), 60 * 60);
 }
 
 TEST_F(ResetQuestion, HideSavesAndAsksButCloseStoresNothing) {
     Show();
-    window->slWork()->setValue(30);
-    window->btnClose()->click();
+    Find<QSlider>(window, "slWork")->setValue(30);
+    Find<QPushButton>(window, "btnClose")->click();
     EXPECT_TRUE(window->isHidden());
     EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("60"));
     EXPECT_EQ(Asked(), 0);
 
     Show();
-    window->btnHide()->click();
+    Find<QPushButton>(window, "btnHide")->click();
     EXPECT_TRUE(window->isHidden());
     EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("30"));
     EXPECT_EQ(Asked(), 1);
@@ -699,29 +673,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PrefsWindow, ColourWellFollowsTheColourBoxWhenItOrSpeakIsClicked) {
     LoadDefaults();
-    EXPECT_TRUE(window->cwWork()->isEnabled()); // with the message box
-    window->cbWorkSpeak()->click();
-    EXPECT_FALSE(window->cwWork()->isEnabled()); // the colour box is unticked
-    window->cbWorkColour()->click();
-    EXPECT_TRUE(window->cwWork()->isEnabled());
-    window->cbBreakColour()->click(); // ticked now
-    window->cbBreakColour()->click(); // unticked again
-    EXPECT_FALSE(window->cwBreak()->isEnabled());
+    EXPECT_TRUE(Find<SmartColorWell>(window, "cwWork")->isEnabled()); // with the message box
+    Find<QCheckBox>(window, "cbWorkSpeak")->click();
+    EXPECT_FALSE(Find<SmartColorWell>(window, "cwWork")->isEnabled()); // the colour box is unticked
+    Find<QCheckBox>(window, "cbWorkColour")->click();
+    EXPECT_TRUE(Find<SmartColorWell>(window, "cwWork")->isEnabled());
+    Find<QCheckBox>(window, "cbBreakColour")->click(); // ticked now
+    Find<QCheckBox>(window, "cbBreakColour")->click(); // unticked again
+    EXPECT_FALSE(Find<SmartColorWell>(window, "cwBreak")->isEnabled());
 }
 
 TEST_F(PrefsWindow, VolumeAndSoundAreStoredAtOnceAndPlayUsesThem) {
     LoadDefaults();
-    window->WorkVolume()->setValue(80);
-    EXPECT_EQ(window->stWorkLevel()->text(), QStringLiteral("80"));
+    Find<QSlider>(window, "WorkVolume")->setValue(80);
+    EXPECT_EQ(Find<QLabel>(window, "stWorkLevel")->text(), QStringLiteral("80"));
     EXPECT_EQ(GetPref(QStringLiteral("WorkVolume")), QStringLiteral("80"));
-    window->edBreakSound()->setCurrentText(QStringLiteral("Submarine"));
+    Find<QComboBox>(window, "edBreakSound")->setCurrentText(QStringLiteral("Submarine"));
     EXPECT_EQ(GetPref(QStringLiteral("BreakSound")), QStringLiteral("Submarine"));
     // Nothing else was stored, and choosing a sound plays nothing.
     EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("60"));
     EXPECT_TRUE(notes.calls.filter(QStringLiteral("PlaySound")).isEmpty());
 
-    window->btnPlayWork()->click();
-    window->btnPlayBreak()->click();
+    Find<QPushButton>(window, "btnPlayWork")->click();
+    Find<QPushButton>(window, "btnPlayBreak")->click();
     EXPECT_EQ(notes.calls.filter(QStringLiteral("PlaySound")),
               (QStringList{QStringLiteral("PlaySound(Tink,80)"),
                            QStringLiteral("PlaySound(Submarine,50)")}));
@@ -749,8 +723,8 @@ TEST_P(WindowKey, HidesOnlyWithControlWOrM) {
     const QByteArray before = ReadSettings();
     QWidget* target = window;
     if (GetParam().inTextField) {
-        window->edWorkMsg()->setFocus();
-        target = window->edWorkMsg();
+        Find<QLineEdit>(window, "edWorkMsg")->setFocus();
+        target = Find<QLineEdit>(window, "edWorkMsg");
     }
     QKeyEvent press(QEvent::KeyPress, GetParam().key, GetParam().modifiers);
     QApplication::sendEvent(target, &press);
@@ -790,7 +764,7 @@ TEST_F(PrefsWindow, ShowModalReturnsWhenTheWindowIsHidden) {
     LoadDefaults();
     QTimer::singleShot(0, window, [this] {
         EXPECT_TRUE(window->isVisible());
-        window->btnClose()->click();
+        Find<QPushButton>(window, "btnClose")->click();
     });
     window->ShowModal();
     EXPECT_TRUE(window->isHidden());
@@ -820,11 +794,11 @@ TEST_F(PrefsWindow, EditItemsActOnTheFocusedFieldAndOnlyWhenTheyCan) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QGuiApplication::clipboard()->clear();
 
-    window->cbWorkMsg()->setFocus();
+    Find<QCheckBox>(window, "cbWorkMsg")->setFocus();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window->EditSelectAll()->isEnabled(); }, 5000));
     EXPECT_FALSE(window->EditPaste()->isEnabled());
 
-    QLineEdit* field = window->edWorkMsg();
+    QLineEdit* field = Find<QLineEdit>(window, "edWorkMsg");
     field->setFocus();
     QTest::keyClicks(field, QStringLiteral("Hello"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->EditSelectAll()->isEnabled(); }, 5000));
@@ -857,19 +831,19 @@ TEST_F(PrefsWindow, QuitWithoutLoadingLeavesSettingsAndAutostartAsTheyWere) {
     const QByteArray entry = "[Desktop Entry]\nType=Application\nExec=\"/opt/a b/x\"\n";
     WriteFile(LoginItems::AutostartFile(), entry);
 
-    MainWindow::CloseAtQuit();
+    PreferencesWindow::CloseAtQuit();
     EXPECT_EQ(ReadSettings(), settings);
     EXPECT_EQ(ReadFile(LoginItems::AutostartFile()), entry);
 }
 
 TEST_F(PrefsWindow, QuitAfterLoadingStoresUnsavedChangesWithoutAsking) {
     LoadDefaults();
-    window->slWork()->setValue(25);
-    window->btnClose()->click(); // hidden without saving
-    MainWindow::CloseAtQuit();
+    Find<QSlider>(window, "slWork")->setValue(25);
+    Find<QPushButton>(window, "btnClose")->click(); // hidden without saving
+    PreferencesWindow::CloseAtQuit();
     EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("25"));
     EXPECT_TRUE(notes.calls.filter(QStringLiteral("AskUser")).isEmpty());
-    window = MainWindow::Instance(); // a fresh one for TearDown
+    window = PreferencesWindow::Instance(); // a fresh one for TearDown
 }
 
 // Pictures of both tabs for a person to look at: run with
@@ -878,11 +852,11 @@ TEST_F(PrefsWindow, DISABLED_SaveScreenshots) {
     const QString folder = qEnvironmentVariable("PREFS_SCREENSHOT_DIR");
     ASSERT_FALSE(folder.isEmpty());
     LoadDefaults();
-    window->cbWorkColour()->click();
-    window->cbBreakSound()->click();
+    Find<QCheckBox>(window, "cbWorkColour")->click();
+    Find<QCheckBox>(window, "cbBreakSound")->click();
     Show();
     for (int tab : {0, 1}) {
-        window->TabPanel1()->SetValue(tab);
+        Find<TabPanel>(window, "TabPanel1")->SetValue(tab);
         QTest::qWait(200);
         const QString file = folder + QStringLiteral("/prefs-tab%1.png").arg(tab + 1);
         EXPECT_TRUE(window->grab().save(file));

@@ -3,7 +3,9 @@
 // settings file and autostart entry stay byte for byte, the user is told once
 // with the system's reason, and the program goes on with the new values.
 
-#include "app/globals.h"
+#include "app/cycle.h"
+#include "app/title.h"
+#include "findcontrol.h"
 #include "settings/mainwindow.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
@@ -98,7 +100,7 @@ public:
         QFile::remove(AutostartFolder());
     }
     void TearDown() override {
-        delete MainWindow::Instance();
+        delete PreferencesWindow::Instance();
         settingsMount.Unmount();
         autostartMount.Unmount();
         SafeFile::ClearFault();
@@ -128,10 +130,10 @@ public:
     // The user changes the work length and sets the log-in box, then
     // presses Apply.
     void ApplyChanges(bool logIn) {
-        MainWindow* window = MainWindow::Instance();
+        PreferencesWindow* window = PreferencesWindow::Instance();
         window->LoadEverything();
-        window->slWork()->setValue(25);
-        window->cbAddToLogInItems()->setChecked(logIn);
+        Find<QSlider>(window, "slWork")->setValue(25);
+        Find<QCheckBox>(window, "cbAddToLogInItems")->setChecked(logIn);
         window->btnApply_Action();
         // A notice a store deferred shows now.
         QCoreApplication::processEvents();
@@ -202,7 +204,7 @@ TEST_P(SettingsSaveFails, KeepsBothFilesTellsOnceAndGoesOnWithTheValues) {
 
     // A store that fails again while the user is told already stays quiet.
     notes.calls.clear();
-    MainWindow::Instance()->WorkVolume()->setValue(7);
+    Find<QSlider>(PreferencesWindow::Instance(), "WorkVolume")->setValue(7);
     QCoreApplication::processEvents();
     EXPECT_TRUE(Notices().isEmpty()) << notes.calls.join(QLatin1Char('\n')).toStdString();
 

@@ -5,8 +5,9 @@
 #include "support.h"
 
 #include "app/app.h"
-#include "app/globals.h"
+#include "app/cycle.h"
 #include "app/menuitem.h"
+#include "app/title.h"
 #include "statusbar/activationtoken.h"
 #include "statusbar/chosenstatusitem.h"
 #include "statusbar/dbusmenuexporter.h"
@@ -202,11 +203,11 @@ protected:
 QIcon Icon(char state) {
     switch (state) {
     case 'W':
-        return Globals::IconFor(true, Globals::ModeWork);
+        return Globals::IconFor(true, Cycle::ModeWork);
     case 'B':
-        return Globals::IconFor(true, Globals::ModeBreak);
+        return Globals::IconFor(true, Cycle::ModeBreak);
     default:
-        return Globals::IconFor(false, Globals::ModeWork);
+        return Globals::IconFor(false, Cycle::ModeWork);
     }
 }
 
@@ -348,10 +349,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StatusNotifier, TheGuideIsAtLeastAsWideAsEveryTitle) {
     const QString guide = QLatin1String(SniStatusItem::kLabelGuide);
-    for (const int mode : {Globals::ModeWork, Globals::ModeBreak}) {
-        for (int left = 1; left <= Globals::MaxTargetSeconds; ++left) {
-            const QString title = Globals::MenuTitle(true, mode, Globals::MaxTargetSeconds - left,
-                                                     Globals::MaxTargetSeconds);
+    for (const int mode : {Cycle::ModeWork, Cycle::ModeBreak}) {
+        for (int left = 1; left <= Cycle::MaxTargetSeconds; ++left) {
+            const QString title = Globals::MenuTitle(true, mode, Cycle::MaxTargetSeconds - left,
+                                                     Cycle::MaxTargetSeconds);
             ASSERT_LE(title.trimmed().size(), guide.size()) << title.toStdString();
         }
     }
@@ -662,12 +663,12 @@ protected:
 
 TEST_F(StatusMenu, TheLayoutIsTheProgramsMenuWithStableIds) {
     const QList<Entry> entries = TopLevel();
-    ASSERT_EQ(entries.size(), qsizetype(std::size(kStatusMenuRows)));
+    ASSERT_EQ(entries.size(), qsizetype(App::MenuRows().size()));
     QSet<int> ids;
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        const char* row = kStatusMenuRows[i];
+        const char* row = App::MenuRows()[size_t(i)].caption;
         const QVariantMap& p = entries[i].properties;
-        if (*row) {
+        if (row) {
             EXPECT_EQ(p.value(QStringLiteral("label")).toString(), QLatin1String(row));
             EXPECT_FALSE(p.contains(QStringLiteral("type")));
         } else {

@@ -1,6 +1,8 @@
 // The status title and icon made from the cycle state.
 
-#include "app/globals.h"
+#include "app/cycle.h"
+#include "app/title.h"
+#include "settings/minutes.h"
 #include "statusbar/resources.h"
 #include "statusbar/statusitem.h"
 
@@ -21,8 +23,8 @@ TEST(MinsToHM, HoursAndMinutes) {
 }
 
 TEST(MenuTitle, ModeAndTimeLeft) {
-    using Globals::ModeBreak;
-    using Globals::ModeWork;
+    constexpr int ModeBreak = Cycle::ModeBreak;
+    constexpr int ModeWork = Cycle::ModeWork;
     struct {
         bool running;
         int mode;
@@ -50,9 +52,9 @@ TEST(StatusIcon, EachStateIsItsPictureClippedToADiscAtEverySize) {
     ASSERT_FALSE(Pictures::NSIconW().isNull()) << "the pictures were not built";
     // Drawn large enough that no exported size is an enlargement.
     EXPECT_GE(Pictures::NSIconW().width(), 64);
-    const QIcon work = Globals::IconFor(true, Globals::ModeWork);
-    const QIcon brk = Globals::IconFor(true, Globals::ModeBreak);
-    const QIcon paused = Globals::IconFor(false, Globals::ModeWork);
+    const QIcon work = Globals::IconFor(true, Cycle::ModeWork);
+    const QIcon brk = Globals::IconFor(true, Cycle::ModeBreak);
+    const QIcon paused = Globals::IconFor(false, Cycle::ModeWork);
     for (const int size : kStatusIconSizes) {
         SCOPED_TRACE(size);
         const auto at = [size](const QIcon& icon) {
@@ -114,11 +116,11 @@ TEST(StatusIcon, TheNumberChangesOnlyWhenTheTitleDoes) {
     // Every second of the longest period: the icon's number is never empty
     // while running, and it never changes between two equal titles, so it
     // costs no refresh the title does not already cost.
-    const int target = Globals::MaxTargetSeconds;
-    QString title = Globals::MenuTitle(true, Globals::ModeWork, 0, target);
+    const int target = Cycle::MaxTargetSeconds;
+    QString title = Globals::MenuTitle(true, CycleModes::ModeWork, 0, target);
     QString time = Globals::IconTime(title);
     for (int counter = 1; counter < target; ++counter) {
-        const QString nextTitle = Globals::MenuTitle(true, Globals::ModeWork, counter, target);
+        const QString nextTitle = Globals::MenuTitle(true, CycleModes::ModeWork, counter, target);
         const QString nextTime = Globals::IconTime(nextTitle);
         ASSERT_FALSE(nextTime.isEmpty()) << nextTitle.toStdString();
         if (nextTitle == title) {
@@ -150,8 +152,9 @@ TEST(StatusIcon, TwoTimesOfOneModeDifferInTheNumberAndKeepTheDisc) {
     ASSERT_FALSE(Pictures::NSIconW().isNull()) << "the pictures were not built";
     for (const int size : kStatusIconSizes) {
         SCOPED_TRACE(size);
-        for (const auto& [mode, picture] : {std::pair{Globals::ModeWork, Pictures::NSIconW()},
-                                            std::pair{Globals::ModeBreak, Pictures::NSIconB()}}) {
+        for (const auto& [mode, picture] :
+             {std::pair{CycleModes::ModeWork, Pictures::NSIconW()},
+              std::pair{CycleModes::ModeBreak, Pictures::NSIconB()}}) {
             const auto at = [size, mode = mode](const char* time) {
                 return Globals::IconFor(true, mode, QLatin1String(time))
                     .pixmap(QSize(size, size), 1.0)
@@ -201,8 +204,8 @@ TEST(StatusIcon, TwoTimesOfOneModeDifferInTheNumberAndKeepTheDisc) {
         const auto paused = [size](const QIcon& icon) {
             return icon.pixmap(QSize(size, size), 1.0).toImage();
         };
-        EXPECT_EQ(paused(Globals::IconFor(false, Globals::ModeWork, QStringLiteral("59"))),
-                  paused(Globals::IconFor(false, Globals::ModeWork)));
+        EXPECT_EQ(paused(Globals::IconFor(false, CycleModes::ModeWork, QStringLiteral("59"))),
+                  paused(Globals::IconFor(false, CycleModes::ModeWork)));
     }
 }
 

@@ -4,7 +4,8 @@
 // title fits the room its guide makes the panel keep.
 
 #include "about/aboutwindow.h"
-#include "app/globals.h"
+#include "app/cyclemodes.h"
+#include "app/title.h"
 #include "notify/notifywindows.h"
 #include "settings/mainwindow.h"
 #include "statusbar/resources.h"
@@ -231,7 +232,7 @@ protected:
 
 TEST_P(EveryLanguage, EveryWindowsCaptionsFitAndOverlapNothing) {
     const std::string code = GetParam().code;
-    MainWindow* prefs = MainWindow::Instance();
+    PreferencesWindow* prefs = PreferencesWindow::Instance();
     ExpectCaptionsClear(prefs, code + " preferences");
     delete prefs;
 
@@ -267,9 +268,9 @@ TEST_P(EveryLanguage, TheStatusTitleGuideIsTheWidestTitle) {
     const QString guide = Tr("Break 9h 59m");
     const int longest = 9 * 3600 + 59 * 60;
     const QString titles[] = {
-        Globals::MenuTitle(true, Globals::ModeWork, 0, longest),
-        Globals::MenuTitle(true, Globals::ModeBreak, 0, longest),
-        Globals::MenuTitle(false, Globals::ModeWork, 0, longest),
+        Globals::MenuTitle(true, CycleModes::ModeWork, 0, longest),
+        Globals::MenuTitle(true, CycleModes::ModeBreak, 0, longest),
+        Globals::MenuTitle(false, CycleModes::ModeWork, 0, longest),
     };
     int widest = 0;
     for (const QString& title : titles) {
@@ -290,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(Translations, EveryLanguage, ::testing::ValuesIn(kLangu
 // English is the language the texts are written in: every window passes the
 // same checks without a catalogue.
 TEST(English, EveryWindowsCaptionsFitAndOverlapNothing) {
-    MainWindow* prefs = MainWindow::Instance();
+    PreferencesWindow* prefs = PreferencesWindow::Instance();
     ExpectCaptionsClear(prefs, "English preferences");
     delete prefs;
     std::unique_ptr<AboutWindow> about(AboutWindow::Create());

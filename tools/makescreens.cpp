@@ -7,8 +7,10 @@
 // Writes "Preferences Work.png", "Preferences Break.png" and "Tray.png".
 // Runs without a display, on settings of its own in a temporary folder.
 
-#include "app/globals.h"
+#include "app/app.h"
+#include "app/cycle.h"
 #include "app/menuitem.h"
+#include "app/title.h"
 #include "notify/controlbuilder.h"
 #include "settings/mainwindow.h"
 #include "settings/prefkeys.h"
@@ -35,17 +37,17 @@ int Fail(const QString& text) {
 // and, beside it, its title; the item's menu open below it.
 QImage TrayPicture() {
     QMenu menu;
-    for (const char* row : kStatusMenuRows) {
-        if (*row)
-            menu.addAction(QLatin1String(row));
+    for (const MenuRow& row : App::MenuRows()) {
+        if (row.caption)
+            menu.addAction(QLatin1String(row.caption));
         else
             menu.addSeparator();
     }
     menu.adjustSize();
     const QPixmap menuPicture = menu.grab();
 
-    const QImage icon = Globals::IconFor(true, Globals::ModeWork).pixmap(16).toImage();
-    const QString title = Globals::MenuTitle(true, Globals::ModeWork, 60, 3600);
+    const QImage icon = Globals::IconFor(true, Cycle::ModeWork).pixmap(16).toImage();
+    const QString title = Globals::MenuTitle(true, Cycle::ModeWork, 60, 3600);
     QFont font = QApplication::font();
     const QFontMetrics metrics(font);
     const int panelHeight = 28;
@@ -102,7 +104,7 @@ int main(int argc, char* argv[]) {
 
     // The window as the first start shows it.
     PrefKeys::WriteFirstRunDefaults();
-    MainWindow* window = MainWindow::Instance();
+    PreferencesWindow* window = PreferencesWindow::Instance();
     window->LoadEverything();
     window->show();
     window->activateWindow();
@@ -113,7 +115,7 @@ int main(int argc, char* argv[]) {
         const char* file;
     } pages[] = {{0, "Preferences Work.png"}, {1, "Preferences Break.png"}};
     for (const auto& page : pages) {
-        window->TabPanel1()->SetValue(page.page);
+        window->findChild<TabPanel*>(QStringLiteral("TabPanel1"))->SetValue(page.page);
         QCoreApplication::processEvents();
         const QString path = out + QLatin1Char('/') + QLatin1String(page.file);
         if (!window->grab().save(path, "PNG"))

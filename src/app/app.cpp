@@ -1,8 +1,12 @@
 #include "app/app.h"
 
-#include "app/globals.h"
+#include "about/aboutwindow.h"
+#include "about/version.h"
+#include "app/help.h"
 #include "app/menuitem.h"
+#include "app/title.h"
 #include "notify/services.h"
+#include "settings/idlevalues.h"
 #include "settings/mainwindow.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
@@ -12,6 +16,8 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 App* g_app = nullptr;
@@ -21,23 +27,94 @@ constexpr const char* kFirstRunNotice =
     "access the application's menu.";
 constexpr const char* kNoTrayNotice =
     "This application requires a desktop with a system tray (status area).";
+
+void StartPause(App& app) {
+    Cycle& cycle = app.cycle();
+    if (cycle.Running())
+        cycle.Stop();
+    else
+        cycle.Resume();
+}
+
+void ShowAbout(MyNSMenuItem& entry) {
+    // The entry may go away while the window is up (the program quits).
+    QPointer<MyNSMenuItem> guard(&entry);
+    entry.setEnabled(false);
+    AboutWindow::ShowModal();
+    if (guard)
+        guard->setEnabled(true);
+}
+
+const MenuRow kSeparator = {nullptr, nullptr};
+
+const MenuRow kRows[] = {
+    {"Start/Pause",
+     [](App& app, MyNSMenuItem&) {
+         StartPause(app);
+     }},
+    {"Reset counter",
+     [](App& app, MyNSMenuItem&) {
+         app.SetMode(false);
+     }},
+    kSeparator,
+    {"Postpone 1 min",
+     [](App& app, MyNSMenuItem&) {
+         app.cycle().DoPostpone(1);
+     }},
+    {"Postpone 5 min",
+     [](App& app, MyNSMenuItem&) {
+         app.cycle().DoPostpone(5);
+     }},
+    {"Postpone custom",
+     [](App& app, MyNSMenuItem&) {
+         app.cycle().DoPostpone(-1);
+     }},
+    kSeparator,
+    {"Toggle mode",
+     [](App& app, MyNSMenuItem&) {
+         app.SetMode(true);
+     }},
+    kSeparator,
+    {"Preferences",
+     [](App& app, MyNSMenuItem&) {
+         app.ShowPreferences();
+     }},
+    {"Help",
+     [](App&, MyNSMenuItem&) {
+         Globals::DoHelp();
+     }},
+    {"Website",
+     [](App&, MyNSMenuItem&) {
+         Globals::OpenWebsite();
+     }},
+    {"About",
+     [](App&, MyNSMenuItem& entry) {
+         ShowAbout(entry);
+     }},
+    {"Quit Orvanti Dozel",
+     [](App&, MyNSMenuItem&) {
+         Globals::DoQuit();
+     }},
+};
+
 } // namespace
+
+std::span<const MenuRow> App::MenuRows() {
+    return kRows;
+}
 
 App::App(std::unique_ptr<StatusItem> item, CycleClock* clock, QObject* parent)
     : QObject(parent), m_statusItem(std::move(item)) {
-    Cycle::Parts parts;
-    // Announcements play the sound the preferences window offers: the
-    // user's unsaved choice while it is open, else the stored one.
-    parts.chosenSound = &MainWindow::ChosenSound;
-    parts.clock = clock;
-    m_cycle = std::make_unique<Cycle>(std::move(parts));
+    Cycle::Wiring wiring;
+    wiring.clock = clock;
+    m_cycle = std::make_unique<Cycle>(std::move(wiring));
     connect(m_cycle.get(), &Cycle::TitleChanged, this, &App::ShowTitle);
-    MainWindow::SetCycle(m_cycle.get());
+    PreferencesWindow::SetCycle(m_cycle.get());
     g_app = this;
 }
 
 App::~App() {
-    MainWindow::SetCycle(nullptr);
+    PreferencesWindow::SetCycle(nullptr);
     if (g_app == this)
         g_app = nullptr;
 }
@@ -68,6 +145,23 @@ QIcon App::IconOf(const QString& title, bool running, int mode) const {
     return Globals::IconFor(running, mode, Globals::IconTime(title));
 }
 
+void App::ShowPreferences() {
+    if (Quitting())
+        return;
+    if (!menu) {
+        m_preferencesAsked = true;
+        return;
+    }
+    m_preferencesAsked = false;
+    PreferencesWindow* window = PreferencesWindow::Instance();
+    if (window->isVisible()) {
+        Globals::BringToFront();
+        return;
+    }
+    window->LoadEverything();
+    window->ShowModal();
+}
+
 void App::Event_Open() {
     using namespace Globals;
 
@@ -78,16 +172,14 @@ void App::Event_Open() {
             SupPrefs::TellFailure(reason);
     }
 
-    // 2. The cycle's timer, off, and the hidden preferences window.
-    m_cycle->Timer()->SwitchOff();
-    MainWindow::Instance();
+    // 2. The cycle's timer, off (the cycle starts paused), and the hidden
+    // preferences window.
+    PreferencesWindow::Instance();
 
-    // 3. Idle minutes (stored, not acted on).
-    IdleMinutes = PrefKeys::Number(PrefKeys::Key::IdleMins);
-
-    // 4. The first SetMode below turns this into a work period.
-    m_cycle->SetState(ModeBreak, m_cycle->Counter(), m_cycle->Target());
-    DoIdle = false;
+    // 3, 4. The idle values (kept, not acted on), and a break that the
+    // first SetMode below turns into a work period.
+    IdleValues::Take(PrefKeys::Text(PrefKeys::Key::IdleMins));
+    m_cycle->SetState(Cycle::ModeBreak, m_cycle->Counter(), m_cycle->Target());
 
     // 5, 6. The status item, or the notice that there is no status area.
     statusitem = m_statusItem.get();
@@ -106,20 +198,18 @@ void App::Event_Open() {
         if (statusitem && m_shown)
             statusitem->SetImage(IconOf(m_shown->title, m_shown->running, m_shown->mode));
     });
-    statusitem->SendActionOn(6);
-    SetIcon();
+    statusitem->SendActionOn(StatusItem::LeftMouseDown | StatusItem::LeftMouseUp);
+    statusitem->SetImage(IconFor(m_cycle->Running(), m_cycle->Mode()));
     statusitem->SetTitle(QStringLiteral("Dozel"));
     statusitem->SetHighlightMode(true);
 
     // 8. The status menu.
     m_menu = std::make_unique<QMenu>();
     menu = m_menu.get();
-    for (const char* row : kStatusMenuRows) {
+    for (const MenuRow& row : MenuRows()) {
         QAction* entry = nullptr;
-        if (*row) {
-            entry = new MyNSMenuItem(QString(), menu);
-            entry->setText(Tr(row));
-            entry->setData(QLatin1String(row)); // the command, in English
+        if (row.caption) {
+            entry = new MyNSMenuItem(row, *this, menu);
         } else {
             entry = new QAction(menu);
             entry->setSeparator(true);
@@ -128,6 +218,8 @@ void App::Event_Open() {
         items.append(entry);
     }
     statusitem->SetMenu(menu);
+    if (m_preferencesAsked)
+        QTimer::singleShot(0, this, &App::ShowPreferences);
 
     // 9. The one-time notice about the status item.
     const QString firstTime = PrefKeys::Text(PrefKeys::Key::FirstTime);
@@ -143,7 +235,7 @@ void App::Event_Open() {
 
     // 11. The preferences window, when the user wants it at start.
     if (PrefKeys::Flag(PrefKeys::Key::ShowPrefsOnStart)) {
-        MainWindow* window = MainWindow::Instance();
+        PreferencesWindow* window = PreferencesWindow::Instance();
         window->LoadEverything();
         window->ShowModal();
     }

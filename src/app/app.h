@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/cycle.h"
+#include "app/menuitem.h"
 
 #include <QIcon>
 #include <QList>
 #include <QObject>
 #include <memory>
 #include <optional>
+#include <span>
 
 class QAction;
 class QMenu;
@@ -25,6 +27,9 @@ public:
 
     static App* Instance();
 
+    // The status menu's rows from top to bottom.
+    static std::span<const MenuRow> MenuRows();
+
     // Start-up: first-run defaults, timer, status item and menu, the one-time
     // notice, the first work period and, when asked for, the preferences.
     void Event_Open();
@@ -32,6 +37,10 @@ public:
     void SetMode(bool toggle) { m_cycle->SetMode(toggle); }
     // Sets the status title and icon from the cycle state.
     void MakeMenuTitle() { m_cycle->MakeMenuTitle(); }
+    // Loads and shows the preferences window, or only brings it forward
+    // when it is open (keeping what the user changed). Asked for before
+    // start-up has built the menu, it comes once the menu is there.
+    void ShowPreferences();
 
     Cycle& cycle() const { return *m_cycle; }
 
@@ -60,4 +69,5 @@ private:
     std::unique_ptr<StatusItem> m_statusItem;
     std::unique_ptr<QMenu> m_menu;
     std::unique_ptr<Cycle> m_cycle;
+    bool m_preferencesAsked = false;
 };

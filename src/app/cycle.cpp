@@ -1,19 +1,26 @@
 #include "app/cycle.h"
 
-#include "app/globals.h"
+#include "app/title.h"
+#include "notify/colourtext.h"
 #include "settings/prefs.h"
+#include "settings/sounds.h"
 #include "statusbar/translation.h"
 
 using PrefKeys::Key;
 
 namespace {
 
+constexpr const char* kStandardBreakText = "Time to take a break from this computer!";
+constexpr const char* kStandardWorkText =
+    "Break time is over, you can start using the computer again.";
+constexpr const char* kPostponePausedText = "Postpone can only be used in work or break mode.";
+
 // How a message of the mode looks: coloured when its flag is set.
 MessageLook LookFrom(bool isBreak, const std::function<QString(Key)>& read) {
     MessageLook look;
     look.coloured = PrefKeys::IsSet(read(isBreak ? Key::BreakMsgHasColour : Key::WorkMsgHasColour));
     if (look.coloured)
-        look.colour = read(isBreak ? Key::BreakMsgColour : Key::WorkMsgColour);
+        look.colour = ColourText::Read(read(isBreak ? Key::BreakMsgColour : Key::WorkMsgColour));
     return look;
 }
 
@@ -23,10 +30,10 @@ QString ReadFile(Key key) {
 
 } // namespace
 
-Cycle::Cycle(Parts parts, QObject* parent)
-    : QObject(parent), m_parts(std::move(parts)), m_timer(m_parts.clock) {
-    if (!m_parts.readSetting)
-        m_parts.readSetting = ReadFile;
+Cycle::Cycle(Wiring wiring, QObject* parent)
+    : QObject(parent), m_wiring(std::move(wiring)), m_timer(m_wiring.clock) {
+    if (!m_wiring.readSetting)
+        m_wiring.readSetting = ReadFile;
     m_timer.SetPeriod(1000);
     m_timer.SwitchOff();
     m_timer.SetQuietTicks([this] { return QuietTicks(); });
@@ -57,11 +64,11 @@ void Cycle::SetState(int mode, int counter, int target) {
 }
 
 NotificationServices& Cycle::Notifications() const {
-    return m_parts.notifications ? *m_parts.notifications : ::Notifications();
+    return m_wiring.notifications ? *m_wiring.notifications : ::Notifications();
 }
 
 QString Cycle::Text(Key key) const {
-    return m_parts.readSetting(key);
+    return m_wiring.readSetting(key);
 }
 
 bool Cycle::Flag(Key key) const {
@@ -73,7 +80,7 @@ int Cycle::Number(Key key) const {
 }
 
 MessageLook Cycle::LookOf(int mode) const {
-    return LookFrom(mode == ModeBreak, m_parts.readSetting);
+    return LookFrom(mode == ModeBreak, m_wiring.readSetting);
 }
 
 void Cycle::SetMode(bool toggle) {
@@ -113,14 +120,10 @@ void Cycle::AnnouncePeriod() {
 
     bool soundAsked = false;
     if (Flag(isBreak ? Key::PlayBreakSound : Key::PlayWorkSound)) {
-        SoundChoice sound;
-        if (m_parts.chosenSound) {
-            sound = m_parts.chosenSound(isBreak);
-        } else {
-            sound.name = PrefKeys::SoundName(isBreak ? Key::BreakSound : Key::WorkSound);
-            sound.volume = Number(isBreak ? Key::BreakVolume : Key::WorkVolume);
-        }
-        Notifications().PlaySound(sound.name, sound.volume);
+        // The preferences window stores a sound and its volume as soon as
+        // the user picks them.
+        Notifications().PlaySound(Sounds::Offered(Text(isBreak ? Key::BreakSound : Key::WorkSound)),
+                                  Number(isBreak ? Key::BreakVolume : Key::WorkVolume));
         soundAsked = true;
     }
 
@@ -128,7 +131,7 @@ void Cycle::AnnouncePeriod() {
         return;
     QString text = Text(isBreak ? Key::BreakCustom : Key::WorkCustom);
     if (text.isEmpty())
-        text = Tr(isBreak ? Globals::StandardBreakText : Globals::StandardWorkText);
+        text = Tr(isBreak ? kStandardBreakText : kStandardWorkText);
     if (Flag(isBreak ? Key::BreakSpeak : Key::WorkSpeak)) {
         // Let the sound be heard before the voice.
         if (soundAsked)
@@ -151,7 +154,7 @@ void Cycle::Resume() {
 
 void Cycle::DoPostpone(int minutes) {
     if (m_timer.IsOff()) {
-        Notifications().NotifyUser(QLatin1String(Globals::PostponePausedText), false);
+        Notifications().NotifyUser(QLatin1String(kPostponePausedText), false);
         return;
     }
     m_timer.CatchUp();
@@ -192,11 +195,3 @@ void Cycle::RestartPeriod() {
     SetMode(false);
     MakeMenuTitle();
 }
-
-namespace Globals {
-
-MessageLook MessageLookFor(int mode) {
-    return LookFrom(mode == Cycle::ModeBreak, ReadFile);
-}
-
-} // namespace Globals

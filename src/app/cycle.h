@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/cyclemodes.h"
 #include "app/cycletimer.h"
 #include "notify/services.h"
 #include "settings/cycleface.h"
@@ -15,14 +16,12 @@
 // them. At a period's end it switches mode and announces the new period with
 // the sound, speech and message the user chose.
 //
-// It talks to the rest of the program through what it is given (notification
-// services, a settings reader, the sound the preferences offer, a clock) and
-// through its signals; it knows no window and no tray.
-class Cycle : public QObject, public CycleFace {
+// It talks to the rest of the program through what it is wired to
+// (notification services, a settings reader, a clock) and through its
+// signals; it knows no window and no tray.
+class Cycle : public QObject, public CycleFace, public CycleModes {
     Q_OBJECT
 public:
-    static constexpr int ModeWork = 1;
-    static constexpr int ModeBreak = 2;
     // No period lasts longer than ten hours.
     static constexpr int MaxTargetSeconds = 36000;
     // The most an announcement holds the tick: the 1.5-second wait before
@@ -30,19 +29,17 @@ public:
     // showing it. A longer hold (the machine slept) counts this much.
     static constexpr int MaxHeldSeconds = 32;
 
-    struct Parts {
+    // What the engine is connected to.
+    struct Wiring {
         // nullptr: the installed services, looked up at each use.
         NotificationServices* notifications = nullptr;
         // Reads a stored setting; empty: the settings file.
         std::function<QString(PrefKeys::Key)> readSetting;
-        // The sound to announce a period with (true: the break's); empty:
-        // the stored choice.
-        std::function<SoundChoice(bool isBreak)> chosenSound;
         // The timer's clock; nullptr: the real one.
         CycleClock* clock = nullptr;
     };
 
-    explicit Cycle(Parts parts, QObject* parent = nullptr);
+    explicit Cycle(Wiring wiring, QObject* parent = nullptr);
 
     // The state. Reading it first runs any tick that was due and has not run
     // yet (the timer sleeps through ticks that change nothing visible), so
@@ -51,7 +48,6 @@ public:
     int Counter();
     int Target();
     bool Running() const { return !m_timer.IsOff(); }
-    CycleTimer* Timer() const override { return &m_timer; }
 
     // Puts the cycle into the given state without a tick or a title.
     void SetState(int mode, int counter, int target);
@@ -92,7 +88,7 @@ private:
     int Number(PrefKeys::Key key) const;
     QString Text(PrefKeys::Key key) const;
 
-    Parts m_parts;
+    Wiring m_wiring;
     mutable CycleTimer m_timer;
     int m_mode = -1;
     int m_counter = -1;

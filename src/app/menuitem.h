@@ -2,30 +2,24 @@
 
 #include <QAction>
 
-// A command entry of the status menu. Its command is its title: choosing it
-// runs the command whose title matches; a title that matches none does
-// nothing.
+class App;
+class MyNSMenuItem;
+
+// One row of the status menu: the caption and the command it runs, or a
+// separator (no caption and no command).
+struct MenuRow {
+    const char* caption;
+    void (*command)(App& app, MyNSMenuItem& entry);
+};
+
+// A command entry of the status menu: choosing it runs its row's command.
 class MyNSMenuItem : public QAction {
     Q_OBJECT
 public:
-    explicit MyNSMenuItem(const QString& title, QObject* parent = nullptr);
+    MyNSMenuItem(const MenuRow& row, App& app, QObject* parent = nullptr);
     void Event_Action();
-};
 
-// The status menu's rows from top to bottom; empty text is a separator.
-inline constexpr const char* kStatusMenuRows[] = {
-    "Start/Pause",
-    "Reset counter",
-    "",
-    "Postpone 1 min",
-    "Postpone 5 min",
-    "Postpone custom",
-    "",
-    "Toggle mode",
-    "",
-    "Preferences",
-    "Help",
-    "Website",
-    "About",
-    "Quit Orvanti Dozel",
+private:
+    const MenuRow& m_row;
+    App& m_app;
 };

@@ -1,5 +1,5 @@
-#include "app/app.h"
-#include "app/globals.h"
+#include "app/title.h"
+#include "app/cyclemodes.h"
 #include "settings/minutes.h"
 #include "statusbar/resources.h"
 #include "statusbar/statusitem.h"
@@ -18,7 +18,7 @@ namespace Globals {
 QString MenuTitle(bool running, int mode, int counter, int target) {
     if (!running)
         return Tr("Paused");
-    const QString prefix = mode == ModeWork ? Tr("Work ") : Tr("Break ");
+    const QString prefix = mode == CycleModes::ModeWork ? Tr("Work ") : Tr("Break ");
     const int secondsLeft = target - counter;
     if (secondsLeft <= 59)
         return prefix + QString::number(secondsLeft) + QLatin1Char('s');
@@ -58,9 +58,9 @@ QImage DiscIcon(const QImage& picture, int size) {
 namespace {
 
 QImage PictureFor(bool running, int mode) {
-    return !running           ? Pictures::NSIconS()
-           : mode == ModeWork ? Pictures::NSIconW()
-                              : Pictures::NSIconB();
+    return !running                       ? Pictures::NSIconS()
+           : mode == CycleModes::ModeWork ? Pictures::NSIconW()
+                                          : Pictures::NSIconB();
 }
 
 // The time as a path of glyphs: the digits, and the unit letter (h or s) a
@@ -201,17 +201,6 @@ QIcon IconFor(bool running, int mode, const QString& time) {
     else
         lastTimed = {key, icon};
     return icon;
-}
-
-void SetIcon() {
-    App* app = App::Instance();
-    if (!app || !app->statusitem)
-        return;
-    Cycle& cycle = app->cycle();
-    // The time the title shows, where the icon carries it.
-    StatusItem* item = app->statusitem;
-    const QString time = item->IconCarriesTime() ? IconTime(item->Title()) : QString();
-    item->SetImage(IconFor(cycle.Running(), cycle.Mode(), time));
 }
 
 } // namespace Globals

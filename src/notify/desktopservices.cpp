@@ -42,12 +42,7 @@ void DesktopNotificationServices::NotifyBox(const QString& text) {
 }
 
 bool DesktopNotificationServices::AskUser(const QString& question) {
-    // The window's "Yes" sets Yes; any other way out leaves it false.
-    Globals::Yes = false;
-    AskWindow* window = AskWindow::Instance();
-    window->setMessage(Tr(question));
-    window->showModally();
-    return Globals::Yes;
+    return AskWindow::Instance()->Ask(Tr(question));
 }
 
 void DesktopNotificationServices::PlaySound(const QString& name, int volume) {

@@ -1,6 +1,5 @@
 #include "notify/notifywindows.h"
 
-#include "notify/smartcolorwell.h"
 #include "statusbar/activationtoken.h"
 #include "statusbar/resources.h"
 #include "statusbar/translation.h"
@@ -39,7 +38,6 @@ const ControlRow kMsgControls[] = {
     {"btnOk", K::PushButton, 0, 153, 106, 80, 20, "OK", 0, Default, nullptr, {}},
     {"Canvas1", K::Canvas, 0, 20, 14, 48, 48, "", 0, NoFocus, nullptr, {}},
     {"StaticText1", K::Label, 0, 80, 14, 287, 20, "Untitled", 0, ControlFlag::Bold, nullptr, {}},
-    {"CW", K::ColourWell, 0, 31, 104, 27, 22, "", 0, ControlFlag::Hidden, nullptr, {}},
 };
 const ControlRow kNoticeControls[] = {
     {"stMsg", K::Label, 0, 80, 14, 287, 80, "Message", 0, MultiLine, nullptr, {}},
@@ -191,10 +189,6 @@ MsgWindow::MsgWindow() : NotificationWindow(kMsgControls) {
     m_canvas->setAccessibleName(Tr("Orvanti Dozel"));
     addDismissTimer(m_btnOk);
     m_heading = control<QLabel>("StaticText1");
-    m_cw = control<SmartColorWell>("CW");
-    m_cw->setMargin(0);
-    m_cw->setEnableColorDrag(false);
-    m_cw->setAlsoDimColor(false);
 
     // Opening.
     setWindowTitle(WindowTitle);
@@ -206,9 +200,8 @@ void MsgWindow::SetLook(const MessageLook& look) {
     m_hasColour = look.coloured;
     if (!m_hasColour)
         return;
-    m_cw->setColorFromHexString(look.colour);
     QPalette coloured = palette();
-    coloured.setColor(QPalette::Window, m_cw->getColor());
+    coloured.setColor(QPalette::Window, look.colour);
     // The text keeps its black whatever the desktop's theme, so that it
     // reads on the light colours the message usually has.
     coloured.setColor(QPalette::WindowText, Qt::black);
@@ -249,7 +242,7 @@ AskWindow::AskWindow() : NotificationWindow(kAskControls) {
     setObjectName(QStringLiteral("AskWindow"));
     m_btnYes = control<QPushButton>("btnYes");
     connect(m_btnYes, &QPushButton::clicked, this, [this] {
-        Globals::Yes = true;
+        m_yes = true;
         accept();
     });
     setPicture(Pictures::QM48(), Pictures::QM48Dense());
@@ -258,5 +251,17 @@ AskWindow::AskWindow() : NotificationWindow(kAskControls) {
     connect(m_btnNo, &QPushButton::clicked, this, &QDialog::reject);
 
     setWindowTitle(WindowTitle);
-    Globals::Yes = false;
+}
+
+bool AskWindow::Ask(const QString& question) {
+    // Already asking: that question is brought forward and keeps its own
+    // answer; this one is not asked.
+    if (isVisible()) {
+        showModally();
+        return false;
+    }
+    m_yes = false;
+    setMessage(question);
+    showModally();
+    return m_yes;
 }

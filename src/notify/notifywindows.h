@@ -107,7 +107,6 @@ public:
     QPushButton* btnOk() const { return m_btnOk; }
     QLabel* StaticText1() const { return m_heading; }
     QLabel* Canvas1() const { return m_canvas; }
-    SmartColorWell* CW() const { return m_cw; }
     QTimer* DismissTimer() const { return m_timer; }
     // Gives the window its background.
     void SetLook(const MessageLook& look);
@@ -120,7 +119,6 @@ private:
     friend class OneAtATime<MsgWindow>;
     QPushButton* m_btnOk = nullptr;
     QLabel* m_heading = nullptr;
-    SmartColorWell* m_cw = nullptr;
     bool m_hasColour = false;
 };
 
@@ -152,10 +150,13 @@ private:
     QPushButton* m_btnOk = nullptr;
 };
 
-// A yes/no question. "Yes" sets Globals::Yes; Return presses neither button.
+// A yes/no question; Return presses neither button.
 class AskWindow : public NotificationWindow, public OneAtATime<AskWindow> {
     Q_OBJECT
 public:
+    // Shows the question and returns true when the user pressed "Yes"; any
+    // other way out is a no.
+    bool Ask(const QString& question);
     QPushButton* btnYes() const { return m_btnYes; }
     QPushButton* btnNo() const { return m_btnNo; }
     QLabel* Canvas1() const { return m_canvas; }
@@ -165,4 +166,5 @@ private:
     friend class OneAtATime<AskWindow>;
     QPushButton* m_btnYes = nullptr;
     QPushButton* m_btnNo = nullptr;
+    bool m_yes = false;
 };

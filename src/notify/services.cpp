@@ -20,10 +20,3 @@ void SetNotificationServices(NotificationServices* services) {
 NotificationServices* InstalledNotificationServices() {
     return g_installed;
 }
-
-bool Globals::AskUser(const QString& question) {
-    Globals::Yes = false;
-    if (Notifications().AskUser(question))
-        Globals::Yes = true;
-    return Globals::Yes;
-}

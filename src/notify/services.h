@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 // The ways the program speaks to the user: messages, notices, a yes/no
@@ -8,11 +9,11 @@
 //
 // They go through one replaceable set of services, so tests can record what
 // the program asked for instead of opening windows and making noise.
-// How the work/break message looks: a background colour in its text form
-// (see SmartColorWell::HexToColor), or the window's usual background.
+// How the work/break message looks: a background colour, or the window's
+// usual background.
 struct MessageLook {
     bool coloured = false;
-    QString colour;
+    QColor colour;
 };
 
 class NotificationServices {
@@ -42,9 +43,6 @@ void SetNotificationServices(NotificationServices* services);
 NotificationServices* InstalledNotificationServices();
 
 namespace Globals {
-// The answer to the last yes/no question.
-inline bool Yes = false;
-
 inline void MsgUser(const QString& text, bool autoDismiss, const MessageLook& look = {}) {
     Notifications().MsgUser(text, autoDismiss, look);
 }
@@ -54,8 +52,10 @@ inline void NotifyUser(const QString& text, bool autoDismiss) {
 inline void NotifyBox(const QString& text) {
     Notifications().NotifyBox(text);
 }
-// Clears Yes, asks, and returns Yes.
-bool AskUser(const QString& question);
+// True when the user answered "Yes".
+inline bool AskUser(const QString& question) {
+    return Notifications().AskUser(question);
+}
 inline void PlaySound(const QString& name, int volume) {
     Notifications().PlaySound(name, volume);
 }

@@ -1,5 +1,6 @@
 #include "notify/smartcolorwell.h"
 
+#include "notify/colourtext.h"
 #include "statusbar/translation.h"
 
 #include <QColorDialog>
@@ -63,17 +64,6 @@ void HLine(QPainter& p, int x1, int x2, int y, const QColor& color) {
         p.fillRect(x1, y, x2 - x1 + 1, 1, color);
 }
 
-int HexDigit(QChar c) {
-    const ushort u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 SmartColorWell::SmartColorWell(QWidget* parent) : QWidget(parent) {
@@ -88,36 +78,8 @@ const SmartColorWell::ColorPicker& SmartColorWell::CurrentColorPicker() {
     return InstalledPicker();
 }
 
-QString SmartColorWell::ColorToHex(const QColor& color) {
-    const QColor c = color.toRgb();
-    auto pair = [](int v) {
-        return QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper();
-    };
-    return QLatin1Char('#') + pair(c.red()) + pair(c.green()) + pair(c.blue());
-}
-
-QColor SmartColorWell::HexToColor(const QString& text) {
-    QString s = text;
-    const qsizetype hash = s.indexOf(QLatin1Char('#'));
-    if (hash >= 0)
-        s.remove(hash, 1);
-    // Six digits are a whole colour; reading on would push red past 255.
-    int n = 0;
-    for (qsizetype i = 0; i < s.size() && i < 6; ++i) {
-        const int d = HexDigit(s.at(i));
-        if (d < 0)
-            break;
-        n = n * 16 + d;
-    }
-    return integer2Color(n);
-}
-
 QColor SmartColorWell::integer2Color(int value) {
-    const int n = std::clamp(value, 0, 0xFFFFFF);
-    const int red = n / 65536;
-    const int green = (n - red * 65536) / 256;
-    const int blue = n - red * 65536 - green * 256;
-    return QColor(red, green, blue);
+    return ColourText::FromInteger(value);
 }
 
 void SmartColorWell::setColor(const QColor& color) {
@@ -131,7 +93,7 @@ void SmartColorWell::setColor(const QColor& color) {
 }
 
 QString SmartColorWell::getColorAsHexString() const {
-    return ColorToHex(m_color);
+    return ColourText::Write(m_color);
 }
 
 void SmartColorWell::setColorFromHexString(const QString& text) {
@@ -139,7 +101,7 @@ void SmartColorWell::setColorFromHexString(const QString& text) {
         return;
     m_lastColorAsHexString = text;
     const QColor old = m_color;
-    m_color = HexToColor(text);
+    m_color = ColourText::Read(text);
     if (m_color != old) {
         draw();
         emit ColorChange(m_color);

@@ -13,12 +13,8 @@ class QPainter;
 // picker, and so do Space and Return while the well has the keyboard focus
 // (it takes the focus by Tab and by click, and shows it with a frame). With
 // Ctrl or Alt held (or EnableColorDrag on) the colour can be dragged out of
-// the box as text such as "#81EEFF", and text dropped onto the well sets its
-// colour.
-//
-// The well also owns the colour's text form, used by the settings for the
-// message colours: "#" and two upper-case hexadecimal digits each for red,
-// green and blue.
+// the box as text such as "#81EEFF" (ColourText's form), and text dropped
+// onto the well sets its colour.
 class SmartColorWell : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor ColorSelected READ getColor WRITE setColor NOTIFY ColorChange)
@@ -36,7 +32,7 @@ public:
     void setColor(const QColor& color);
     // The colour in its text form, for example "#81EEFF".
     QString getColorAsHexString() const;
-    // Reads the text form (see HexToColor). The same text twice in a row is
+    // Reads the text form (see ColourText::Read). The same text twice in a row is
     // read once; any other change of colour lets it be read again.
     void setColorFromHexString(const QString& text);
     // Opens the colour picker on the colour shown. A confirmed choice is shown
@@ -58,15 +54,6 @@ public:
     QString pickerPromptText() const { return m_pickerPromptText; }
     void setPickerPromptText(const QString& text) { m_pickerPromptText = text; }
 
-    // The text form of a colour: "#RRGGBB", upper case.
-    static QString ColorToHex(const QColor& color);
-    // Reads a colour's text form. The first "#" is removed wherever it
-    // stands; then hexadecimal digits are read from the start up to the
-    // first other character, at most six of them (more are ignored, so
-    // every component stays within 0..255). No digit at the start gives
-    // black; fewer than six digits read as a smaller number ("#FF" is blue
-    // 255).
-    static QColor HexToColor(const QString& text);
     // Red, green and blue from red * 65536 + green * 256 + blue; values
     // outside 0..0xFFFFFF are held to that range.
     static QColor integer2Color(int value);

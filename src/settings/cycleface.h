@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class CycleTimer;
-
 // What the preferences window may ask of the work/break cycle, and nothing
 // more: which period runs, and to start it again after its length changed.
 // The cycle implements it; the window knows no more of the cycle than this.
@@ -17,12 +15,4 @@ public:
     // The user agreed to reset the counter: the timer goes off, the current
     // period begins again from 0 with its stored length, the title follows.
     virtual void RestartPeriod() = 0;
-    // The cycle's one-second timer (the window's TheTimer).
-    virtual CycleTimer* Timer() const = 0;
-};
-
-// The sound an announcement plays, as the preferences window offers it.
-struct SoundChoice {
-    QString name;
-    int volume = 0;
 };

@@ -3,10 +3,12 @@
 #include "notify/controlbuilder.h"
 #include "notify/services.h"
 #include "notify/smartcolorwell.h"
+#include "settings/idlevalues.h"
 #include "settings/menubar.h"
 #include "settings/minutes.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
+#include "settings/sounds.h"
 #include "statusbar/activationtoken.h"
 #include "statusbar/loginitems.h"
 #include "statusbar/resources.h"
@@ -34,14 +36,14 @@
 
 namespace {
 
-QPointer<MainWindow> g_window;
+QPointer<PreferencesWindow> g_window;
 CycleFace* g_cycle = nullptr;
 
 constexpr const char* kResetQuestion =
     "Would you like to reset the counter to reflect your changes?";
 
 using K = ControlKind;
-using Handler = void (MainWindow::*)();
+using Handler = void (PreferencesWindow::*)();
 
 struct WindowRow {
     ControlRow control;
@@ -57,8 +59,11 @@ constexpr unsigned Bordered = ControlFlag::Bordered;
 constexpr unsigned PeriodSlider = ControlFlag::LiveScroll | ControlFlag::TicksBelow;
 constexpr unsigned VolumeSlider = ControlFlag::LiveScroll;
 
-constexpr ControlRange kPeriod{1, 600, 1, 1, 20};
-constexpr ControlRange kVolume{0, 100, 0, 1, 20};
+// Before loading, every period slider offers the periods' whole range.
+constexpr ControlRange kPeriod{PrefKeys::Row(PrefKeys::Key::WorkMins).minimum,
+                               PrefKeys::Row(PrefKeys::Key::WorkMins).maximum, 1, 1, 20};
+constexpr ControlRange kVolume{PrefKeys::Row(PrefKeys::Key::WorkVolume).minimum,
+                               PrefKeys::Row(PrefKeys::Key::WorkVolume).maximum, 0, 1, 20};
 
 constexpr const char* kHideTag = "Save changes and hide window (access the application via it's "
                                  "icon in the status area on the menu bar)";
@@ -71,10 +76,10 @@ constexpr const char* kIdleHint = "If you pause the counter using this method, i
 // clang-format off
 const WindowRow kControls[] = {
     // name, kind, page, left, top, width, height, text, points, flags, help tag, range; handler
-    {{"cbIdle", K::CheckBox, 0, 478, 3, 235, 20, "If no mouse/keyboard activity for", 0, Hidden, nullptr, {}}, &MainWindow::cbIdle_Action},
+    {{"cbIdle", K::CheckBox, 0, 478, 3, 235, 20, "If no mouse/keyboard activity for", 0, Hidden, nullptr, {}}, &PreferencesWindow::cbIdle_Action},
     {{"StaticText8", K::Label, 0, 765, 2, 55, 20, "minutes", 0, Hidden, nullptr, {}}, nullptr},
     {{"edIdleOption", K::PopupMenu, 0, 823, 2, 138, 20, "Restart counter|Pause counter", 0, Hidden, nullptr, {}}, nullptr},
-    {{"btnHide", K::PushButton, 0, 112, 443, 117, 20, "Apply && hide", 0, 0, kHideTag, {}}, &MainWindow::btnHide_Action},
+    {{"btnHide", K::PushButton, 0, 112, 443, 117, 20, "Apply && hide", 0, 0, kHideTag, {}}, &PreferencesWindow::btnHide_Action},
     {{"Canvas1", K::Canvas, 0, 395, 14, 48, 48, "", 0, NoFocus, nullptr, {}}, nullptr},
     {{"cbShowPrefsOnStart", K::CheckBox, 0, 20, 42, 299, 20, "Show this window when application starts", 0, 0, nullptr, {}}, nullptr},
     {{"cbAddToLogInItems", K::CheckBox, 0, 20, 14, 299, 20, "Add application to your log-in items", 0, 0, nullptr, {}}, nullptr},
@@ -83,46 +88,46 @@ const WindowRow kControls[] = {
     {{"StaticText4", K::Label, 0, 20, 112, 87, 20, "Break period:", 0, 0, nullptr, {}}, nullptr},
     {{"StaticText7", K::Label, 0, 20, 143, 70, 20, "Postpone:", 0, 0, nullptr, {}}, nullptr},
     {{"edIdleMins", K::TextField, 0, 717, 2, 40, 22, "", 0, Hidden | Bordered, nullptr, {}}, nullptr},
-    {{"btnApply", K::PushButton, 0, 20, 443, 80, 20, "Apply", 0, 0, "Save changes", {}}, &MainWindow::btnApply_Action},
+    {{"btnApply", K::PushButton, 0, 20, 443, 80, 20, "Apply", 0, 0, "Save changes", {}}, &PreferencesWindow::btnApply_Action},
     {{"StaticText9", K::Label, 0, 633, 28, 328, 31, kIdleHint, 11, Hidden | MultiLine | Centred, nullptr, {}}, nullptr},
-    {{"slWork", K::Slider, 0, 129, 83, 228, 16, "", 0, PeriodSlider, nullptr, kPeriod}, &MainWindow::slWork_ValueChanged},
+    {{"slWork", K::Slider, 0, 129, 83, 228, 16, "", 0, PeriodSlider, nullptr, kPeriod}, &PreferencesWindow::slWork_ValueChanged},
     {{"stWork", K::Label, 0, 395, 79, 48, 20, "...", 0, 0, nullptr, {}}, nullptr},
-    {{"incWork", K::ClickLabel, 0, 366, 79, 11, 20, "+", 14, Bold, nullptr, {}}, &MainWindow::incWork_MouseDown},
-    {{"decWork", K::ClickLabel, 0, 112, 79, 11, 20, "-", 14, Bold, nullptr, {}}, &MainWindow::decWork_MouseDown},
+    {{"incWork", K::ClickLabel, 0, 366, 79, 11, 20, "+", 14, Bold, nullptr, {}}, &PreferencesWindow::incWork_MouseDown},
+    {{"decWork", K::ClickLabel, 0, 112, 79, 11, 20, "-", 14, Bold, nullptr, {}}, &PreferencesWindow::decWork_MouseDown},
     {{"stBreak", K::Label, 0, 395, 111, 48, 20, "...", 0, 0, nullptr, {}}, nullptr},
-    {{"incBreak", K::ClickLabel, 0, 366, 111, 11, 20, "+", 14, Bold, nullptr, {}}, &MainWindow::incBreak_MouseDown},
-    {{"slBreak", K::Slider, 0, 129, 115, 228, 16, "", 0, PeriodSlider, nullptr, kPeriod}, &MainWindow::slBreak_ValueChanged},
-    {{"decBreak", K::ClickLabel, 0, 112, 111, 11, 20, "-", 14, Bold, nullptr, {}}, &MainWindow::decBreak_MouseDown},
+    {{"incBreak", K::ClickLabel, 0, 366, 111, 11, 20, "+", 14, Bold, nullptr, {}}, &PreferencesWindow::incBreak_MouseDown},
+    {{"slBreak", K::Slider, 0, 129, 115, 228, 16, "", 0, PeriodSlider, nullptr, kPeriod}, &PreferencesWindow::slBreak_ValueChanged},
+    {{"decBreak", K::ClickLabel, 0, 112, 111, 11, 20, "-", 14, Bold, nullptr, {}}, &PreferencesWindow::decBreak_MouseDown},
     {{"stPostpone", K::Label, 0, 395, 143, 48, 20, "...", 0, 0, nullptr, {}}, nullptr},
-    {{"incPostpone", K::ClickLabel, 0, 366, 143, 11, 20, "+", 14, Bold, nullptr, {}}, &MainWindow::incPostpone_MouseDown},
-    {{"slPostpone", K::Slider, 0, 129, 147, 228, 16, "", 0, PeriodSlider, nullptr, kPeriod}, &MainWindow::slPostpone_ValueChanged},
-    {{"decPostpone", K::ClickLabel, 0, 112, 143, 11, 20, "-", 14, Bold, nullptr, {}}, &MainWindow::decPostpone_MouseDown},
+    {{"incPostpone", K::ClickLabel, 0, 366, 143, 11, 20, "+", 14, Bold, nullptr, {}}, &PreferencesWindow::incPostpone_MouseDown},
+    {{"slPostpone", K::Slider, 0, 129, 147, 228, 16, "", 0, PeriodSlider, nullptr, kPeriod}, &PreferencesWindow::slPostpone_ValueChanged},
+    {{"decPostpone", K::ClickLabel, 0, 112, 143, 11, 20, "-", 14, Bold, nullptr, {}}, &PreferencesWindow::decPostpone_MouseDown},
     {{"TabPanel1", K::TabPanel, 0, 20, 176, 423, 255, "Work|Break", 0, 0, nullptr, {}}, nullptr},
-    {{"cbWorkMsg", K::CheckBox, 1, 32, 215, 287, 20, "Show a message when work period starts", 0, 0, nullptr, {}}, &MainWindow::cbWorkMsg_Action},
+    {{"cbWorkMsg", K::CheckBox, 1, 32, 215, 287, 20, "Show a message when work period starts", 0, 0, nullptr, {}}, &PreferencesWindow::cbWorkMsg_Action},
     {{"stWorkMsg", K::Label, 1, 52, 241, 337, 20, kCustomMsg, 0, 0, nullptr, {}}, nullptr},
     {{"edWorkMsg", K::TextField, 1, 52, 265, 378, 22, "", 0, Bordered, nullptr, {}}, nullptr},
-    {{"cbWorkColour", K::CheckBox, 1, 52, 321, 197, 20, "Window background colour", 0, 0, nullptr, {}}, &MainWindow::cbWorkColour_Action},
+    {{"cbWorkColour", K::CheckBox, 1, 52, 321, 197, 20, "Window background colour", 0, 0, nullptr, {}}, &PreferencesWindow::cbWorkColour_Action},
     {{"cwWork", K::ColourWell, 1, 254, 321, 27, 22, "", 0, 0, "Click to set colour", {}}, nullptr},
-    {{"cbWorkSound", K::CheckBox, 1, 32, 363, 266, 20, "Play a sound when work period starts", 0, 0, nullptr, {}}, &MainWindow::cbWorkSound_Action},
-    {{"cbWorkSpeak", K::CheckBox, 1, 52, 299, 147, 20, "Speak the message", 0, 0, nullptr, {}}, &MainWindow::cbWorkSpeak_Action},
-    {{"edWorkSound", K::PopupMenu, 1, 52, 388, 157, 20, "", 0, 0, nullptr, {}}, &MainWindow::edWorkSound_Change},
-    {{"btnPlayWork", K::PushButton, 1, 218, 388, 48, 20, "Play", 11, 0, nullptr, {}}, &MainWindow::btnPlayWork_Action},
-    {{"WorkVolume", K::Slider, 1, 325, 388, 73, 21, "", 0, VolumeSlider, "Volume", kVolume}, &MainWindow::WorkVolume_ValueChanged},
+    {{"cbWorkSound", K::CheckBox, 1, 32, 363, 266, 20, "Play a sound when work period starts", 0, 0, nullptr, {}}, &PreferencesWindow::cbWorkSound_Action},
+    {{"cbWorkSpeak", K::CheckBox, 1, 52, 299, 147, 20, "Speak the message", 0, 0, nullptr, {}}, &PreferencesWindow::cbWorkSpeak_Action},
+    {{"edWorkSound", K::PopupMenu, 1, 52, 388, 157, 20, "", 0, 0, nullptr, {}}, &PreferencesWindow::edWorkSound_Change},
+    {{"btnPlayWork", K::PushButton, 1, 218, 388, 48, 20, "Play", 11, 0, nullptr, {}}, &PreferencesWindow::btnPlayWork_Action},
+    {{"WorkVolume", K::Slider, 1, 325, 388, 73, 21, "", 0, VolumeSlider, "Volume", kVolume}, &PreferencesWindow::WorkVolume_ValueChanged},
     {{"stWorkLevel", K::Label, 1, 410, 388, 20, 20, "0", 11, 0, nullptr, {}}, nullptr},
     {{"stWorkVol", K::Label, 1, 278, 388, 41, 20, "Volume", 11, 0, nullptr, {}}, nullptr},
-    {{"cbBreakMsg", K::CheckBox, 2, 32, 215, 291, 20, "Show a message when break period starts", 0, 0, nullptr, {}}, &MainWindow::cbBreakMsg_Action},
-    {{"BreakVolume", K::Slider, 2, 325, 388, 73, 21, "", 0, VolumeSlider, "Volume", kVolume}, &MainWindow::BreakVolume_ValueChanged},
+    {{"cbBreakMsg", K::CheckBox, 2, 32, 215, 291, 20, "Show a message when break period starts", 0, 0, nullptr, {}}, &PreferencesWindow::cbBreakMsg_Action},
+    {{"BreakVolume", K::Slider, 2, 325, 388, 73, 21, "", 0, VolumeSlider, "Volume", kVolume}, &PreferencesWindow::BreakVolume_ValueChanged},
     {{"stBreakVol", K::Label, 2, 278, 388, 41, 20, "Volume", 11, 0, nullptr, {}}, nullptr},
-    {{"btnPlayBreak", K::PushButton, 2, 218, 388, 48, 20, "Play", 11, 0, nullptr, {}}, &MainWindow::btnPlayBreak_Action},
-    {{"edBreakSound", K::PopupMenu, 2, 52, 388, 157, 20, "", 0, 0, nullptr, {}}, &MainWindow::edBreakSound_Change},
-    {{"cbBreakSound", K::CheckBox, 2, 32, 363, 266, 20, "Play a sound when break period starts", 0, 0, nullptr, {}}, &MainWindow::cbBreakSound_Action},
+    {{"btnPlayBreak", K::PushButton, 2, 218, 388, 48, 20, "Play", 11, 0, nullptr, {}}, &PreferencesWindow::btnPlayBreak_Action},
+    {{"edBreakSound", K::PopupMenu, 2, 52, 388, 157, 20, "", 0, 0, nullptr, {}}, &PreferencesWindow::edBreakSound_Change},
+    {{"cbBreakSound", K::CheckBox, 2, 32, 363, 266, 20, "Play a sound when break period starts", 0, 0, nullptr, {}}, &PreferencesWindow::cbBreakSound_Action},
     {{"cwBreak", K::ColourWell, 2, 254, 321, 27, 22, "", 0, 0, "Click to set colour", {}}, nullptr},
-    {{"cbBreakColour", K::CheckBox, 2, 52, 321, 197, 20, "Window background colour", 0, 0, nullptr, {}}, &MainWindow::cbBreakColour_Action},
-    {{"cbBreakSpeak", K::CheckBox, 2, 52, 299, 147, 20, "Speak the message", 0, 0, nullptr, {}}, &MainWindow::cbBreakSpeak_Action},
+    {{"cbBreakColour", K::CheckBox, 2, 52, 321, 197, 20, "Window background colour", 0, 0, nullptr, {}}, &PreferencesWindow::cbBreakColour_Action},
+    {{"cbBreakSpeak", K::CheckBox, 2, 52, 299, 147, 20, "Speak the message", 0, 0, nullptr, {}}, &PreferencesWindow::cbBreakSpeak_Action},
     {{"stBreakMsg", K::Label, 2, 52, 241, 337, 20, kCustomMsg, 0, 0, nullptr, {}}, nullptr},
     {{"edBreakMsg", K::TextField, 2, 52, 265, 378, 22, "", 0, Bordered, nullptr, {}}, nullptr},
     {{"stBreakLevel", K::Label, 2, 410, 388, 20, 20, "0", 11, 0, nullptr, {}}, nullptr},
-    {{"btnClose", K::PushButton, 0, 363, 443, 80, 20, "Hide", 0, 0, nullptr, {}}, &MainWindow::btnClose_Action},
+    {{"btnClose", K::PushButton, 0, 363, 443, 80, 20, "Hide", 0, 0, nullptr, {}}, &PreferencesWindow::btnClose_Action},
 };
 
 // Keyboard focus order: the window's controls, with the tab panel's place
@@ -186,15 +191,6 @@ constexpr Binding kBindings[] = {
 };
 // clang-format on
 
-// The first entry equal to name without regard to case, or -1.
-int FindSound(const QStringList& names, const QString& name) {
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (names[i].compare(name, Qt::CaseInsensitive) == 0)
-            return int(i);
-    }
-    return -1;
-}
-
 // Fills a control from its key, as the window shows a stored value.
 void LoadControl(QObject* control, const Binding& binding) {
     const PrefKey& row = PrefKeys::Row(binding.key);
@@ -247,61 +243,31 @@ QString SavedText(const QObject* control, const Binding& binding) {
 
 } // namespace
 
-MainWindow* MainWindow::Instance() {
+PreferencesWindow* PreferencesWindow::Instance() {
     if (!g_window)
-        g_window = new MainWindow;
+        g_window = new PreferencesWindow;
     return g_window;
 }
 
-void MainWindow::CloseAtQuit() {
+void PreferencesWindow::CloseAtQuit() {
     if (!g_window)
         return;
     g_window->Event_Close();
     delete g_window;
 }
 
-const QStringList& MainWindow::SoundNames() {
-    static const QStringList names{
-        QStringLiteral("Basso"),     QStringLiteral("Blow"),  QStringLiteral("Bottle"),
-        QStringLiteral("Frog"),      QStringLiteral("Funk"),  QStringLiteral("Glass"),
-        QStringLiteral("Hero"),      QStringLiteral("Morse"), QStringLiteral("Ping"),
-        QStringLiteral("Pop"),       QStringLiteral("Purr"),  QStringLiteral("Sosumi"),
-        QStringLiteral("Submarine"), QStringLiteral("Tink"),  QStringLiteral("Coffee"),
-        QStringLiteral("Moos")};
-    return names;
-}
-
-void MainWindow::SetCycle(CycleFace* cycle) {
+void PreferencesWindow::SetCycle(CycleFace* cycle) {
     g_cycle = cycle;
 }
 
-CycleTimer* MainWindow::TheTimer() const {
-    return g_cycle ? g_cycle->Timer() : nullptr;
-}
-
-SoundChoice MainWindow::ChosenSound(bool isBreak) {
-    SoundChoice choice;
-    if (g_window && g_window->Loaded()) {
-        choice.name = (isBreak ? g_window->edBreakSound() : g_window->edWorkSound())->currentText();
-        choice.volume = (isBreak ? g_window->BreakVolume() : g_window->WorkVolume())->value();
-        return choice;
-    }
-    // The window's controls are still empty before it is first opened:
-    // take the stored choice, read as the window would.
-    const int found =
-        FindSound(SoundNames(), PrefKeys::SoundName(isBreak ? Key::BreakSound : Key::WorkSound));
-    if (found >= 0)
-        choice.name = SoundNames()[found];
-    choice.volume = PrefKeys::Number(isBreak ? Key::BreakVolume : Key::WorkVolume);
-    return choice;
-}
-
-MainWindow::MainWindow() {
+PreferencesWindow::PreferencesWindow() {
+    // The name tools and tests address the window by.
+    setObjectName(QStringLiteral("MainWindow"));
     Layout();
     CreateControls();
 }
 
-void MainWindow::Layout() {
+void PreferencesWindow::Layout() {
     // The menu bar sits above the content area, so the controls keep their
     // places in the 463 x 483 area whatever the menu bar's height.
     m_menuBar = new MenuBar1(this);
@@ -325,7 +291,7 @@ void MainWindow::Layout() {
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void MainWindow::CreateControls() {
+void PreferencesWindow::CreateControls() {
     TabPanel* tabs = nullptr;
     for (const WindowRow& row : kControls) {
         QObject* control = BuildControl(row.control, m_content, tabs);
@@ -341,7 +307,7 @@ void MainWindow::CreateControls() {
     SetFocusOrder();
 }
 
-void MainWindow::SetFocusOrder() {
+void PreferencesWindow::SetFocusOrder() {
     QWidget* previous = nullptr;
     for (const char* name : kFocusOrder) {
         QWidget* widget = qobject_cast<QWidget*>(Control(QLatin1String(name)));
@@ -355,23 +321,23 @@ void MainWindow::SetFocusOrder() {
     }
 }
 
-QMenu* MainWindow::FileMenu() const {
+QMenu* PreferencesWindow::FileMenu() const {
     return m_menuBar->Menu("FileMenu");
 }
 
-QMenu* MainWindow::EditMenu() const {
+QMenu* PreferencesWindow::EditMenu() const {
     return m_menuBar->Menu("EditMenu");
 }
 
-QAction* MainWindow::MenuItem(const char* name) const {
+QAction* PreferencesWindow::MenuItem(const char* name) const {
     return m_menuBar->Item(name);
 }
 
-void MainWindow::DoTitle() {
+void PreferencesWindow::DoTitle() {
     setWindowTitle(QStringLiteral("Orvanti Dozel"));
 }
 
-void MainWindow::LoadEverything() {
+void PreferencesWindow::LoadEverything() {
     // Filling the controls runs none of their handlers: loading sets every
     // label and state itself, and nothing is stored while it fills them.
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
@@ -383,17 +349,17 @@ void MainWindow::LoadEverything() {
     setWindowTitle(windowTitle() + Tr(" - Preferences"));
     stInfo()->clear();
 
-    // The ranges, each minimum first, and the sound lists, before the
-    // values they hold.
-    slWork()->setMinimum(1);
-    slWork()->setMaximum(600);
-    slBreak()->setMinimum(1);
-    slBreak()->setMaximum(600);
-    slPostpone()->setMinimum(1);
-    slPostpone()->setMaximum(60);
+    // The sliders' ranges, those of their keys, each minimum first, and the
+    // sound lists, before the values they hold.
+    for (const Binding& binding : kBindings) {
+        if (auto* slider = qobject_cast<QSlider*>(Control(QLatin1String(binding.control)))) {
+            slider->setMinimum(PrefKeys::Row(binding.key).minimum);
+            slider->setMaximum(PrefKeys::Row(binding.key).maximum);
+        }
+    }
     edWorkSound()->clear();
     edBreakSound()->clear();
-    edWorkSound()->addItems(SoundNames());
+    edWorkSound()->addItems(Sounds::Names());
     for (int i = 0; i < edWorkSound()->count(); ++i)
         edBreakSound()->addItem(edWorkSound()->itemText(i));
 
@@ -417,16 +383,16 @@ void MainWindow::LoadEverything() {
     BreakColourCtrlsStatus();
     edIdleMins()->setEnabled(cbIdle()->isChecked());
     edIdleOption()->setEnabled(cbIdle()->isChecked());
-    edIdleMins()->setToolTip(QStringLiteral("1 to 60"));
+    const PrefKey& idle = PrefKeys::Row(Key::IdleMins);
+    edIdleMins()->setToolTip(QStringLiteral("%1 to %2").arg(idle.minimum).arg(idle.maximum));
 
     m_loaded = true;
 }
 
-void MainWindow::SaveSettings(bool closing) {
+void PreferencesWindow::SaveSettings(bool closing) {
     const int work = slWork()->value();
     const int brk = slBreak()->value();
-    Globals::IdleMinutes = PrefKeys::NumberFrom(Key::IdleMins, edIdleMins()->text());
-    Globals::DoIdle = false;
+    IdleValues::Take(edIdleMins()->text());
 
     // Every key goes to the file in one save: all of them or, when the disk
     // refuses, none (the values then stay in effect in memory).
@@ -476,7 +442,7 @@ void MainWindow::SaveSettings(bool closing) {
         g_cycle->RestartPeriod();
 }
 
-void MainWindow::ShowModal() {
+void PreferencesWindow::ShowModal() {
     ActivationToken::HandOver();
     show();
     raise();
@@ -486,13 +452,13 @@ void MainWindow::ShowModal() {
     QEventLoop loop;
     // Hidden or destroyed: either ends the wait.
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-    connect(this, &MainWindow::Hidden, &loop, &QEventLoop::quit);
+    connect(this, &PreferencesWindow::Hidden, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
 // Status routines: the group's check box decides.
 
-void MainWindow::WorkVolCtrlsStatus() {
+void PreferencesWindow::WorkVolCtrlsStatus() {
     const bool on = cbWorkSound()->isChecked();
     for (QWidget* control :
          {static_cast<QWidget*>(WorkVolume()), static_cast<QWidget*>(btnPlayWork()),
@@ -501,7 +467,7 @@ void MainWindow::WorkVolCtrlsStatus() {
     edWorkSound()->setEnabled(on);
 }
 
-void MainWindow::BreakVolCtrlsStatus() {
+void PreferencesWindow::BreakVolCtrlsStatus() {
     const bool on = cbBreakSound()->isChecked();
     for (QWidget* control :
          {static_cast<QWidget*>(BreakVolume()), static_cast<QWidget*>(btnPlayBreak()),
@@ -510,7 +476,7 @@ void MainWindow::BreakVolCtrlsStatus() {
     edBreakSound()->setEnabled(on);
 }
 
-void MainWindow::WorkColourCtrlsStatus() {
+void PreferencesWindow::WorkColourCtrlsStatus() {
     const bool on = cbWorkMsg()->isChecked();
     for (QWidget* control :
          {static_cast<QWidget*>(stWorkMsg()), static_cast<QWidget*>(edWorkMsg()),
@@ -519,7 +485,7 @@ void MainWindow::WorkColourCtrlsStatus() {
         control->setEnabled(on);
 }
 
-void MainWindow::BreakColourCtrlsStatus() {
+void PreferencesWindow::BreakColourCtrlsStatus() {
     const bool on = cbBreakMsg()->isChecked();
     for (QWidget* control :
          {static_cast<QWidget*>(stBreakMsg()), static_cast<QWidget*>(edBreakMsg()),
@@ -530,122 +496,122 @@ void MainWindow::BreakColourCtrlsStatus() {
 
 // Handlers.
 
-void MainWindow::cbIdle_Action() {
+void PreferencesWindow::cbIdle_Action() {
     edIdleMins()->setEnabled(cbIdle()->isChecked());
     edIdleOption()->setEnabled(cbIdle()->isChecked());
 }
 
-void MainWindow::btnHide_Action() {
+void PreferencesWindow::btnHide_Action() {
     SaveSettings(false);
     hide();
 }
 
-void MainWindow::btnApply_Action() {
+void PreferencesWindow::btnApply_Action() {
     SaveSettings(false);
 }
 
-void MainWindow::btnClose_Action() {
+void PreferencesWindow::btnClose_Action() {
     hide();
 }
 
-void MainWindow::slWork_ValueChanged() {
+void PreferencesWindow::slWork_ValueChanged() {
     stWork()->setText(Globals::MinsToHM(slWork()->value()));
 }
 
-void MainWindow::slBreak_ValueChanged() {
+void PreferencesWindow::slBreak_ValueChanged() {
     stBreak()->setText(Globals::MinsToHM(slBreak()->value()));
 }
 
-void MainWindow::slPostpone_ValueChanged() {
+void PreferencesWindow::slPostpone_ValueChanged() {
     stPostpone()->setText(Globals::MinsToHM(slPostpone()->value()));
 }
 
-void MainWindow::StepSlider(QSlider* slider, int step) {
+void PreferencesWindow::StepSlider(QSlider* slider, int step) {
     if (step > 0 && slider->value() < slider->maximum())
         slider->setValue(slider->value() + 1);
     else if (step < 0 && slider->value() > slider->minimum())
         slider->setValue(slider->value() - 1);
 }
 
-void MainWindow::incWork_MouseDown() {
+void PreferencesWindow::incWork_MouseDown() {
     StepSlider(slWork(), 1);
 }
 
-void MainWindow::decWork_MouseDown() {
+void PreferencesWindow::decWork_MouseDown() {
     StepSlider(slWork(), -1);
 }
 
-void MainWindow::incBreak_MouseDown() {
+void PreferencesWindow::incBreak_MouseDown() {
     StepSlider(slBreak(), 1);
 }
 
-void MainWindow::decBreak_MouseDown() {
+void PreferencesWindow::decBreak_MouseDown() {
     StepSlider(slBreak(), -1);
 }
 
-void MainWindow::incPostpone_MouseDown() {
+void PreferencesWindow::incPostpone_MouseDown() {
     StepSlider(slPostpone(), 1);
 }
 
-void MainWindow::decPostpone_MouseDown() {
+void PreferencesWindow::decPostpone_MouseDown() {
     StepSlider(slPostpone(), -1);
 }
 
-void MainWindow::cbWorkMsg_Action() {
+void PreferencesWindow::cbWorkMsg_Action() {
     WorkColourCtrlsStatus();
 }
 
-void MainWindow::cbWorkColour_Action() {
+void PreferencesWindow::cbWorkColour_Action() {
     cwWork()->setEnabled(cbWorkColour()->isChecked());
 }
 
-void MainWindow::cbWorkSound_Action() {
+void PreferencesWindow::cbWorkSound_Action() {
     WorkVolCtrlsStatus();
 }
 
-void MainWindow::cbWorkSpeak_Action() {
+void PreferencesWindow::cbWorkSpeak_Action() {
     cwWork()->setEnabled(cbWorkColour()->isChecked());
 }
 
-void MainWindow::edWorkSound_Change() {
+void PreferencesWindow::edWorkSound_Change() {
     PrefKeys::Put(Key::WorkSound, edWorkSound()->currentText());
 }
 
-void MainWindow::btnPlayWork_Action() {
+void PreferencesWindow::btnPlayWork_Action() {
     Globals::PlaySound(edWorkSound()->currentText(), WorkVolume()->value());
 }
 
-void MainWindow::WorkVolume_ValueChanged() {
+void PreferencesWindow::WorkVolume_ValueChanged() {
     const QString level = QString::number(WorkVolume()->value());
     stWorkLevel()->setText(level);
     PrefKeys::Put(Key::WorkVolume, level);
 }
 
-void MainWindow::cbBreakMsg_Action() {
+void PreferencesWindow::cbBreakMsg_Action() {
     BreakColourCtrlsStatus();
 }
 
-void MainWindow::cbBreakColour_Action() {
+void PreferencesWindow::cbBreakColour_Action() {
     cwBreak()->setEnabled(cbBreakColour()->isChecked());
 }
 
-void MainWindow::cbBreakSound_Action() {
+void PreferencesWindow::cbBreakSound_Action() {
     BreakVolCtrlsStatus();
 }
 
-void MainWindow::cbBreakSpeak_Action() {
+void PreferencesWindow::cbBreakSpeak_Action() {
     cwBreak()->setEnabled(cbBreakColour()->isChecked());
 }
 
-void MainWindow::edBreakSound_Change() {
+void PreferencesWindow::edBreakSound_Change() {
     PrefKeys::Put(Key::BreakSound, edBreakSound()->currentText());
 }
 
-void MainWindow::btnPlayBreak_Action() {
+void PreferencesWindow::btnPlayBreak_Action() {
     Globals::PlaySound(edBreakSound()->currentText(), BreakVolume()->value());
 }
 
-void MainWindow::BreakVolume_ValueChanged() {
+void PreferencesWindow::BreakVolume_ValueChanged() {
     const QString level = QString::number(BreakVolume()->value());
     stBreakLevel()->setText(level);
     PrefKeys::Put(Key::BreakVolume, level);
@@ -653,42 +619,42 @@ void MainWindow::BreakVolume_ValueChanged() {
 
 // Window events.
 
-void MainWindow::Event_Activate() {
+void PreferencesWindow::Event_Activate() {
     DoTitle();
 }
 
-void MainWindow::Event_Close() {
+void PreferencesWindow::Event_Close() {
     // A window that was never loaded in this run holds only its initial
     // state; storing that would wipe the user's settings and autostart entry.
     if (m_loaded)
         SaveSettings(true);
 }
 
-bool MainWindow::Event_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+bool PreferencesWindow::Event_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if ((modifiers & Qt::ControlModifier) && (key == Qt::Key_W || key == Qt::Key_M))
         hide();
     return false;
 }
 
-bool MainWindow::event(QEvent* event) {
+bool PreferencesWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate)
         Event_Activate();
     return QWidget::event(event);
 }
 
-void MainWindow::keyPressEvent(QKeyEvent* event) {
+void PreferencesWindow::keyPressEvent(QKeyEvent* event) {
     if (!Event_KeyDown(event->key(), event->modifiers()))
         event->ignore();
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) {
+void PreferencesWindow::closeEvent(QCloseEvent* event) {
     // The window has no close button; a close through the window manager
     // only hides it, like Ctrl+W. The settings are stored by CloseAtQuit
     // when the program quits.
     event->accept();
 }
 
-void MainWindow::hideEvent(QHideEvent* event) {
+void PreferencesWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     // Minimising is no hiding: only a window the program hid ends ShowModal.
     if (isHidden())

@@ -19,14 +19,13 @@ class QAction;
 class QMenu;
 
 // The preferences window. It is created hidden at start-up and lives until
-// the program quits; it holds the sound pop-ups and volume sliders that
-// announcements take their sound from. Of the work/break cycle it knows only
-// the narrow face that the cycle gives it (SetCycle).
+// the program quits. Of the work/break cycle it knows only the narrow face
+// that the cycle gives it (SetCycle).
 //
 // Its controls are built from a table (one row per control) and reached by
 // name. Positions are those of the window's content area, which sits below
 // the window's menu bar.
-class MainWindow : public QWidget {
+class PreferencesWindow : public QWidget {
     Q_OBJECT
 public:
     // The content area's size.
@@ -34,20 +33,13 @@ public:
     static constexpr int ContentHeight = 483;
 
     // The one window, created at first use; a fresh one after it was closed.
-    static MainWindow* Instance();
+    static PreferencesWindow* Instance();
     // Closes the window at quit (storing the settings when it was loaded in
     // this run) and destroys it.
     static void CloseAtQuit();
 
-    // The sounds offered by both sound pop-ups, in their order.
-    static const QStringList& SoundNames();
-
     // The cycle the window asks to restart a period (nullptr: none).
     static void SetCycle(CycleFace* cycle);
-    // The sound a period announced now plays: what the window shows, saved
-    // or not, once it was loaded in this run; before that the stored
-    // choice, read as the window would show it.
-    static SoundChoice ChosenSound(bool isBreak);
 
     // Fills every control from the settings file.
     void LoadEverything();
@@ -76,60 +68,6 @@ public:
     QObject* Control(const QString& name) const { return m_controls.value(name); }
 
     // clang-format off
-    // The cycle's one-second timer, which the window shows the cycle by.
-    CycleTimer* TheTimer() const;
-    QCheckBox* cbIdle() const { return Get<QCheckBox>("cbIdle"); }
-    QLabel* StaticText8() const { return Get<QLabel>("StaticText8"); }
-    QComboBox* edIdleOption() const { return Get<QComboBox>("edIdleOption"); }
-    QPushButton* btnHide() const { return Get<QPushButton>("btnHide"); }
-    QLabel* Canvas1() const { return Get<QLabel>("Canvas1"); }
-    QCheckBox* cbShowPrefsOnStart() const { return Get<QCheckBox>("cbShowPrefsOnStart"); }
-    QCheckBox* cbAddToLogInItems() const { return Get<QCheckBox>("cbAddToLogInItems"); }
-    QLabel* stInfo() const { return Get<QLabel>("stInfo"); }
-    QLabel* StaticText3() const { return Get<QLabel>("StaticText3"); }
-    QLabel* StaticText4() const { return Get<QLabel>("StaticText4"); }
-    QLabel* StaticText7() const { return Get<QLabel>("StaticText7"); }
-    QLineEdit* edIdleMins() const { return Get<QLineEdit>("edIdleMins"); }
-    QPushButton* btnApply() const { return Get<QPushButton>("btnApply"); }
-    QLabel* StaticText9() const { return Get<QLabel>("StaticText9"); }
-    QSlider* slWork() const { return Get<QSlider>("slWork"); }
-    QLabel* stWork() const { return Get<QLabel>("stWork"); }
-    QLabel* incWork() const { return Get<QLabel>("incWork"); }
-    QLabel* decWork() const { return Get<QLabel>("decWork"); }
-    QLabel* stBreak() const { return Get<QLabel>("stBreak"); }
-    QLabel* incBreak() const { return Get<QLabel>("incBreak"); }
-    QSlider* slBreak() const { return Get<QSlider>("slBreak"); }
-    QLabel* decBreak() const { return Get<QLabel>("decBreak"); }
-    QLabel* stPostpone() const { return Get<QLabel>("stPostpone"); }
-    QLabel* incPostpone() const { return Get<QLabel>("incPostpone"); }
-    QSlider* slPostpone() const { return Get<QSlider>("slPostpone"); }
-    QLabel* decPostpone() const { return Get<QLabel>("decPostpone"); }
-    TabPanel* TabPanel1() const { return Get<TabPanel>("TabPanel1"); }
-    QCheckBox* cbWorkMsg() const { return Get<QCheckBox>("cbWorkMsg"); }
-    QLabel* stWorkMsg() const { return Get<QLabel>("stWorkMsg"); }
-    QLineEdit* edWorkMsg() const { return Get<QLineEdit>("edWorkMsg"); }
-    QCheckBox* cbWorkColour() const { return Get<QCheckBox>("cbWorkColour"); }
-    SmartColorWell* cwWork() const { return Get<SmartColorWell>("cwWork"); }
-    QCheckBox* cbWorkSound() const { return Get<QCheckBox>("cbWorkSound"); }
-    QCheckBox* cbWorkSpeak() const { return Get<QCheckBox>("cbWorkSpeak"); }
-    QComboBox* edWorkSound() const { return Get<QComboBox>("edWorkSound"); }
-    QPushButton* btnPlayWork() const { return Get<QPushButton>("btnPlayWork"); }
-    QSlider* WorkVolume() const { return Get<QSlider>("WorkVolume"); }
-    QLabel* stWorkLevel() const { return Get<QLabel>("stWorkLevel"); }
-    QLabel* stWorkVol() const { return Get<QLabel>("stWorkVol"); }
-    QCheckBox* cbBreakMsg() const { return Get<QCheckBox>("cbBreakMsg"); }
-    QSlider* BreakVolume() const { return Get<QSlider>("BreakVolume"); }
-    QLabel* stBreakVol() const { return Get<QLabel>("stBreakVol"); }
-    QPushButton* btnPlayBreak() const { return Get<QPushButton>("btnPlayBreak"); }
-    QComboBox* edBreakSound() const { return Get<QComboBox>("edBreakSound"); }
-    QCheckBox* cbBreakSound() const { return Get<QCheckBox>("cbBreakSound"); }
-    SmartColorWell* cwBreak() const { return Get<SmartColorWell>("cwBreak"); }
-    QCheckBox* cbBreakColour() const { return Get<QCheckBox>("cbBreakColour"); }
-    QCheckBox* cbBreakSpeak() const { return Get<QCheckBox>("cbBreakSpeak"); }
-    QLabel* stBreakMsg() const { return Get<QLabel>("stBreakMsg"); }
-    QLineEdit* edBreakMsg() const { return Get<QLineEdit>("edBreakMsg"); }
-    QLabel* stBreakLevel() const { return Get<QLabel>("stBreakLevel"); }
-    QPushButton* btnClose() const { return Get<QPushButton>("btnClose"); }
 
     // The menu bar's menus and items, by name.
     QMenu* FileMenu() const;
@@ -191,7 +129,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    MainWindow();
+    PreferencesWindow();
     void Layout();
     void CreateControls();
     void SetFocusOrder();
@@ -200,6 +138,63 @@ private:
         return qobject_cast<T*>(m_controls.value(QLatin1String(name)));
     }
     QAction* MenuItem(const char* name) const;
+
+    // The controls by name, for the window's own handlers; tests find them
+    // by their object names.
+    // clang-format off
+    QCheckBox* cbIdle() const { return Get<QCheckBox>("cbIdle"); }
+    QLabel* StaticText8() const { return Get<QLabel>("StaticText8"); }
+    QComboBox* edIdleOption() const { return Get<QComboBox>("edIdleOption"); }
+    QPushButton* btnHide() const { return Get<QPushButton>("btnHide"); }
+    QLabel* Canvas1() const { return Get<QLabel>("Canvas1"); }
+    QCheckBox* cbShowPrefsOnStart() const { return Get<QCheckBox>("cbShowPrefsOnStart"); }
+    QCheckBox* cbAddToLogInItems() const { return Get<QCheckBox>("cbAddToLogInItems"); }
+    QLabel* stInfo() const { return Get<QLabel>("stInfo"); }
+    QLabel* StaticText3() const { return Get<QLabel>("StaticText3"); }
+    QLabel* StaticText4() const { return Get<QLabel>("StaticText4"); }
+    QLabel* StaticText7() const { return Get<QLabel>("StaticText7"); }
+    QLineEdit* edIdleMins() const { return Get<QLineEdit>("edIdleMins"); }
+    QPushButton* btnApply() const { return Get<QPushButton>("btnApply"); }
+    QLabel* StaticText9() const { return Get<QLabel>("StaticText9"); }
+    QSlider* slWork() const { return Get<QSlider>("slWork"); }
+    QLabel* stWork() const { return Get<QLabel>("stWork"); }
+    QLabel* incWork() const { return Get<QLabel>("incWork"); }
+    QLabel* decWork() const { return Get<QLabel>("decWork"); }
+    QLabel* stBreak() const { return Get<QLabel>("stBreak"); }
+    QLabel* incBreak() const { return Get<QLabel>("incBreak"); }
+    QSlider* slBreak() const { return Get<QSlider>("slBreak"); }
+    QLabel* decBreak() const { return Get<QLabel>("decBreak"); }
+    QLabel* stPostpone() const { return Get<QLabel>("stPostpone"); }
+    QLabel* incPostpone() const { return Get<QLabel>("incPostpone"); }
+    QSlider* slPostpone() const { return Get<QSlider>("slPostpone"); }
+    QLabel* decPostpone() const { return Get<QLabel>("decPostpone"); }
+    TabPanel* TabPanel1() const { return Get<TabPanel>("TabPanel1"); }
+    QCheckBox* cbWorkMsg() const { return Get<QCheckBox>("cbWorkMsg"); }
+    QLabel* stWorkMsg() const { return Get<QLabel>("stWorkMsg"); }
+    QLineEdit* edWorkMsg() const { return Get<QLineEdit>("edWorkMsg"); }
+    QCheckBox* cbWorkColour() const { return Get<QCheckBox>("cbWorkColour"); }
+    SmartColorWell* cwWork() const { return Get<SmartColorWell>("cwWork"); }
+    QCheckBox* cbWorkSound() const { return Get<QCheckBox>("cbWorkSound"); }
+    QCheckBox* cbWorkSpeak() const { return Get<QCheckBox>("cbWorkSpeak"); }
+    QComboBox* edWorkSound() const { return Get<QComboBox>("edWorkSound"); }
+    QPushButton* btnPlayWork() const { return Get<QPushButton>("btnPlayWork"); }
+    QSlider* WorkVolume() const { return Get<QSlider>("WorkVolume"); }
+    QLabel* stWorkLevel() const { return Get<QLabel>("stWorkLevel"); }
+    QLabel* stWorkVol() const { return Get<QLabel>("stWorkVol"); }
+    QCheckBox* cbBreakMsg() const { return Get<QCheckBox>("cbBreakMsg"); }
+    QSlider* BreakVolume() const { return Get<QSlider>("BreakVolume"); }
+    QLabel* stBreakVol() const { return Get<QLabel>("stBreakVol"); }
+    QPushButton* btnPlayBreak() const { return Get<QPushButton>("btnPlayBreak"); }
+    QComboBox* edBreakSound() const { return Get<QComboBox>("edBreakSound"); }
+    QCheckBox* cbBreakSound() const { return Get<QCheckBox>("cbBreakSound"); }
+    SmartColorWell* cwBreak() const { return Get<SmartColorWell>("cwBreak"); }
+    QCheckBox* cbBreakColour() const { return Get<QCheckBox>("cbBreakColour"); }
+    QCheckBox* cbBreakSpeak() const { return Get<QCheckBox>("cbBreakSpeak"); }
+    QLabel* stBreakMsg() const { return Get<QLabel>("stBreakMsg"); }
+    QLineEdit* edBreakMsg() const { return Get<QLineEdit>("edBreakMsg"); }
+    QLabel* stBreakLevel() const { return Get<QLabel>("stBreakLevel"); }
+    QPushButton* btnClose() const { return Get<QPushButton>("btnClose"); }
+    // clang-format on
 
     static void StepSlider(QSlider* slider, int step);
 

@@ -163,10 +163,3 @@ int NumberFrom(KeyName key, const QString& text);
 QString SoundName(KeyName key);
 
 } // namespace PrefKeys
-
-// Loaded and saved, but nothing acts on them: there is no idle detection.
-// Start-up and every save of the preferences set them.
-namespace Globals {
-inline int IdleMinutes = -1;
-inline bool DoIdle = false;
-} // namespace Globals

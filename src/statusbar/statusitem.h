@@ -15,11 +15,15 @@ inline constexpr int kStatusIconSizes[] = {16, 22, 24, 32, 48, 64};
 // cycle state.
 class StatusItem {
 public:
+    // The mouse events that SendActionOn takes, or-ed together.
+    static constexpr int LeftMouseDown = 2;
+    static constexpr int LeftMouseUp = 4;
+
     virtual ~StatusItem() = default;
 
     // Puts the item into the status area. False when the desktop has none.
     virtual bool CreateMenu() = 0;
-    // Which mouse events open the menu (2 left button down, 4 left button up).
+    // Which mouse events open the menu (LeftMouseDown, LeftMouseUp).
     virtual void SendActionOn(int eventMask) = 0;
     virtual void SetTitle(const QString& title) = 0;
     virtual QString Title() const = 0;
