@@ -11,7 +11,7 @@
 #include "app/cyclemodes.h"
 #include "app/title.h"
 #include "desktop.h"
-#include "statusbar/statusitem.h"
+#include "tray/statusitem.h"
 
 #include <QApplication>
 #include <QDir>

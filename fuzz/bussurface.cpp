@@ -1,8 +1,8 @@
 #include "bussurface.h"
 
-#include "statusbar/activationtoken.h"
-#include "statusbar/dbustypes.h"
-#include "statusbar/snistatusitem.h"
+#include "desktop/activationtoken.h"
+#include "tray/dbustypes.h"
+#include "tray/snistatusitem.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "properties.h"
 
-#include "notify/colourtext.h"
-#include "notify/smartcolorwell.h"
 #include "settings/prefkeys.h"
 #include "settings/prefstext.h"
+#include "widgets/colourtext.h"
+#include "widgets/smartcolorwell.h"
 
 #include <QApplication>
 #include <QList>

@@ -1,14 +1,14 @@
 #include "app/app.h"
 #include "app/commandline.h"
 #include "app/singleinstance.h"
-#include "settings/mainwindow.h"
+#include "desktop/loginitems.h"
+#include "desktop/quit.h"
+#include "desktop/resources.h"
+#include "desktop/safefile.h"
+#include "desktop/translation.h"
+#include "settings/preferenceswindow.h"
 #include "settings/prefs.h"
-#include "statusbar/chosenstatusitem.h"
-#include "statusbar/loginitems.h"
-#include "statusbar/quit.h"
-#include "statusbar/resources.h"
-#include "statusbar/safefile.h"
-#include "statusbar/translation.h"
+#include "tray/chosenstatusitem.h"
 
 #include <QApplication>
 #include <QSocketNotifier>

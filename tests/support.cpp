@@ -1,9 +1,9 @@
 #include "support.h"
 
 #include "app/app.h"
-#include "settings/mainwindow.h"
+#include "desktop/safefile.h"
+#include "settings/preferenceswindow.h"
 #include "settings/prefs.h"
-#include "statusbar/safefile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "app/cycletimer.h"
 #include "app/services.h"
-#include "notify/services.h"
-#include "statusbar/statusitem.h"
+#include "notices/services.h"
+#include "tray/statusitem.h"
 
 #include <algorithm>
 #include <functional>

@@ -5,9 +5,9 @@
 #include "app/help.h"
 #include "app/services.h"
 #include "buildinfo.h"
-#include "notify/controlbuilder.h"
-#include "statusbar/resources.h"
+#include "desktop/resources.h"
 #include "support.h"
+#include "widgets/controlbuilder.h"
 
 #include <QApplication>
 #include <QEnterEvent>

@@ -7,9 +7,9 @@
 
 #include "about/aboutwindow.h"
 #include "findcontrol.h"
-#include "notify/controlbuilder.h"
-#include "notify/notifywindows.h"
-#include "settings/mainwindow.h"
+#include "notices/notifywindows.h"
+#include "settings/preferenceswindow.h"
+#include "widgets/controlbuilder.h"
 
 #include <QApplication>
 #include <QFontMetrics>

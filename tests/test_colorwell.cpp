@@ -2,8 +2,8 @@
 // and how it is drawn (offscreen).
 
 #include "app/services.h"
-#include "notify/colourtext.h"
-#include "notify/smartcolorwell.h"
+#include "widgets/colourtext.h"
+#include "widgets/smartcolorwell.h"
 
 #include <QApplication>
 #include <QDropEvent>

@@ -4,7 +4,7 @@
 #include "app/help.h"
 #include "app/services.h"
 #include "buildinfo.h"
-#include "statusbar/resources.h"
+#include "desktop/resources.h"
 #include "support.h"
 
 #include <QDir>

@@ -5,10 +5,10 @@
 // kill moments come from a seed that is printed: ORVANTI_KILL_SEED replays the
 // delays of a failed run. The figures are printed.
 
+#include "desktop/safefile.h"
 #include "saveloopvalues.h"
 #include "settings/prefkeys.h"
 #include "settings/prefstext.h"
-#include "statusbar/safefile.h"
 
 #include <QDir>
 #include <QElapsedTimer>

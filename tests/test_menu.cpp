@@ -8,7 +8,7 @@
 #include "app/services.h"
 #include "app/title.h"
 #include "findcontrol.h"
-#include "settings/mainwindow.h"
+#include "settings/preferenceswindow.h"
 #include "support.h"
 
 #include <QAction>

@@ -4,12 +4,12 @@
 #include "app/cycle.h"
 #include "app/services.h"
 #include "app/title.h"
-#include "notify/notifywindows.h"
-#include "notify/services.h"
-#include "notify/smartcolorwell.h"
+#include "desktop/resources.h"
+#include "notices/notifywindows.h"
+#include "notices/services.h"
 #include "settings/prefs.h"
-#include "statusbar/resources.h"
 #include "support.h"
+#include "widgets/smartcolorwell.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

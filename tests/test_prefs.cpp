@@ -1,7 +1,7 @@
 // The settings file: reading and storing keys, and surviving bad files.
 
 #include "findcontrol.h"
-#include "settings/mainwindow.h"
+#include "settings/preferenceswindow.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
 #include "support.h"

@@ -5,18 +5,18 @@
 #include "app/cycle.h"
 #include "app/cycletimer.h"
 #include "app/title.h"
+#include "desktop/loginitems.h"
 #include "findcontrol.h"
-#include "notify/colourtext.h"
-#include "notify/controlbuilder.h"
-#include "notify/smartcolorwell.h"
 #include "settings/idlevalues.h"
-#include "settings/mainwindow.h"
 #include "settings/menubar.h"
 #include "settings/minutes.h"
+#include "settings/preferenceswindow.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
-#include "statusbar/loginitems.h"
 #include "support.h"
+#include "widgets/colourtext.h"
+#include "widgets/controlbuilder.h"
+#include "widgets/smartcolorwell.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,12 +5,12 @@
 
 #include "app/cycle.h"
 #include "app/title.h"
+#include "desktop/loginitems.h"
+#include "desktop/safefile.h"
 #include "findcontrol.h"
-#include "settings/mainwindow.h"
+#include "settings/preferenceswindow.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
-#include "statusbar/loginitems.h"
-#include "statusbar/safefile.h"
 #include "support.h"
 
 #include <QCheckBox>

@@ -2,10 +2,10 @@
 // sound or bell a name leads to, the conversion for the output device, and
 // the sixteen sound files themselves.
 
-#include "notify/audio/audiooutput.h"
-#include "notify/audio/sound.h"
-#include "notify/audiohelper.h"
-#include "statusbar/resources.h"
+#include "audio/audiooutput.h"
+#include "audio/sound.h"
+#include "desktop/resources.h"
+#include "notices/audiohelper.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -2,9 +2,9 @@
 // built-in voice is given, the queue that keeps texts in order and bounded,
 // and the built-in voice itself on awkward texts.
 
-#include "notify/audio/phrases.h"
-#include "notify/audio/speech.h"
-#include "notify/audio/speechengines.h"
+#include "audio/phrases.h"
+#include "audio/speech.h"
+#include "audio/speechengines.h"
 #include "support.h"
 
 #include <QCoreApplication>

@@ -8,12 +8,12 @@
 #include "app/cycle.h"
 #include "app/menuitem.h"
 #include "app/title.h"
-#include "statusbar/activationtoken.h"
-#include "statusbar/chosenstatusitem.h"
-#include "statusbar/dbusmenuexporter.h"
-#include "statusbar/dbustypes.h"
-#include "statusbar/resources.h"
-#include "statusbar/snistatusitem.h"
+#include "desktop/activationtoken.h"
+#include "desktop/resources.h"
+#include "tray/chosenstatusitem.h"
+#include "tray/dbusmenuexporter.h"
+#include "tray/dbustypes.h"
+#include "tray/snistatusitem.h"
 
 #include <QAction>
 #include <QDBusConnection>

@@ -2,9 +2,9 @@
 
 #include "app/cycle.h"
 #include "app/title.h"
+#include "desktop/resources.h"
 #include "settings/minutes.h"
-#include "statusbar/resources.h"
-#include "statusbar/statusitem.h"
+#include "tray/statusitem.h"
 
 #include <QImage>
 #include <QPixmap>

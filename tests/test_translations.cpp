@@ -6,10 +6,10 @@
 #include "about/aboutwindow.h"
 #include "app/cyclemodes.h"
 #include "app/title.h"
-#include "notify/notifywindows.h"
-#include "settings/mainwindow.h"
-#include "statusbar/resources.h"
-#include "statusbar/translation.h"
+#include "desktop/resources.h"
+#include "desktop/translation.h"
+#include "notices/notifywindows.h"
+#include "settings/preferenceswindow.h"
 #include "support.h"
 
 #include <QApplication>

@@ -11,9 +11,9 @@
 #include "app/cycle.h"
 #include "app/menuitem.h"
 #include "app/title.h"
-#include "notify/controlbuilder.h"
-#include "settings/mainwindow.h"
+#include "settings/preferenceswindow.h"
 #include "settings/prefkeys.h"
+#include "widgets/controlbuilder.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
 #include "about/aboutwindow.h"
 
 #include "about/version.h"
-#include "notify/controlbuilder.h"
-#include "statusbar/activationtoken.h"
-#include "statusbar/resources.h"
-#include "statusbar/shell.h"
-#include "statusbar/translation.h"
-#include "statusbar/windowbuttons.h"
+#include "desktop/activationtoken.h"
+#include "desktop/resources.h"
+#include "desktop/shell.h"
+#include "desktop/translation.h"
+#include "desktop/windowbuttons.h"
+#include "widgets/controlbuilder.h"
 
 #include <QApplication>
 #include <QCursor>

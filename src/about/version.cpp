@@ -1,7 +1,7 @@
 #include "about/version.h"
 
 #include "buildinfo.h"
-#include "statusbar/shell.h"
+#include "desktop/shell.h"
 
 namespace Globals {
 

@@ -5,14 +5,14 @@
 #include "app/help.h"
 #include "app/menuitem.h"
 #include "app/title.h"
-#include "notify/services.h"
+#include "desktop/quit.h"
+#include "desktop/translation.h"
+#include "notices/services.h"
 #include "settings/idlevalues.h"
-#include "settings/mainwindow.h"
+#include "settings/preferenceswindow.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
-#include "statusbar/quit.h"
-#include "statusbar/statusitem.h"
-#include "statusbar/translation.h"
+#include "tray/statusitem.h"
 
 #include <QApplication>
 #include <QMenu>

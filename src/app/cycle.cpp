@@ -1,10 +1,10 @@
 #include "app/cycle.h"
 
 #include "app/title.h"
-#include "notify/colourtext.h"
+#include "desktop/translation.h"
 #include "settings/prefs.h"
 #include "settings/sounds.h"
-#include "statusbar/translation.h"
+#include "widgets/colourtext.h"
 
 using PrefKeys::Key;
 

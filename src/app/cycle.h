@@ -2,7 +2,7 @@
 
 #include "app/cyclemodes.h"
 #include "app/cycletimer.h"
-#include "notify/services.h"
+#include "notices/services.h"
 #include "settings/cycleface.h"
 #include "settings/prefkeys.h"
 

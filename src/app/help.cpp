@@ -1,8 +1,8 @@
 #include "app/help.h"
 
-#include "notify/services.h"
-#include "statusbar/resources.h"
-#include "statusbar/translation.h"
+#include "desktop/resources.h"
+#include "desktop/translation.h"
+#include "notices/services.h"
 
 #include <QDir>
 #include <QFileInfo>

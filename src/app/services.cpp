@@ -1,7 +1,7 @@
 #include "app/services.h"
 
-#include "notify/notifywindows.h"
-#include "notify/services.h"
+#include "notices/notifywindows.h"
+#include "notices/services.h"
 
 Services Services::Current() {
     Services current;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notify/smartcolorwell.h"
-#include "statusbar/shell.h"
+#include "desktop/shell.h"
+#include "widgets/smartcolorwell.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 #include "app/title.h"
 #include "app/cyclemodes.h"
+#include "desktop/resources.h"
+#include "desktop/translation.h"
 #include "settings/minutes.h"
-#include "statusbar/resources.h"
-#include "statusbar/statusitem.h"
-#include "statusbar/translation.h"
+#include "tray/statusitem.h"
 
 #include <QFont>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "settings/menubar.h"
 
-#include "statusbar/quit.h"
-#include "statusbar/translation.h"
+#include "desktop/quit.h"
+#include "desktop/translation.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "settings/prefs.h"
 
-#include "notify/services.h"
+#include "desktop/safefile.h"
+#include "desktop/translation.h"
+#include "notices/services.h"
 #include "settings/prefstext.h"
-#include "statusbar/safefile.h"
-#include "statusbar/translation.h"
 
 #include <QCoreApplication>
 #include <QDir>

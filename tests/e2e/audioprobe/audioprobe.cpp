@@ -18,12 +18,12 @@
 // nothing plays or waits any more, then stays until its standard input
 // closes, so nothing is cut off by its exit.
 
-#include "notify/audio/audiooutput.h"
-#include "notify/audio/phrases.h"
-#include "notify/audio/sound.h"
-#include "notify/audio/speech.h"
-#include "notify/audio/speechengines.h"
-#include "statusbar/resources.h"
+#include "audio/audiooutput.h"
+#include "audio/phrases.h"
+#include "audio/sound.h"
+#include "audio/speech.h"
+#include "audio/speechengines.h"
+#include "desktop/resources.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,0 +1,256 @@
+#include "audio/audiooutput.h"
+
+#include "audio/playback.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <pulse/pulseaudio.h>
+
+#include <algorithm>
+#include <thread>
+
+// ---- One clip on a stream of its own ---------------------------------------
+
+namespace {
+
+// What the playback thread plays and how it went.
+struct PulseJob {
+    const Sound::Clip* clip = nullptr;
+    const std::atomic<bool>* stop = nullptr;
+    size_t written = 0; // bytes
+    bool failed = false;
+    bool drained = false;
+    bool writing = false;
+    pa_stream* stream = nullptr;
+};
+
+void OnDrained(pa_stream*, int success, void* data) {
+    auto* job = static_cast<PulseJob*>(data);
+    if (success)
+        job->drained = true;
+    else
+        job->failed = true;
+}
+
+// Hands the server as much of the clip as it asks for; drains at the end.
+void Feed(PulseJob* job) {
+    const auto* bytes = reinterpret_cast<const char*>(job->clip->samples.data());
+    const size_t total = job->clip->samples.size() * sizeof(float);
+    while (job->written < total) {
+        const size_t room = pa_stream_writable_size(job->stream);
+        if (room == size_t(-1)) {
+            job->failed = true;
+            return;
+        }
+        if (room == 0)
+            return;
+        size_t chunk = std::min(room, total - job->written);
+        chunk -= chunk % (sizeof(float) * size_t(job->clip->channels));
+        if (chunk == 0)
+            return;
+        if (pa_stream_write(job->stream, bytes + job->written, chunk, nullptr, 0,
+                            PA_SEEK_RELATIVE) < 0) {
+            job->failed = true;
+            return;
+        }
+        job->written += chunk;
+    }
+    if (!job->writing)
+        return;
+    job->writing = false;
+    if (pa_operation* op = pa_stream_drain(job->stream, &OnDrained, job))
+        pa_operation_unref(op);
+    else
+        job->failed = true;
+}
+
+void OnWritable(pa_stream*, size_t, void* data) {
+    auto* job = static_cast<PulseJob*>(data);
+    if (job->writing)
+        Feed(job);
+}
+
+// Plays the clip to its end on a connection of its own. Runs on the
+// playback's thread; true when the server reported every sample played.
+bool PlayOnServer(const Sound::Clip& clip, const std::atomic<bool>& stop) {
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 giveUpMs =
+        qint64(clip.Seconds() * 1000) + SoundPlayback::StartTimeoutMs + SoundPlayback::SlackMs;
+
+    pa_mainloop* loop = pa_mainloop_new();
+    if (!loop)
+        return false;
+    pa_context* context = pa_context_new(pa_mainloop_get_api(loop), "Orvanti Dozel");
+    PulseJob job;
+    job.clip = &clip;
+    job.stop = &stop;
+    bool started = false; // the stream was created
+    // Never start an audio server of our own: the desktop runs one or not.
+    if (!context || pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        job.failed = true;
+    while (!job.failed && !job.drained && !stop.load()) {
+        if (!started && clock.elapsed() > SoundPlayback::StartTimeoutMs)
+            break;
+        if (clock.elapsed() > giveUpMs)
+            break;
+        const pa_context_state_t state = pa_context_get_state(context);
+        if (!PA_CONTEXT_IS_GOOD(state)) {
+            job.failed = true;
+            break;
+        }
+        if (state == PA_CONTEXT_READY && !started) {
+            started = true;
+            pa_sample_spec spec{};
+            spec.format = PA_SAMPLE_FLOAT32NE;
+            spec.rate = uint32_t(clip.sampleRate);
+            spec.channels = uint8_t(clip.channels);
+            pa_channel_map map;
+            pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_DEFAULT);
+            job.stream = pa_stream_new(context, "Sound", &spec, &map);
+            if (!job.stream ||
+                pa_stream_connect_playback(job.stream, nullptr, nullptr, pa_stream_flags_t(0),
+                                           nullptr, nullptr) < 0) {
+                job.failed = true;
+                break;
+            }
+            job.writing = true;
+            pa_stream_set_write_callback(job.stream, &OnWritable, &job);
+        }
+        if (job.stream) {
+            const pa_stream_state_t streamState = pa_stream_get_state(job.stream);
+            if (!PA_STREAM_IS_GOOD(streamState)) {
+                job.failed = true;
+                break;
+            }
+            if (streamState == PA_STREAM_READY && job.writing)
+                Feed(&job);
+        }
+        // Wakes at least every 50 ms to see whether the sound was stopped.
+        if (pa_mainloop_prepare(loop, 50'000) < 0 || pa_mainloop_poll(loop) < 0 ||
+            pa_mainloop_dispatch(loop) < 0)
+            job.failed = true;
+    }
+    if (job.stream) {
+        pa_stream_set_write_callback(job.stream, nullptr, nullptr);
+        pa_stream_disconnect(job.stream);
+        pa_stream_unref(job.stream);
+    }
+    if (context) {
+        pa_context_disconnect(context);
+        pa_context_unref(context);
+    }
+    pa_mainloop_free(loop);
+    return job.drained;
+}
+
+} // namespace
+
+SoundPlayback::SoundPlayback(const Sound::Clip& clip, QObject* parent)
+    : QObject(parent), m_clip(clip), m_stop(std::make_shared<std::atomic<bool>>(false)) {}
+
+SoundPlayback::~SoundPlayback() {
+    m_stop->store(true);
+}
+
+bool SoundPlayback::Start() {
+    if (m_started || !Sound::IsPlayable(m_clip))
+        return false;
+    m_started = true;
+    QPointer<SoundPlayback> self(this);
+    QObject* home = QCoreApplication::instance();
+    // The thread owns its samples and its stop flag, so it may outlive the
+    // playback (a hanging server); it only reports back while both exist.
+    std::thread([clip = std::move(m_clip), stop = m_stop, self, home] {
+        const bool heard = PlayOnServer(clip, *stop);
+        if (home && !stop->load())
+            QMetaObject::invokeMethod(
+                home,
+                [self, heard] {
+                    if (self)
+                        self->OnDone(heard);
+                },
+                Qt::QueuedConnection);
+    }).detach();
+    m_clip = Sound::Clip();
+    return true;
+}
+
+void SoundPlayback::Stop() {
+    m_stop->store(true);
+    m_finished = true;
+}
+
+void SoundPlayback::OnDone(bool heard) {
+    if (m_finished)
+        return;
+    m_finished = true;
+    emit Finished(heard);
+    deleteLater();
+}
+
+// ---- The program's sound output ----------------------------------------------
+
+DesktopSoundOutput* DesktopSoundOutput::Instance() {
+    static QPointer<DesktopSoundOutput> instance;
+    if (!instance && QCoreApplication::instance())
+        instance = new DesktopSoundOutput(QCoreApplication::instance());
+    return instance.data();
+}
+
+DesktopSoundOutput::DesktopSoundOutput(QObject* parent) : QObject(parent) {}
+
+QString DesktopSoundOutput::BellPath() {
+    // The freedesktop sound theme; its "bell" is the desktop's alert sound.
+    for (const char* name :
+         {"sounds/freedesktop/stereo/bell.oga", "sounds/freedesktop/stereo/bell.ogg",
+          "sounds/freedesktop/stereo/bell.wav"}) {
+        const QString path =
+            QStandardPaths::locate(QStandardPaths::GenericDataLocation, QLatin1String(name));
+        if (!path.isEmpty())
+            return path;
+    }
+    return QString();
+}
+
+void DesktopSoundOutput::Play(const Sound::Clip& clip) {
+    Start(clip, false);
+}
+
+void DesktopSoundOutput::Bell() {
+    const QString path = BellPath();
+    const Sound::Clip clip = path.isEmpty() ? Sound::Clip() : Sound::Decode(path);
+    if (!Sound::IsPlayable(clip)) {
+        if (m_bellFallback)
+            m_bellFallback();
+        return;
+    }
+    Start(clip, true);
+}
+
+void DesktopSoundOutput::Start(const Sound::Clip& clip, bool isBell) {
+    if (m_playing) {
+        m_playing->Stop();
+        m_playing->deleteLater();
+    }
+    auto* playback = new SoundPlayback(clip, this);
+    if (!playback->Start()) {
+        delete playback;
+        if (isBell && m_bellFallback)
+            m_bellFallback();
+        return;
+    }
+    m_playing = playback;
+    if (isBell)
+        connect(playback, &SoundPlayback::Finished, this, [this](bool heard) {
+            if (!heard && m_bellFallback)
+                m_bellFallback();
+        });
+}
+
+bool DesktopSoundOutput::IsPlaying() const {
+    return m_playing && !m_playing->IsFinished();
+}

@@ -1,0 +1,557 @@
+#include "audio/speechengines.h"
+
+#include "audio/phrases.h"
+#include "audio/playback.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <libspeechd.h>
+#include <poll.h>
+
+#include <condition_variable>
+#include <cstdlib>
+#include <thread>
+
+#include <algorithm>
+#include <functional>
+#include <mutex>
+
+extern "C" {
+#include <flite/flite.h>
+cst_voice* register_cmu_us_slt(const char* voxdir);
+}
+
+// ---- The desktop's speech service ---------------------------------------------
+
+namespace {
+
+// Whether the service is still at the other end of the connection. The
+// client library reads a reply that never came on a connection the service
+// closed (it crashes in strlen on it, libspeechd 0.11.4), so no call is made
+// on a connection that this finds closed.
+bool Alive(SPDConnection* connection) {
+    if (!connection || connection->socket < 0)
+        return false;
+    pollfd fd{connection->socket, POLLRDHUP, 0};
+    if (poll(&fd, 1, 0) < 0)
+        return false;
+    return (fd.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) == 0;
+}
+
+} // namespace
+
+// The link to the service: its connection and the thread that makes every
+// call on it, one after another.
+class SpeechServiceLink : public std::enable_shared_from_this<SpeechServiceLink> {
+public:
+    using Job = std::function<void(SPDConnection*&)>;
+
+    void Start() {
+        std::thread([self = shared_from_this()] { self->Run(); }).detach();
+    }
+    void Post(Job job) {
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_jobs.push_back(std::move(job));
+        }
+        m_wake.notify_one();
+    }
+    // No more calls are made for the engine: what it gave the service is
+    // cancelled and the connection closed, whenever the thread gets to it.
+    void Abandon() {
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_abandoned = true;
+        }
+        m_wake.notify_one();
+    }
+
+private:
+    void Run() {
+        SPDConnection* connection = nullptr;
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock<std::mutex> guard(m_lock);
+                m_wake.wait(guard, [this] { return m_abandoned || !m_jobs.empty(); });
+                if (m_abandoned)
+                    break;
+                job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+            }
+            job(connection);
+        }
+        // A closed connection is left as it is (see Alive).
+        if (Alive(connection)) {
+            spd_cancel(connection);
+            spd_close(connection);
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    std::deque<Job> m_jobs;
+    bool m_abandoned = false;
+};
+
+namespace {
+
+// The engine that hears the service's events. The client library reports
+// them on a thread of its own, with no way to say for whom: one engine at a
+// time listens.
+std::mutex g_listenerLock;
+QPointer<SpeechServiceEngine> g_listener;
+
+// Runs f on the engine's thread, if the engine still exists then.
+template <typename F> void Deliver(const QPointer<SpeechServiceEngine>& engine, F f) {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            app,
+            [engine, f] {
+                if (engine)
+                    f(engine.data());
+            },
+            Qt::QueuedConnection);
+}
+
+enum EventKind { EventBegin, EventEnd };
+
+} // namespace
+
+// The client library's callbacks, on its own thread.
+class SpeechServiceEvents {
+public:
+    static void On(size_t id, size_t, SPDNotificationType type) {
+        int what;
+        switch (type) {
+        case SPD_EVENT_BEGIN:
+            what = EventBegin;
+            break;
+        case SPD_EVENT_END:
+        case SPD_EVENT_CANCEL:
+            what = EventEnd;
+            break;
+        default:
+            return;
+        }
+        QPointer<SpeechServiceEngine> engine;
+        {
+            std::lock_guard<std::mutex> guard(g_listenerLock);
+            engine = g_listener;
+        }
+        Deliver(engine, [id, what](SpeechServiceEngine* e) { e->OnEvent(int(id), what); });
+    }
+};
+
+SpeechServiceEngine::SpeechServiceEngine(QObject* parent)
+    : SpeechEngine(parent), m_link(std::make_shared<SpeechServiceLink>()) {
+    m_clock.start();
+    m_watch.setInterval(200);
+    connect(&m_watch, &QTimer::timeout, this, &SpeechServiceEngine::Check);
+    {
+        std::lock_guard<std::mutex> guard(g_listenerLock);
+        g_listener = this;
+    }
+    m_link->Start();
+    const QPointer<SpeechServiceEngine> self(this);
+    ++m_callsOut;
+    m_callSinceMs = m_clock.elapsed();
+    m_watch.start();
+    m_link->Post([self](SPDConnection*& connection) {
+        // Starts the service when it is installed and not running yet.
+        char* error = nullptr;
+        connection = spd_open2("orvanti-dozel", "announcements", nullptr, SPD_MODE_THREADED,
+                               nullptr, 1, &error);
+        free(error);
+        if (connection) {
+            connection->callback_begin = &SpeechServiceEvents::On;
+            connection->callback_end = &SpeechServiceEvents::On;
+            connection->callback_cancel = &SpeechServiceEvents::On;
+            for (SPDNotification kind : {SPD_BEGIN, SPD_END, SPD_CANCEL})
+                spd_set_notification_on(connection, kind);
+        }
+        const bool ok = connection != nullptr;
+        Deliver(self, [ok](SpeechServiceEngine* e) { e->OnOpened(ok); });
+    });
+}
+
+SpeechServiceEngine::~SpeechServiceEngine() {
+    m_link->Abandon();
+    std::lock_guard<std::mutex> guard(g_listenerLock);
+    if (g_listener == this)
+        g_listener = nullptr;
+}
+
+void SpeechServiceEngine::Add(const QString& phrase) {
+    if (m_failed)
+        return;
+    m_phrases.push_back({phrase, -1});
+    if (m_phrases.size() == 1) {
+        m_waitSinceMs = m_clock.elapsed();
+        m_frontBegun = false;
+    }
+    m_watch.start();
+    SendPending();
+}
+
+void SpeechServiceEngine::Stop() {
+    if (!m_phrases.empty() && m_open && !m_failed)
+        m_link->Post([](SPDConnection*& connection) {
+            if (Alive(connection))
+                spd_cancel(connection);
+        });
+    m_phrases.clear();
+}
+
+void SpeechServiceEngine::OnOpened(bool ok) {
+    --m_callsOut;
+    m_callSinceMs = m_clock.elapsed();
+    if (m_failed)
+        return;
+    if (!ok) {
+        Fail();
+        return;
+    }
+    m_open = true;
+    m_waitSinceMs = m_clock.elapsed();
+    SendPending();
+}
+
+void SpeechServiceEngine::SendPending() {
+    if (!m_open || m_failed)
+        return;
+    const QPointer<SpeechServiceEngine> self(this);
+    for (Phrase& phrase : m_phrases) {
+        if (phrase.id != -1)
+            continue;
+        phrase.id = -2; // handed over; the service's id comes back
+        if (m_callsOut++ == 0)
+            m_callSinceMs = m_clock.elapsed();
+        const QByteArray text = phrase.text.toUtf8();
+        m_link->Post([self, text](SPDConnection*& connection) {
+            const int id =
+                Alive(connection) ? spd_say(connection, SPD_MESSAGE, text.constData()) : -1;
+            Deliver(self, [id](SpeechServiceEngine* e) { e->OnSaid(0, id); });
+        });
+    }
+}
+
+void SpeechServiceEngine::OnSaid(quint64, int id) {
+    --m_callsOut;
+    m_callSinceMs = m_clock.elapsed();
+    if (m_failed)
+        return;
+    if (id < 0) {
+        Fail();
+        return;
+    }
+    // Calls are answered in the order made: this is the oldest phrase
+    // still waiting for its id. (After Stop there may be none.)
+    for (Phrase& phrase : m_phrases)
+        if (phrase.id == -2) {
+            phrase.id = id;
+            break;
+        }
+    for (auto early = m_early.begin(); early != m_early.end();) {
+        if (early->first == id) {
+            const int what = early->second;
+            early = m_early.erase(early);
+            OnEvent(id, what);
+        } else {
+            ++early;
+        }
+    }
+}
+
+void SpeechServiceEngine::OnEvent(int id, int what) {
+    if (m_failed)
+        return;
+    const bool known = std::any_of(m_phrases.begin(), m_phrases.end(),
+                                   [id](const Phrase& p) { return p.id == id; });
+    if (!known) {
+        // Events may come before the id they belong to; keep a few.
+        if (std::any_of(m_phrases.begin(), m_phrases.end(),
+                        [](const Phrase& p) { return p.id == -2; })) {
+            m_early.push_back({id, what});
+            if (m_early.size() > 16)
+                m_early.erase(m_early.begin());
+        }
+        return;
+    }
+    if (m_phrases.front().id != id)
+        return;
+    if (what == EventBegin) {
+        m_frontBegun = true;
+        m_begunAtMs = m_clock.elapsed();
+        return;
+    }
+    m_phrases.pop_front();
+    m_frontBegun = false;
+    m_waitSinceMs = m_clock.elapsed();
+    emit PhraseDone();
+}
+
+void SpeechServiceEngine::OnProbed(bool ok) {
+    --m_callsOut;
+    m_callSinceMs = m_clock.elapsed();
+    m_probing = false;
+    if (!ok && !m_failed)
+        Fail();
+}
+
+void SpeechServiceEngine::Check() {
+    if (m_failed)
+        return;
+    const qint64 now = m_clock.elapsed();
+    if (m_callsOut > 0 && now - m_callSinceMs > (m_open ? CallTimeoutMs : OpenTimeoutMs)) {
+        Fail(); // the service does not answer
+        return;
+    }
+    if (m_phrases.empty()) {
+        if (m_callsOut == 0)
+            m_watch.stop();
+        return;
+    }
+    if (!m_open)
+        return;
+    if (!m_frontBegun && now - m_waitSinceMs > BeginTimeoutMs) {
+        Fail(); // the service took the phrase and does not speak it
+        return;
+    }
+    if (m_frontBegun && now - m_begunAtMs > SpeakingTimeoutMs(m_phrases.front().text)) {
+        Fail(); // it began and never ends: its voice or its audio is stuck
+        return;
+    }
+    if (m_frontBegun && !m_probing && now - m_lastProbeMs >= ProbeMs) {
+        // A service that stopped or died while it speaks tells nothing: ask.
+        m_probing = true;
+        m_lastProbeMs = now;
+        if (m_callsOut++ == 0)
+            m_callSinceMs = now;
+        const QPointer<SpeechServiceEngine> self(this);
+        m_link->Post([self](SPDConnection*& connection) {
+            char* module = Alive(connection) ? spd_get_output_module(connection) : nullptr;
+            const bool ok = module != nullptr;
+            free(module);
+            Deliver(self, [ok](SpeechServiceEngine* e) { e->OnProbed(ok); });
+        });
+    }
+}
+
+qint64 SpeechServiceEngine::SpeakingTimeoutMs(const QString& phrase) {
+    // Far slower than any voice speaks (about 15 characters a second).
+    return 4000 + 150 * qint64(phrase.size());
+}
+
+void SpeechServiceEngine::Fail() {
+    if (m_failed)
+        return;
+    m_failed = true;
+    m_watch.stop();
+    m_phrases.clear();
+    m_link->Abandon();
+    emit Failed();
+}
+
+// ---- The built-in voice -----------------------------------------------------
+
+namespace {
+
+// flite keeps global state: every use goes through this lock, with the one
+// voice it loads.
+std::mutex g_fliteLock;
+
+// Asked while samples are made; true stops the phrase where it is.
+const std::function<bool()>* g_stopped = nullptr;
+
+int OnSamples(const cst_wave*, int, int, int, cst_audio_streaming_info*) {
+    return g_stopped && *g_stopped && (*g_stopped)() ? CST_AUDIO_STREAM_STOP
+                                                     : CST_AUDIO_STREAM_CONT;
+}
+
+cst_voice* VoiceLocked() {
+    static cst_voice* voice = [] {
+        flite_init();
+        cst_voice* v = register_cmu_us_slt(nullptr);
+        if (v) {
+            // Samples are reported as they are made, so a phrase can be
+            // abandoned half way when speech stops.
+            cst_audio_streaming_info* streaming = new_audio_streaming_info();
+            streaming->asc = &OnSamples;
+            feat_set(v->features, "streaming_info", audio_streaming_info_val(streaming));
+        }
+        return v;
+    }();
+    return voice;
+}
+
+} // namespace
+
+Sound::Clip BuiltInVoiceEngine::Synthesise(const QString& phrase,
+                                           const std::function<bool()>& stopped) {
+    Sound::Clip clip;
+    const QByteArray text = Speech::PlainText(phrase);
+    if (!Speech::HasWords(QString::fromLatin1(text)))
+        return clip;
+    std::lock_guard<std::mutex> lock(g_fliteLock);
+    cst_voice* voice = VoiceLocked();
+    if (!voice)
+        return clip;
+    g_stopped = &stopped;
+    cst_wave* wave = flite_text_to_wave(text.constData(), voice);
+    g_stopped = nullptr;
+    if (!wave)
+        return clip;
+    if (stopped && stopped()) {
+        delete_wave(wave);
+        return clip;
+    }
+    if (wave->num_samples > 0 && wave->num_channels > 0 && wave->sample_rate > 0) {
+        clip.sampleRate = wave->sample_rate;
+        clip.channels = wave->num_channels;
+        const size_t count = size_t(wave->num_samples) * size_t(wave->num_channels);
+        clip.samples.resize(count);
+        for (size_t i = 0; i < count; ++i)
+            clip.samples[i] = float(wave->samples[i]) / 32768.0f;
+    }
+    delete_wave(wave);
+    return clip;
+}
+
+// Lives on the engine's worker thread and makes one phrase at a time.
+class FliteWorker : public QObject {
+public:
+    explicit FliteWorker(std::shared_ptr<std::atomic<quint64>> generation)
+        : m_generation(std::move(generation)) {}
+
+    // Makes the phrase and hands its samples to the engine, unless the
+    // engine was stopped since it asked.
+    void Make(BuiltInVoiceEngine* engine, quint64 generation, const QString& phrase,
+              const std::function<void(quint64, Sound::Clip)>& deliver) {
+        if (generation != m_generation->load())
+            return;
+        Sound::Clip clip = BuiltInVoiceEngine::Synthesise(
+            phrase, [this, generation] { return generation != m_generation->load(); });
+        if (generation != m_generation->load())
+            return;
+        QMetaObject::invokeMethod(
+            engine, [deliver, generation, clip = std::move(clip)] { deliver(generation, clip); },
+            Qt::QueuedConnection);
+    }
+
+private:
+    std::shared_ptr<std::atomic<quint64>> m_generation;
+};
+
+BuiltInVoiceEngine::BuiltInVoiceEngine(QObject* parent)
+    : SpeechEngine(parent), m_generation(std::make_shared<std::atomic<quint64>>(1)) {
+    m_thread = new QThread(this);
+    m_thread->setObjectName(QStringLiteral("speech"));
+    m_worker = new FliteWorker(m_generation);
+    m_worker->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread->start(QThread::LowPriority);
+}
+
+BuiltInVoiceEngine::~BuiltInVoiceEngine() {
+    Stop();
+    m_thread->quit();
+    m_thread->wait();
+}
+
+void BuiltInVoiceEngine::Add(const QString& phrase) {
+    Item item;
+    item.text = phrase;
+    m_items.push_back(std::move(item));
+    RequestNext();
+}
+
+void BuiltInVoiceEngine::Stop() {
+    // Whatever the worker makes now is dropped when it is done.
+    m_generation->fetch_add(1);
+    m_making = false;
+    m_items.clear();
+    if (m_playing) {
+        m_playing->Stop();
+        m_playing->deleteLater();
+        m_playing = nullptr;
+    }
+}
+
+void BuiltInVoiceEngine::RequestNext() {
+    if (m_making)
+        return;
+    auto next = std::find_if(m_items.begin(), m_items.end(),
+                             [](const Item& item) { return !item.requested; });
+    if (next == m_items.end())
+        return;
+    next->requested = true;
+    m_making = true;
+    const quint64 generation = m_generation->load();
+    FliteWorker* worker = m_worker;
+    const QString phrase = next->text;
+    auto deliver = [this](quint64 g, const Sound::Clip& clip) {
+        OnMade(g, clip);
+    };
+    QMetaObject::invokeMethod(
+        worker,
+        [worker, this, generation, phrase, deliver] {
+            worker->Make(this, generation, phrase, deliver);
+        },
+        Qt::QueuedConnection);
+}
+
+void BuiltInVoiceEngine::OnMade(quint64 generation, const Sound::Clip& clip) {
+    if (generation != m_generation->load())
+        return;
+    m_making = false;
+    auto made = std::find_if(m_items.begin(), m_items.end(),
+                             [](const Item& item) { return item.requested && !item.ready; });
+    if (made != m_items.end()) {
+        made->ready = true;
+        made->clip = clip;
+    }
+    PlayNext();
+    RequestNext();
+}
+
+void BuiltInVoiceEngine::PlayNext() {
+    while (!m_playing && !m_items.empty() && m_items.front().ready) {
+        Item& front = m_items.front();
+        if (front.clip.IsEmpty()) {
+            // Nothing to say in this phrase.
+            m_items.pop_front();
+            emit PhraseDone();
+            continue;
+        }
+        auto* playback = new SoundPlayback(front.clip, this);
+        front.clip = Sound::Clip(); // the playback holds the samples now
+        if (!playback->Start()) {
+            delete playback;
+            Fail();
+            return;
+        }
+        m_playing = playback;
+        connect(playback, &SoundPlayback::Finished, this, &BuiltInVoiceEngine::OnPlayed);
+    }
+}
+
+void BuiltInVoiceEngine::OnPlayed(bool heard) {
+    m_playing = nullptr;
+    if (!heard) {
+        // No audio server, or it failed on the way: nothing can be heard.
+        Fail();
+        return;
+    }
+    if (!m_items.empty())
+        m_items.pop_front();
+    emit PhraseDone();
+    PlayNext();
+    RequestNext();
+}
+
+void BuiltInVoiceEngine::Fail() {
+    Stop();
+    emit Failed();
+}

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "audio/sound.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QThread;
+class SoundPlayback;
+
+// Something that speaks phrases, in the order given, each to its end.
+class SpeechEngine : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Speaks the phrase after those it holds.
+    virtual void Add(const QString& phrase) = 0;
+    // Phrases given and not yet heard to their end.
+    virtual int Pending() const = 0;
+    // Drops every phrase at once, heard or not; no signal follows for them.
+    virtual void Stop() = 0;
+
+signals:
+    // The oldest phrase was heard to its end (or had nothing to say).
+    void PhraseDone();
+    // The engine cannot speak: it holds no phrase any more, and those it
+    // held were not heard.
+    void Failed();
+};
+
+class SpeechServiceLink;
+
+// The desktop's speech service (speech-dispatcher), through its own client
+// library. Every call to the service runs on a thread of the engine's own
+// (opening may even start the service), so a service that is slow, hangs or
+// dies never holds anything else up. The engine watches it instead: a call
+// that does not return in time, a phrase that does not begin in time, or a
+// service that stops answering while it speaks makes the engine fail, with
+// the phrases not yet heard, so the built-in voice can say them. The thread
+// of a service that hangs is left to itself; should the service come back,
+// the thread cancels what the engine had given it and closes the link.
+//
+// Phrases go to the service as messages of its "message" priority, which it
+// speaks in turn, one after another: no phrase cuts off another.
+class SpeechServiceEngine : public SpeechEngine {
+    Q_OBJECT
+    friend class SpeechServiceEvents;
+
+public:
+    explicit SpeechServiceEngine(QObject* parent);
+    ~SpeechServiceEngine() override;
+
+    void Add(const QString& phrase) override;
+    int Pending() const override { return int(m_phrases.size()); }
+    void Stop() override;
+
+    // How long opening the service may take: when it is not running, the
+    // client library starts it, which takes a few seconds.
+    static constexpr int OpenTimeoutMs = 6000;
+    // How long one call to the service may take.
+    static constexpr int CallTimeoutMs = 1500;
+    // How long a phrase may take to begin once the one before it ended.
+    static constexpr int BeginTimeoutMs = 4000;
+    // While it speaks, the service is asked this often whether it answers.
+    static constexpr int ProbeMs = 700;
+
+private:
+    struct Phrase {
+        QString text;
+        qint64 id = -1; // the service's message id, once said
+    };
+
+    void OnOpened(bool ok);
+    void OnSaid(quint64 serial, int id);
+    void OnEvent(int id, int what);
+    void OnProbed(bool ok);
+    void SendPending();
+    void Check();
+    void Fail();
+    // How long a phrase may take from its start to its end.
+    static qint64 SpeakingTimeoutMs(const QString& phrase);
+
+    std::shared_ptr<SpeechServiceLink> m_link;
+    std::deque<Phrase> m_phrases;
+    bool m_open = false;
+    bool m_failed = false;
+    int m_callsOut = 0;       // calls handed to the thread and not answered
+    qint64 m_callSinceMs = 0; // when the oldest of them was handed over
+    qint64 m_waitSinceMs = 0; // when the front phrase began to wait for its start
+    bool m_frontBegun = false;
+    qint64 m_begunAtMs = 0;
+    bool m_probing = false;
+    qint64 m_lastProbeMs = -1'000'000;
+    std::vector<std::pair<int, int>> m_early; // events that came before their id
+    QTimer m_watch;
+    QElapsedTimer m_clock;
+};
+
+class FliteWorker;
+
+// The built-in voice: the flite library turns each phrase into samples on
+// one worker thread (flite is not safe to use from two threads at once), and
+// the samples play through the program's own audio output on a stream of
+// their own, so a sound does not cut them off. One phrase is made ahead
+// while the one before plays.
+class BuiltInVoiceEngine : public SpeechEngine {
+    Q_OBJECT
+public:
+    explicit BuiltInVoiceEngine(QObject* parent);
+    // Waits only for the phrase being made, if any.
+    ~BuiltInVoiceEngine() override;
+
+    void Add(const QString& phrase) override;
+    int Pending() const override { return int(m_items.size()); }
+    void Stop() override;
+
+    // The phrase's samples, made on the calling thread; an empty clip when
+    // there is nothing to say, the voice cannot be loaded, or stopped()
+    // turned true on the way (it is asked as the samples come).
+    static Sound::Clip Synthesise(const QString& phrase, const std::function<bool()>& stopped = {});
+
+private:
+    struct Item {
+        QString text;
+        bool requested = false;
+        bool ready = false;
+        Sound::Clip clip;
+    };
+
+    void RequestNext();
+    void OnMade(quint64 generation, const Sound::Clip& clip);
+    void PlayNext();
+    void OnPlayed(bool heard);
+    void Fail();
+
+    std::deque<Item> m_items; // the front one plays or waits for its samples
+    bool m_making = false;    // the worker is making a phrase of this generation
+    QPointer<SoundPlayback> m_playing;
+    std::shared_ptr<std::atomic<quint64>> m_generation;
+    QThread* m_thread = nullptr;
+    FliteWorker* m_worker = nullptr;
+};

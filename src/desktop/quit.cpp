@@ -1,0 +1,24 @@
+#include "desktop/quit.h"
+
+#include <QCoreApplication>
+
+namespace {
+bool g_quitting = false;
+} // namespace
+
+namespace Globals {
+
+void DoQuit() {
+    SetQuitting();
+    QCoreApplication::quit();
+}
+
+bool Quitting() {
+    return g_quitting;
+}
+
+void SetQuitting() {
+    g_quitting = true;
+}
+
+} // namespace Globals

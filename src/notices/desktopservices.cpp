@@ -1,0 +1,83 @@
+#include "notices/desktopservices.h"
+
+#include "desktop/activationtoken.h"
+#include "desktop/resources.h"
+#include "notices/audiohelper.h"
+#include "notices/notifywindows.h"
+
+#include "desktop/delay.h"
+#include "desktop/translation.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+void DesktopNotificationServices::MsgUser(const QString& text, bool autoDismiss,
+                                          const MessageLook& look) {
+    // A message already on screen keeps the look it opened with.
+    const bool opening = !MsgWindow::Current();
+    MsgWindow* window = MsgWindow::Instance();
+    if (opening)
+        window->SetLook(look);
+    window->setMessage(text);
+    if (autoDismiss)
+        window->StartTimer();
+    window->showModally();
+}
+
+void DesktopNotificationServices::NotifyUser(const QString& text, bool autoDismiss) {
+    // Notices and questions are the program's own texts, shown in the
+    // user's language (a work or break message is chosen before it comes).
+    NotifyWindow* window = NotifyWindow::Instance();
+    window->setMessage(Tr(text));
+    if (autoDismiss)
+        window->StartTimer();
+    window->showModally();
+}
+
+void DesktopNotificationServices::NotifyBox(const QString& text) {
+    NotifyBoxWindow* window = NotifyBoxWindow::Instance();
+    window->setMessage(Tr(text));
+    window->showModally();
+}
+
+bool DesktopNotificationServices::AskUser(const QString& question) {
+    return AskWindow::Instance()->Ask(Tr(question));
+}
+
+void DesktopNotificationServices::PlaySound(const QString& name, int volume) {
+    if (AudioHelper* audio = AudioHelper::Instance())
+        audio->PlayFrom(ResourcesFolder(), name, volume);
+    else
+        QApplication::beep();
+}
+
+void DesktopNotificationServices::Speak(const QString& text) {
+    if (AudioHelper* audio = AudioHelper::Instance())
+        audio->Speak(text);
+}
+
+void DesktopNotificationServices::BringToFront() {
+    // Open menus, tool tips and the tray icon's own window (an XEmbed tray
+    // shows the icon in a window that bypasses the window manager) are not
+    // windows to bring forward. A modal window comes last so that it keeps
+    // the focus.
+    QWidget* modal = QApplication::activeModalWidget();
+    ActivationToken::HandOver();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (!window->isVisible() || window == modal || type == Qt::Popup || type == Qt::ToolTip ||
+            window->windowFlags().testFlag(Qt::BypassWindowManagerHint))
+            continue;
+        window->raise();
+        window->activateWindow();
+    }
+    if (modal && modal->isVisible()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+}
+
+void DesktopNotificationServices::Delay(double seconds) {
+    DelayMBS(seconds);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "notices/services.h"
+
+// The real services: the program's own notification windows, sound through
+// the audio server, the desktop's speech engine.
+class DesktopNotificationServices : public NotificationServices {
+public:
+    void MsgUser(const QString& text, bool autoDismiss, const MessageLook& look) override;
+    void NotifyUser(const QString& text, bool autoDismiss) override;
+    void NotifyBox(const QString& text) override;
+    bool AskUser(const QString& question) override;
+    void PlaySound(const QString& name, int volume) override;
+    void Speak(const QString& text) override;
+    void BringToFront() override;
+    void Delay(double seconds) override;
+};

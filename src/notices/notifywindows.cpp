@@ -1,0 +1,267 @@
+#include "notices/notifywindows.h"
+
+#include "desktop/activationtoken.h"
+#include "desktop/resources.h"
+#include "desktop/translation.h"
+#include "desktop/windowbuttons.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+constexpr int WindowWidth = 387;
+constexpr int WindowHeight = 146;
+constexpr int StandardDismissMilliseconds = 30000;
+int g_dismissMilliseconds = StandardDismissMilliseconds;
+
+const QString WindowTitle = QStringLiteral("Orvanti Dozel");
+
+using K = ControlKind;
+constexpr unsigned MultiLine = ControlFlag::MultiLine;
+constexpr unsigned Default = ControlFlag::DefaultButton;
+constexpr unsigned NoFocus = ControlFlag::NoFocus;
+
+// Each window's controls in creation order: the message, the buttons along
+// the bottom, the picture at the top left.
+// clang-format off
+const ControlRow kMsgControls[] = {
+    // name, kind, page, left, top, width, height, text, points, flags, help tag, range
+    {"stMsg", K::Label, 0, 80, 44, 287, 50, "Message", 0, MultiLine, nullptr, {}},
+    {"btnOk", K::PushButton, 0, 153, 106, 80, 20, "OK", 0, Default, nullptr, {}},
+    {"Canvas1", K::Canvas, 0, 20, 14, 48, 48, "", 0, NoFocus, nullptr, {}},
+    {"StaticText1", K::Label, 0, 80, 14, 287, 20, "Untitled", 0, ControlFlag::Bold, nullptr, {}},
+};
+const ControlRow kNoticeControls[] = {
+    {"stMsg", K::Label, 0, 80, 14, 287, 80, "Message", 0, MultiLine, nullptr, {}},
+    {"btnOk", K::PushButton, 0, 153, 106, 80, 20, "OK", 0, Default, nullptr, {}},
+    {"Canvas1", K::Canvas, 0, 20, 14, 48, 48, "", 0, NoFocus, nullptr, {}},
+};
+const ControlRow kAskControls[] = {
+    {"stMsg", K::Label, 0, 80, 14, 287, 80, "Message", 0, MultiLine, nullptr, {}},
+    {"btnYes", K::PushButton, 0, 195, 106, 80, 20, "Yes", 0, 0, nullptr, {}},
+    {"Canvas1", K::Canvas, 0, 20, 14, 48, 48, "", 0, NoFocus, nullptr, {}},
+    {"btnNo", K::PushButton, 0, 287, 106, 80, 20, "No", 0, 0, nullptr, {}},
+};
+// clang-format on
+
+// Screen readers learn of these windows as alerts, and read the message
+// when one opens.
+constexpr const char* kAlert = "accessibleAlert";
+
+QAccessibleInterface* AlertAccessible(const QString& className, QObject* object) {
+    Q_UNUSED(className);
+    auto* window = qobject_cast<NotificationWindow*>(object);
+    if (!window || !window->property(kAlert).toBool())
+        return nullptr;
+    return new QAccessibleWidget(window, QAccessible::AlertMessage);
+}
+
+} // namespace
+
+int NotifyWindows::DismissMilliseconds() {
+    return g_dismissMilliseconds;
+}
+
+void NotifyWindows::SetDismissMilliseconds(int milliseconds) {
+    g_dismissMilliseconds = milliseconds > 0 ? milliseconds : StandardDismissMilliseconds;
+}
+
+// ---------------------------------------------------------------------------
+
+NotificationWindow::NotificationWindow(std::span<const ControlRow> controls)
+    : QDialog(nullptr, Qt::Dialog) {
+    WindowButtons::Set(this, TitleButtons::None);
+    // Shown modally, the call waiting until the window closes, but blocking
+    // only the windows it belongs to, and it belongs to none: the tray icon
+    // keeps answering, also where the tray is a window of ours (XEmbed).
+    setWindowModality(Qt::WindowModal);
+    setWindowTitle(QStringLiteral("Untitled"));
+    setFixedSize(WindowWidth, WindowHeight);
+    setSizeGripEnabled(false);
+    static const bool alertsKnown = [] {
+        QAccessible::installFactory(AlertAccessible);
+        return true;
+    }();
+    setProperty(kAlert, alertsKnown);
+
+    for (const ControlRow& row : controls)
+        BuildControl(row, this, nullptr);
+    m_stMsg = control<QLabel>("stMsg");
+    m_canvas = control<QLabel>("Canvas1");
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - WindowWidth) / 2,
+             area.y() + (area.height() - WindowHeight) / 2);
+    }
+}
+
+void NotificationWindow::setMessage(const QString& text) {
+    m_stMsg->setText(text);
+    // The alert's description is its message, which a screen reader reads
+    // as the window opens.
+    setAccessibleDescription(text);
+}
+
+void NotificationWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+QString NotificationWindow::message() const {
+    return m_stMsg->text();
+}
+
+void NotificationWindow::setPicture(const QImage& picture, const QImage& dense) {
+    if (!picture.isNull())
+        m_canvas->setPixmap(Pictures::ForScreen(picture, dense, 48, devicePixelRatioF()));
+}
+
+void NotificationWindow::showModally() {
+    if (m_closed)
+        return;
+    if (!isVisible()) {
+        ActivationToken::HandOver();
+        exec();
+        return;
+    }
+    // An earlier call is showing this window and waits for it: this one
+    // only brings it forward. Waiting here too would nest one event loop
+    // in another for every repeat (a command clicked again and again),
+    // until the stack runs out.
+    ActivationToken::HandOver();
+    raise();
+    activateWindow();
+}
+
+void NotificationWindow::addDismissTimer(QPushButton* button) {
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("DismissTimer"));
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, button, &QPushButton::click);
+}
+
+void NotificationWindow::startDismissTimer() {
+    m_timer->setInterval(NotifyWindows::DismissMilliseconds());
+    m_timer->setSingleShot(false);
+    m_timer->start();
+}
+
+void NotificationWindow::done(int result) {
+    if (m_timer)
+        m_timer->stop();
+    if (!m_closed) {
+        m_closed = true;
+        // Closing ends this window; the next request builds a fresh one.
+        deleteLater();
+    }
+    QDialog::done(result);
+}
+
+void NotificationWindow::keyPressEvent(QKeyEvent* event) {
+    // These windows have no cancel button: Escape does not close them.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------------------
+
+MsgWindow::MsgWindow() : NotificationWindow(kMsgControls) {
+    // Floats above the windows of every application.
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setObjectName(QStringLiteral("MsgWindow"));
+
+    m_btnOk = control<QPushButton>("btnOk");
+    connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    setPicture(Pictures::App48(), Pictures::App48Dense());
+    m_canvas->setAccessibleName(Tr("Orvanti Dozel"));
+    addDismissTimer(m_btnOk);
+    m_heading = control<QLabel>("StaticText1");
+
+    // Opening.
+    setWindowTitle(WindowTitle);
+    m_heading->setText(Tr("Orvanti Dozel - Notification"));
+    FitCaption(m_heading);
+}
+
+void MsgWindow::SetLook(const MessageLook& look) {
+    m_hasColour = look.coloured;
+    if (!m_hasColour)
+        return;
+    QPalette coloured = palette();
+    coloured.setColor(QPalette::Window, look.colour);
+    // The text keeps its black whatever the desktop's theme, so that it
+    // reads on the light colours the message usually has.
+    coloured.setColor(QPalette::WindowText, Qt::black);
+    setPalette(coloured);
+    setAutoFillBackground(true);
+}
+
+QColor MsgWindow::backgroundColour() const {
+    return palette().color(QPalette::Window);
+}
+
+// ---------------------------------------------------------------------------
+
+NotifyWindow::NotifyWindow() : NotificationWindow(kNoticeControls) {
+    setObjectName(QStringLiteral("NotifyWindow"));
+    m_btnOk = control<QPushButton>("btnOk");
+    connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    setPicture(Pictures::Notify48(), Pictures::Notify48Dense());
+    m_canvas->setAccessibleName(Tr("Notice"));
+    addDismissTimer(m_btnOk);
+    setWindowTitle(WindowTitle);
+}
+
+// ---------------------------------------------------------------------------
+
+NotifyBoxWindow::NotifyBoxWindow() : NotificationWindow(kNoticeControls) {
+    setObjectName(QStringLiteral("NotifyBoxWindow"));
+    m_btnOk = control<QPushButton>("btnOk");
+    connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    setWindowTitle(WindowTitle);
+    setPicture(Pictures::Notify48(), Pictures::Notify48Dense());
+    m_canvas->setAccessibleName(Tr("Notice"));
+}
+
+// ---------------------------------------------------------------------------
+
+AskWindow::AskWindow() : NotificationWindow(kAskControls) {
+    setObjectName(QStringLiteral("AskWindow"));
+    m_btnYes = control<QPushButton>("btnYes");
+    connect(m_btnYes, &QPushButton::clicked, this, [this] {
+        m_yes = true;
+        accept();
+    });
+    setPicture(Pictures::QM48(), Pictures::QM48Dense());
+    m_canvas->setAccessibleName(Tr("Question"));
+    m_btnNo = control<QPushButton>("btnNo");
+    connect(m_btnNo, &QPushButton::clicked, this, &QDialog::reject);
+
+    setWindowTitle(WindowTitle);
+}
+
+bool AskWindow::Ask(const QString& question) {
+    // Already asking: that question is brought forward and keeps its own
+    // answer; this one is not asked.
+    if (isVisible()) {
+        showModally();
+        return false;
+    }
+    m_yes = false;
+    setMessage(question);
+    showModally();
+    return m_yes;
+}

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QPointer>
+
+#include "notices/services.h"
+#include "widgets/controlbuilder.h"
+
+#include <span>
+
+class QImage;
+class QLabel;
+class QPushButton;
+class QTimer;
+class SmartColorWell;
+
+// The four small windows through which the program tells or asks the user
+// something: the work/break message, two notices and a yes/no question.
+// Each is 387 x 146, centred on the main screen, titled "Orvanti Dozel", with
+// no close, minimise or zoom buttons; it closes only by its buttons or its
+// dismiss timer. There is at most one window of each class at a time: Instance()
+// returns the one on screen or builds a new one, and a closed window is gone.
+// Every text is shown as plain text.
+
+// How long an auto-dismissed window stays: 30 seconds. Tests shorten it;
+// 0 or less restores 30 seconds.
+namespace NotifyWindows {
+int DismissMilliseconds();
+void SetDismissMilliseconds(int milliseconds);
+} // namespace NotifyWindows
+
+class NotificationWindow : public QDialog {
+    Q_OBJECT
+public:
+    // The message label.
+    QLabel* stMsg() const { return m_stMsg; }
+    void setMessage(const QString& text);
+    QString message() const;
+
+    // Shows the window modally and returns when it has closed. When it is
+    // already on screen (an earlier call is still waiting for it), brings
+    // it forward and returns at once.
+    void showModally();
+    // True once the window has closed; it is deleted soon after.
+    bool isClosed() const { return m_closed; }
+
+    void done(int result) override;
+
+protected:
+    // Builds the window's controls from its table, which holds the message
+    // label "stMsg" and the picture "Canvas1".
+    explicit NotificationWindow(std::span<const ControlRow> controls);
+
+    // Shows the picture (48 x 48) in the window's canvas.
+    // The picture, with its drawing for denser screens when there is one.
+    void setPicture(const QImage& picture, const QImage& dense = QImage());
+    // The window's control of that name.
+    template <class T> T* control(const char* name) const {
+        return findChild<T*>(QLatin1String(name));
+    }
+    // Gives the window a dismiss timer that presses the button.
+    void addDismissTimer(QPushButton* button);
+    // Closes the window by its button after the dismiss time.
+    void startDismissTimer();
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    QLabel* m_stMsg = nullptr;
+    QLabel* m_canvas = nullptr;
+    QTimer* m_timer = nullptr; // the dismiss timer, for windows that have one
+
+private:
+    bool m_closed = false;
+};
+
+// The one window of a class: Current() is the one on screen or nullptr,
+// Instance() that one or a new one.
+template <class Window> class OneAtATime {
+public:
+    static Window* Current() {
+        const QPointer<Window>& window = Slot();
+        return window && !window->isClosed() ? window.data() : nullptr;
+    }
+    static Window* Instance() {
+        if (Window* window = Current())
+            return window;
+        Slot() = new Window;
+        return Slot().data();
+    }
+
+private:
+    static QPointer<Window>& Slot() {
+        static QPointer<Window> slot;
+        return slot;
+    }
+};
+
+// The work/break message. It opens with the look it is given: the colour
+// of the mode in force, when the settings ask for one.
+class MsgWindow : public NotificationWindow, public OneAtATime<MsgWindow> {
+    Q_OBJECT
+public:
+    // Closes the window by its OK button after the dismiss time.
+    void StartTimer() { startDismissTimer(); }
+    QPushButton* btnOk() const { return m_btnOk; }
+    QLabel* StaticText1() const { return m_heading; }
+    QLabel* Canvas1() const { return m_canvas; }
+    QTimer* DismissTimer() const { return m_timer; }
+    // Gives the window its background.
+    void SetLook(const MessageLook& look);
+    // Whether the window has a background colour, and which.
+    bool hasBackgroundColour() const { return m_hasColour; }
+    QColor backgroundColour() const;
+
+private:
+    MsgWindow();
+    friend class OneAtATime<MsgWindow>;
+    QPushButton* m_btnOk = nullptr;
+    QLabel* m_heading = nullptr;
+    bool m_hasColour = false;
+};
+
+// A notice that can close itself after the dismiss time.
+class NotifyWindow : public NotificationWindow, public OneAtATime<NotifyWindow> {
+    Q_OBJECT
+public:
+    void StartTimer() { startDismissTimer(); }
+    QPushButton* btnOk() const { return m_btnOk; }
+    QLabel* Canvas1() const { return m_canvas; }
+    QTimer* DismissTimer() const { return m_timer; }
+
+private:
+    NotifyWindow();
+    friend class OneAtATime<NotifyWindow>;
+    QPushButton* m_btnOk = nullptr;
+};
+
+// A notice that stays until OK.
+class NotifyBoxWindow : public NotificationWindow, public OneAtATime<NotifyBoxWindow> {
+    Q_OBJECT
+public:
+    QPushButton* btnOk() const { return m_btnOk; }
+    QLabel* Canvas1() const { return m_canvas; }
+
+private:
+    NotifyBoxWindow();
+    friend class OneAtATime<NotifyBoxWindow>;
+    QPushButton* m_btnOk = nullptr;
+};
+
+// A yes/no question; Return presses neither button.
+class AskWindow : public NotificationWindow, public OneAtATime<AskWindow> {
+    Q_OBJECT
+public:
+    // Shows the question and returns true when the user pressed "Yes"; any
+    // other way out is a no.
+    bool Ask(const QString& question);
+    QPushButton* btnYes() const { return m_btnYes; }
+    QPushButton* btnNo() const { return m_btnNo; }
+    QLabel* Canvas1() const { return m_canvas; }
+
+private:
+    AskWindow();
+    friend class OneAtATime<AskWindow>;
+    QPushButton* m_btnYes = nullptr;
+    QPushButton* m_btnNo = nullptr;
+    bool m_yes = false;
+};

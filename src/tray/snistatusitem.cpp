@@ -1,0 +1,447 @@
+#include "tray/snistatusitem.h"
+
+#include "desktop/activationtoken.h"
+#include "desktop/translation.h"
+#include "tray/dbusmenuexporter.h"
+#include "tray/dbustypes.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusServiceWatcher>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kItemInterface = "org.kde.StatusNotifierItem";
+constexpr const char* kItemPath = "/StatusNotifierItem";
+constexpr const char* kMenuPath = "/MenuBar";
+constexpr const char* kWatcherService = "org.kde.StatusNotifierWatcher";
+
+const char kIntrospection[] = R"xml(  <interface name="org.kde.StatusNotifierItem">
+    <property name="Category" type="s" access="read"/>
+    <property name="Id" type="s" access="read"/>
+    <property name="Title" type="s" access="read"/>
+    <property name="Status" type="s" access="read"/>
+    <property name="WindowId" type="i" access="read"/>
+    <property name="IconThemePath" type="s" access="read"/>
+    <property name="IconName" type="s" access="read"/>
+    <property name="IconPixmap" type="a(iiay)" access="read"/>
+    <property name="OverlayIconName" type="s" access="read"/>
+    <property name="OverlayIconPixmap" type="a(iiay)" access="read"/>
+    <property name="AttentionIconName" type="s" access="read"/>
+    <property name="AttentionIconPixmap" type="a(iiay)" access="read"/>
+    <property name="AttentionMovieName" type="s" access="read"/>
+    <property name="ToolTip" type="(sa(iiay)ss)" access="read"/>
+    <property name="ItemIsMenu" type="b" access="read"/>
+    <property name="Menu" type="o" access="read"/>
+    <property name="XAyatanaLabel" type="s" access="read"/>
+    <property name="XAyatanaLabelGuide" type="s" access="read"/>
+    <property name="XAyatanaOrderingIndex" type="u" access="read"/>
+    <method name="ContextMenu">
+      <arg name="x" type="i" direction="in"/>
+      <arg name="y" type="i" direction="in"/>
+    </method>
+    <method name="Activate">
+      <arg name="x" type="i" direction="in"/>
+      <arg name="y" type="i" direction="in"/>
+    </method>
+    <method name="SecondaryActivate">
+      <arg name="x" type="i" direction="in"/>
+      <arg name="y" type="i" direction="in"/>
+    </method>
+    <method name="Scroll">
+      <arg name="delta" type="i" direction="in"/>
+      <arg name="orientation" type="s" direction="in"/>
+    </method>
+    <method name="ProvideXdgActivationToken">
+      <arg name="token" type="s" direction="in"/>
+    </method>
+    <signal name="NewTitle"/>
+    <signal name="NewIcon"/>
+    <signal name="NewAttentionIcon"/>
+    <signal name="NewOverlayIcon"/>
+    <signal name="NewToolTip"/>
+    <signal name="NewStatus">
+      <arg name="status" type="s"/>
+    </signal>
+    <signal name="XAyatanaNewLabel">
+      <arg name="label" type="s"/>
+      <arg name="guide" type="s"/>
+    </signal>
+  </interface>
+)xml";
+
+int g_items = 0;
+
+// Files left by a run that ended without its orderly quit (the process is
+// gone) are removed.
+void RemoveStaleIconFiles(const QString& folder) {
+    const QStringList files = QDir(folder).entryList({QStringLiteral("icon-*.png")}, QDir::Files);
+    for (const QString& name : files) {
+        const QString pid = name.section(QLatin1Char('-'), 1, 1);
+        if (!pid.isEmpty() && !QFileInfo::exists(QStringLiteral("/proc/") + pid))
+            QFile::remove(folder + QLatin1Char('/') + name);
+    }
+}
+
+bool IsX11() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+} // namespace
+
+// The item's object on the bus: its properties and the methods a panel calls.
+class SniItemObject : public QDBusVirtualObject {
+public:
+    explicit SniItemObject(SniStatusItem* item) : m_item(item) {}
+
+    QString introspect(const QString&) const override { return QLatin1String(kIntrospection); }
+
+    QVariantMap Properties() const {
+        SniPixmapList pixmaps;
+        for (const QImage& image : m_item->m_images)
+            pixmaps.append(SniPixmap::FromImage(image));
+        const SniToolTip tip{QString(), {}, m_item->m_title, QString()};
+        return {
+            {QStringLiteral("Category"), QStringLiteral("ApplicationStatus")},
+            {QStringLiteral("Id"), QStringLiteral("orvanti-dozel")},
+            {QStringLiteral("Title"), QStringLiteral("Orvanti Dozel")},
+            {QStringLiteral("Status"), QStringLiteral("Active")},
+            {QStringLiteral("WindowId"), 0},
+            {QStringLiteral("IconThemePath"), QString()},
+            {QStringLiteral("IconName"), m_item->m_iconFile},
+            {QStringLiteral("IconPixmap"), QVariant::fromValue(pixmaps)},
+            {QStringLiteral("OverlayIconName"), QString()},
+            {QStringLiteral("OverlayIconPixmap"), QVariant::fromValue(SniPixmapList())},
+            {QStringLiteral("AttentionIconName"), QString()},
+            {QStringLiteral("AttentionIconPixmap"), QVariant::fromValue(SniPixmapList())},
+            {QStringLiteral("AttentionMovieName"), QString()},
+            {QStringLiteral("ToolTip"), QVariant::fromValue(tip)},
+            {QStringLiteral("ItemIsMenu"), true},
+            {QStringLiteral("Menu"), QVariant::fromValue(QDBusObjectPath(kMenuPath))},
+            {QStringLiteral("XAyatanaLabel"), m_item->m_title},
+            {QStringLiteral("XAyatanaLabelGuide"), Tr(SniStatusItem::kLabelGuide)},
+            {QStringLiteral("XAyatanaOrderingIndex"), 0u},
+        };
+    }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.interface() == QLatin1String("org.freedesktop.DBus.Properties")) {
+            return AnswerPropertiesCall(message, connection, QLatin1String(kItemInterface),
+                                        [this] { return Properties(); });
+        }
+        if (!message.interface().isEmpty() && message.interface() != QLatin1String(kItemInterface))
+            return false;
+        // The methods with their arguments' signatures.
+        static const struct {
+            const char* name;
+            const char* signature;
+            void (SniItemObject::*answer)(const QDBusMessage&, const QDBusConnection&);
+        } methods[] = {
+            {"ContextMenu", "ii", &SniItemObject::Activate},
+            {"Activate", "ii", &SniItemObject::Activate},
+            {"SecondaryActivate", "ii", &SniItemObject::Ignore},
+            {"Scroll", "is", &SniItemObject::Ignore},
+            {"ProvideXdgActivationToken", "s", &SniItemObject::ProvideXdgActivationToken},
+        };
+        for (const auto& method : methods) {
+            if (message.member() != QLatin1String(method.name))
+                continue;
+            if (CheckArguments(message, connection, method.signature))
+                (this->*method.answer)(message, connection);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    // ContextMenu and Activate.
+    void Activate(const QDBusMessage& message, const QDBusConnection& connection) {
+        // Answer first: the menu runs its own event loop.
+        if (message.isReplyRequired())
+            connection.send(message.createReply());
+        const QVariantList args = message.arguments();
+        const int x = args.at(0).toInt();
+        const int y = args.at(1).toInt();
+        // A left click opens the menu when the program asked for it.
+        if (message.member() == QLatin1String("ContextMenu") || (m_item->m_eventMask & 6))
+            QTimer::singleShot(0, m_item, [item = m_item, x, y] { item->PopMenu(x, y); });
+    }
+
+    void Ignore(const QDBusMessage& message, const QDBusConnection& connection) {
+        if (message.isReplyRequired())
+            connection.send(message.createReply());
+    }
+
+    void ProvideXdgActivationToken(const QDBusMessage& message, const QDBusConnection& connection) {
+        // Only the latest token counts; it is used when a window is raised.
+        ActivationToken::Keep(message.arguments().at(0).toString());
+        if (message.isReplyRequired())
+            connection.send(message.createReply());
+    }
+
+    SniStatusItem* m_item;
+};
+
+SniStatusItem::SniStatusItem(const QDBusConnection& bus, int waitForWatcherMs, QObject* parent)
+    : QObject(parent), m_bus(bus), m_waitForWatcherMs(waitForWatcherMs) {
+    RegisterStatusBarDBusTypes();
+}
+
+SniStatusItem::~SniStatusItem() {
+    if (m_created) {
+        m_bus.unregisterObject(QLatin1String(kItemPath));
+        m_bus.unregisterService(m_service);
+    }
+    m_menuExporter.reset();
+    if (!m_iconFile.isEmpty())
+        QFile::remove(m_iconFile);
+}
+
+bool SniStatusItem::WatcherPresent(const QDBusConnection& bus) {
+    const QDBusConnectionInterface* busInterface = bus.interface();
+    return busInterface && busInterface->isServiceRegistered(QLatin1String(kWatcherService));
+}
+
+bool SniStatusItem::WaitForWatcher(const QDBusConnection& bus, int timeoutMs) {
+    if (WatcherPresent(bus))
+        return true;
+    // Woken by the bus when the name appears; no polling.
+    QEventLoop loop;
+    QDBusServiceWatcher watcher(QLatin1String(kWatcherService), bus,
+                                QDBusServiceWatcher::WatchForRegistration);
+    connect(&watcher, &QDBusServiceWatcher::serviceRegistered, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    // The name may have come between the first look and the watch.
+    if (!WatcherPresent(bus))
+        loop.exec();
+    return WatcherPresent(bus);
+}
+
+bool SniStatusItem::CreateMenu() {
+    if (m_created)
+        return true;
+    if (!m_bus.isConnected() || !WaitForWatcher(m_bus, m_waitForWatcherMs))
+        return false;
+
+    m_number = ++g_items;
+    m_service = QStringLiteral("org.kde.StatusNotifierItem-%1-%2").arg(::getpid()).arg(m_number);
+    m_object = std::make_unique<SniItemObject>(this);
+    m_menuExporter = std::make_unique<DBusMenuExporter>(m_bus, QLatin1String(kMenuPath));
+    if (!m_bus.registerVirtualObject(QLatin1String(kItemPath), m_object.get()) ||
+        !m_menuExporter->Register() || !m_bus.registerService(m_service)) {
+        m_bus.unregisterObject(QLatin1String(kItemPath));
+        m_menuExporter.reset();
+        m_object.reset();
+        return false;
+    }
+    m_created = true;
+    if (m_menu)
+        m_menuExporter->SetMenu(m_menu);
+
+    // A panel that restarts brings a new watcher: register with it too.
+    m_watcher = new QDBusServiceWatcher(QLatin1String(kWatcherService), m_bus,
+                                        QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& newOwner) {
+                if (newOwner.isEmpty())
+                    return;
+                Register();
+                LookUpHost(newOwner);
+            });
+    Register();
+    LookUpHost(QString());
+    return true;
+}
+
+bool SniStatusItem::HostDrawsLabel(const QString& processName, const QString& executable) {
+    // The watchers of the panels that draw XAyatanaLabel beside the icon:
+    // GNOME Shell's (its AppIndicator extension runs inside the shell) and
+    // the Ayatana application indicator service that XFCE's and MATE's
+    // indicator applets show.
+    static const QLatin1String known[] = {QLatin1String("gnome-shell"),
+                                          QLatin1String("ayatana-indicator-application-service")};
+    QString program = executable;
+    // A program whose file was replaced since it started (an upgrade).
+    if (program.endsWith(QLatin1String(" (deleted)")))
+        program.chop(10);
+    program = program.section(QLatin1Char('/'), -1);
+    for (const QLatin1String name : known) {
+        if (program == name)
+            return true;
+        // The kernel keeps 15 characters of a process's name.
+        if (program.isEmpty() && !processName.isEmpty() && processName == QString(name).left(15))
+            return true;
+    }
+    return false;
+}
+
+void SniStatusItem::LookUpHost(const QString& owner) {
+    const quint64 lookup = ++m_hostLookup;
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"),
+        owner.isEmpty() ? QStringLiteral("GetNameOwner")
+                        : QStringLiteral("GetConnectionUnixProcessID"));
+    call << (owner.isEmpty() ? QLatin1String(kWatcherService) : owner);
+    auto* pending = new QDBusPendingCallWatcher(m_bus.asyncCall(call, 5000), this);
+    connect(pending, &QDBusPendingCallWatcher::finished, this,
+            [this, lookup, asked = owner](QDBusPendingCallWatcher* answered) {
+                answered->deleteLater();
+                const QDBusMessage reply = answered->reply();
+                if (lookup != m_hostLookup || reply.type() != QDBusMessage::ReplyMessage)
+                    return;
+                if (asked.isEmpty()) {
+                    LookUpHost(reply.arguments().value(0).toString());
+                    return;
+                }
+                const uint pid = reply.arguments().value(0).toUInt();
+                const QString proc = QStringLiteral("/proc/%1/").arg(pid);
+                QFile comm(proc + QStringLiteral("comm"));
+                const QString name = comm.open(QIODevice::ReadOnly)
+                                         ? QString::fromLocal8Bit(comm.readAll()).trimmed()
+                                         : QString();
+                SetHostDrawsLabel(
+                    HostDrawsLabel(name, QFileInfo(proc + QStringLiteral("exe")).symLinkTarget()));
+            });
+}
+
+void SniStatusItem::SetHostDrawsLabel(bool draws) {
+    if (draws == m_hostDrawsLabel)
+        return;
+    m_hostDrawsLabel = draws;
+    if (m_iconCarriesTimeChanged)
+        m_iconCarriesTimeChanged();
+}
+
+void SniStatusItem::OnIconCarriesTimeChanged(std::function<void()> changed) {
+    m_iconCarriesTimeChanged = std::move(changed);
+}
+
+void SniStatusItem::Register() {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QLatin1String(kWatcherService), QStringLiteral("/StatusNotifierWatcher"),
+        QLatin1String(kWatcherService), QStringLiteral("RegisterStatusNotifierItem"));
+    call << m_service;
+    // Not waited for: the watcher calls back into us before it answers.
+    m_bus.asyncCall(call);
+    ++m_registrations;
+}
+
+void SniStatusItem::Emit(const char* signal, const QVariantList& args) {
+    if (!m_created)
+        return;
+    QDBusMessage message = QDBusMessage::createSignal(
+        QLatin1String(kItemPath), QLatin1String(kItemInterface), QLatin1String(signal));
+    message.setArguments(args);
+    m_bus.send(message);
+}
+
+void SniStatusItem::SendActionOn(int eventMask) {
+    m_eventMask = eventMask;
+}
+
+void SniStatusItem::SetTitle(const QString& title) {
+    // The title is refreshed often; only a change reaches the panel.
+    if (title == m_title)
+        return;
+    m_title = title;
+    Emit("NewToolTip");
+    Emit("XAyatanaNewLabel", {title, Tr(kLabelGuide)});
+}
+
+void SniStatusItem::SetImage(const QIcon& image) {
+    QList<QImage> images;
+    for (const int size : kStatusIconSizes) {
+        QImage picture = image.pixmap(QSize(size, size), 1.0).toImage();
+        if (picture.isNull()) {
+            picture = QImage(size, size, QImage::Format_ARGB32);
+            picture.fill(Qt::transparent);
+        } else if (picture.size() != QSize(size, size)) {
+            picture = picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+        picture.setDevicePixelRatio(1.0);
+        images.append(picture.convertToFormat(QImage::Format_ARGB32));
+    }
+    if (images == m_images)
+        return;
+    m_icon = image;
+    m_images = images;
+    WriteIconFile();
+    Emit("NewIcon");
+}
+
+void SniStatusItem::WriteIconFile() {
+    // Hosts that read icons from files keep them by name: each icon gets a
+    // file of its own, and the one before goes once the new one is there.
+    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        return;
+    folder += QStringLiteral("/orvanti-dozel");
+    if (!QDir().mkpath(folder))
+        return;
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (m_iconSerial == 0)
+        RemoveStaleIconFiles(folder);
+    const QString file = QStringLiteral("%1/icon-%2-%3-%4.png")
+                             .arg(folder)
+                             .arg(::getpid())
+                             .arg(m_number)
+                             .arg(++m_iconSerial);
+    // Written under a passing name and renamed, so that a host never reads
+    // half a file; not synced to disk (as a safe save would be): the file
+    // lives only as long as the program, and with the time in the icon it
+    // is written every minute.
+    const QString partial = file + QStringLiteral(".part");
+    QFile out(partial);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        !m_images.last().save(&out, "PNG")) {
+        out.remove();
+        return;
+    }
+    out.close();
+    if (!QFile::rename(partial, file)) {
+        QFile::remove(partial);
+        return;
+    }
+    const QString previous = m_iconFile;
+    m_iconFile = file;
+    if (!previous.isEmpty())
+        QFile::remove(previous);
+}
+
+void SniStatusItem::SetHighlightMode(bool) {
+    // Panels highlight an item while its menu is open by themselves.
+}
+
+void SniStatusItem::SetMenu(QMenu* menu) {
+    m_menu = menu;
+    if (m_menuExporter)
+        m_menuExporter->SetMenu(menu);
+}
+
+void SniStatusItem::PopMenu(int x, int y) {
+    // On Wayland a client cannot place a menu on the screen by itself: it
+    // would appear as a loose window. The panel draws the exported menu.
+    if (!m_menu || !IsX11())
+        return;
+    const QPoint at = (x == 0 && y == 0) ? QCursor::pos() : QPoint(x, y);
+    m_menu->popup(at);
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "tray/statusitem.h"
+
+#include <QDBusConnection>
+#include <QIcon>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class DBusMenuExporter;
+class QDBusServiceWatcher;
+class SniItemObject;
+
+// The status item as our own StatusNotifierItem on the session bus, for
+// panels with a StatusNotifierWatcher. Unlike the toolkit's tray icon it
+// carries the title as a label that panels of the indicator family draw
+// beside the icon (XAyatanaLabel), the icon at several sizes and as a PNG
+// file, and the menu exported over dbusmenu so the panel draws it. It pops
+// no windows of its own on Wayland.
+class SniStatusItem : public QObject, public StatusItem {
+    Q_OBJECT
+public:
+    // The widest title the program shows, so a panel that sizes the label
+    // by it keeps the label's width as the minutes go by.
+    static constexpr const char* kLabelGuide = "Break 9h 59m";
+
+    // bus: where the item lives (the session bus; a private one in tests).
+    // waitForWatcherMs: how long CreateMenu waits for a watcher to appear.
+    explicit SniStatusItem(const QDBusConnection& bus = QDBusConnection::sessionBus(),
+                           int waitForWatcherMs = 10000, QObject* parent = nullptr);
+    ~SniStatusItem() override;
+
+    // Whether a StatusNotifierWatcher is on the bus now.
+    static bool WatcherPresent(const QDBusConnection& bus);
+    // Waits (keeping events flowing) until a watcher is on the bus; false
+    // when none came within the time.
+    static bool WaitForWatcher(const QDBusConnection& bus, int timeoutMs);
+
+    bool CreateMenu() override;
+    void SendActionOn(int eventMask) override;
+    void SetTitle(const QString& title) override;
+    QString Title() const override { return m_title; }
+    void SetImage(const QIcon& image) override;
+    void SetHighlightMode(bool on) override;
+    void SetMenu(QMenu* menu) override;
+    // The icon carries the time unless the panel is known to draw the
+    // label: which one it is comes from the watcher's owner, looked up
+    // without waiting whenever a watcher appears.
+    bool IconCarriesTime() const override { return !m_hostDrawsLabel; }
+    void OnIconCarriesTimeChanged(std::function<void()> changed) override;
+
+    // Whether the program that owns the watcher is one known to draw the
+    // label beside the icon, from its process name (as /proc/PID/comm
+    // gives it, cut to 15 characters) and its executable's path (either
+    // may be empty when it cannot be read). Unknown programs draw none.
+    static bool HostDrawsLabel(const QString& processName, const QString& executable);
+    // What the last look-up found (false before it answered).
+    bool HostDrawsLabel() const { return m_hostDrawsLabel; }
+
+    // The bus name the item is known by, once created.
+    QString ServiceName() const { return m_service; }
+    // The PNG file IconName points at (empty before the first icon).
+    QString IconFile() const { return m_iconFile; }
+    // How many times the item registered with a watcher.
+    int Registrations() const { return m_registrations; }
+
+private:
+    friend class SniItemObject;
+    void Register();
+    // Finds the process that owns the watcher (its bus name; empty: ask the
+    // bus first) and whether it draws the label. Asynchronous.
+    void LookUpHost(const QString& owner);
+    void SetHostDrawsLabel(bool draws);
+    void Emit(const char* signal, const QVariantList& args = {});
+    void WriteIconFile();
+    // Pops the menu where the panel was clicked, where the display allows.
+    void PopMenu(int x, int y);
+
+    QDBusConnection m_bus;
+    int m_waitForWatcherMs;
+    QString m_service;
+    std::unique_ptr<SniItemObject> m_object;
+    std::unique_ptr<DBusMenuExporter> m_menuExporter;
+    QDBusServiceWatcher* m_watcher = nullptr;
+    QPointer<QMenu> m_menu;
+    int m_eventMask = 0;
+    QString m_title;
+    QIcon m_icon;
+    // The icon at each exported size, as the panel receives it.
+    QList<QImage> m_images;
+    QString m_iconFile;
+    int m_number = 0;
+    int m_iconSerial = 0;
+    int m_registrations = 0;
+    bool m_created = false;
+    bool m_hostDrawsLabel = false;
+    // Each look-up's number: an answer about a watcher that has gone since
+    // is dropped.
+    quint64 m_hostLookup = 0;
+    std::function<void()> m_iconCarriesTimeChanged;
+};
