@@ -80,7 +80,7 @@ double DrawMicroseconds(bool withTime) {
         for (int minutes = 1; minutes <= 59; ++minutes) {
             const QString time = withTime ? QString::number(minutes) : QString();
             clock.start();
-            const QIcon icon = Globals::IconFor(
+            const QIcon icon = Title::IconFor(
                 true, round % 2 ? CycleModes::ModeWork : CycleModes::ModeBreak, time);
             times.push_back(clock.nsecsElapsed());
             (void)icon;
@@ -107,7 +107,7 @@ int main(int argc, char* argv[]) {
     const int seconds = argc > 1 ? std::max(10, atoi(argv[1])) : 120;
 
     // Warm up (the pictures are read once), then time.
-    Globals::IconFor(true, CycleModes::ModeWork, QStringLiteral("0s"));
+    Title::IconFor(true, CycleModes::ModeWork, QStringLiteral("0s"));
     const double plainUs = DrawMicroseconds(false);
     const double timedUs = DrawMicroseconds(true);
     std::printf("icon drawing per refresh (%zu sizes, 16 to 64 px):\n",

@@ -67,7 +67,7 @@ void WatchQuitSignals(QObject* owner) {
     QObject::connect(notifier, &QSocketNotifier::activated, owner, [] {
         char byte;
         [[maybe_unused]] const auto got = ::read(g_signalPipe[0], &byte, 1);
-        Globals::DoQuit();
+        Quit::DoQuit();
     });
     struct sigaction action {};
     action.sa_handler = OnSignal;
@@ -120,7 +120,7 @@ int main(int argc, char* argv[]) {
     WatchQuitSignals(&app);
     QObject::connect(&instance, &SingleInstance::ActivationRequested, &app, &App::ShowPreferences);
     // The session is over when its bus goes.
-    QObject::connect(&instance, &SingleInstance::SessionEnded, &app, &Globals::DoQuit);
+    QObject::connect(&instance, &SingleInstance::SessionEnded, &app, &Quit::DoQuit);
     // Every way of quitting ends here: the preferences window is closed (and
     // stores the settings when it was loaded) before the program goes.
     QObject::connect(&application, &QCoreApplication::aboutToQuit, [] {

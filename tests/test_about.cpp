@@ -34,7 +34,7 @@ class VersionText : public ::testing::TestWithParam<VersionCase> {};
 
 TEST_P(VersionText, PadsTheMinorNumberToTwoDigits) {
     const VersionCase& c = GetParam();
-    EXPECT_EQ(Globals::GetVersionStr(c.major, c.minor), QLatin1String(c.text));
+    EXPECT_EQ(Version::GetVersionStr(c.major, c.minor), QLatin1String(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, VersionText,
@@ -156,7 +156,7 @@ TEST_F(AboutTest, ShowsTheProgramAndTheMaker) {
     EXPECT_EQ(window->stProgramName()->text(), QStringLiteral("Orvanti Dozel"));
     EXPECT_EQ(window->stVersion()->text(),
               QStringLiteral("Version ") +
-                  Globals::GetVersionStr(ORVANTI_VERSION_MAJOR, ORVANTI_VERSION_MINOR));
+                  Version::GetVersionStr(ORVANTI_VERSION_MAJOR, ORVANTI_VERSION_MINOR));
     // The build setting arrives as UTF-8 text, not as an escape sequence.
     EXPECT_EQ(window->stCopyright()->text(), QString::fromUtf8(ORVANTI_COPYRIGHT));
     EXPECT_FALSE(window->stCopyright()->text().contains(QLatin1Char('\\')));

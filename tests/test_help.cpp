@@ -59,7 +59,7 @@ TEST_F(HelpTest, OpensTheManualAsAFileUrl) {
     const QString folder = Folder(QStringLiteral("My Apps #1/Orvanti Dozel.app/Resources"));
     WriteManual(folder);
 
-    Globals::DoHelp(folder);
+    Help::DoHelp(folder);
 
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened[0].isLocalFile());
@@ -73,7 +73,7 @@ TEST_F(HelpTest, ADesktopThatCannotOpenItIsReported) {
     WriteManual(folder);
     openerAnswer = false;
 
-    Globals::DoHelp(folder);
+    Help::DoHelp(folder);
 
     EXPECT_EQ(opened.size(), 1);
     // The notice says where the manual is, so the user can open it by hand.
@@ -103,7 +103,7 @@ TEST_P(HelpWithoutManual, ShowsTheNoticeAndOpensNothing) {
     if (c.manualIsAFolder)
         Folder(QLatin1String(c.folder) + QStringLiteral("/help.pdf"));
 
-    Globals::DoHelp(folder);
+    Help::DoHelp(folder);
 
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(notes.calls,
@@ -113,10 +113,10 @@ TEST_P(HelpWithoutManual, ShowsTheNoticeAndOpensNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, HelpWithoutManual,
     ::testing::Values(
-        NoManualCase{"ManualMissing", "Resources", true, false, Globals::ManualMissingText},
-        NoManualCase{"ManualIsAFolder", "Resources", true, true, Globals::ManualMissingText},
-        NoManualCase{"NoResourcesFolder", nullptr, false, false, Globals::ManualFailedText},
-        NoManualCase{"FolderGone", "Gone/Resources", false, false, Globals::ManualFailedText}),
+        NoManualCase{"ManualMissing", "Resources", true, false, Help::ManualMissingText},
+        NoManualCase{"ManualIsAFolder", "Resources", true, true, Help::ManualMissingText},
+        NoManualCase{"NoResourcesFolder", nullptr, false, false, Help::ManualFailedText},
+        NoManualCase{"FolderGone", "Gone/Resources", false, false, Help::ManualFailedText}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The command itself looks in the program's resources folder.
@@ -124,7 +124,7 @@ TEST_F(HelpTest, TheCommandLooksInTheResourcesFolder) {
     const QString folder = ResourcesFolder();
     const QString manual = QDir(folder).filePath(QStringLiteral("help.pdf"));
 
-    Globals::DoHelp();
+    Help::DoHelp();
 
     if (!folder.isEmpty() && QFileInfo(manual).isFile()) {
         EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(manual)});
@@ -138,7 +138,7 @@ TEST_F(HelpTest, TheCommandLooksInTheResourcesFolder) {
 TEST_F(HelpTest, WebsiteOpensTheSiteOverHttpsAndReportsNothing) {
     openerAnswer = false; // whatever the browser does, the user is not told
 
-    Globals::OpenWebsite();
+    Version::OpenWebsite();
 
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0].toString(), QStringLiteral("https://") + QStringLiteral(ORVANTI_WEBSITE));

@@ -61,16 +61,16 @@ NotificationWindow* Current(Kind kind) {
 void ShowThroughService(Kind kind, const QString& text, bool autoDismiss = false) {
     switch (kind) {
     case Kind::Msg:
-        Globals::MsgUser(text, autoDismiss);
+        Notices::MsgUser(text, autoDismiss);
         break;
     case Kind::Notify:
-        Globals::NotifyUser(text, autoDismiss);
+        Notices::NotifyUser(text, autoDismiss);
         break;
     case Kind::NotifyBox:
-        Globals::NotifyBox(text);
+        Notices::NotifyBox(text);
         break;
     case Kind::Ask:
-        Globals::AskUser(text);
+        Notices::AskUser(text);
         break;
     }
 }
@@ -347,7 +347,7 @@ TEST_F(NotifyWindowsTest, ASecondNoticeWhileOneIsUpReusesItsWindowAndReturns) {
         seen = window;
         QTimer::singleShot(0, [&] {
             for (int i = 0; i < 3; ++i) {
-                Globals::NotifyUser(QStringLiteral("Second"), false);
+                Notices::NotifyUser(QStringLiteral("Second"), false);
                 ++secondReturned;
             }
             depthInSecond = QThread::currentThread()->loopLevel();
@@ -361,7 +361,7 @@ TEST_F(NotifyWindowsTest, ASecondNoticeWhileOneIsUpReusesItsWindowAndReturns) {
         });
     });
     const int depthOutside = QThread::currentThread()->loopLevel();
-    Globals::NotifyUser(QStringLiteral("First"), false);
+    Notices::NotifyUser(QStringLiteral("First"), false);
     EXPECT_EQ(secondReturned, 3);
     // Only the first notice's own loop runs.
     EXPECT_EQ(depthInSecond, depthOutside + 1);
@@ -376,17 +376,17 @@ TEST_F(NotifyWindowsTest, AskUserAnswersEachQuestionAfresh) {
         EXPECT_EQ(window->message(), QStringLiteral("Would you like to reset the counter?"));
         window->findChild<QPushButton*>(QStringLiteral("btnYes"))->click();
     });
-    EXPECT_TRUE(Globals::AskUser(QStringLiteral("Would you like to reset the counter?")));
+    EXPECT_TRUE(Notices::AskUser(QStringLiteral("Would you like to reset the counter?")));
 
     // The previous "Yes" does not carry over to a "No".
     WhenShown(Kind::Ask, [](NotificationWindow* window) {
         window->findChild<QPushButton*>(QStringLiteral("btnNo"))->click();
     });
-    EXPECT_FALSE(Globals::AskUser(QStringLiteral("Again?")));
+    EXPECT_FALSE(Notices::AskUser(QStringLiteral("Again?")));
 
     // Nor to a window closed by the desktop.
     WhenShown(Kind::Ask, [](NotificationWindow* window) { window->close(); });
-    EXPECT_FALSE(Globals::AskUser(QStringLiteral("Once more?")));
+    EXPECT_FALSE(Notices::AskUser(QStringLiteral("Once more?")));
 }
 
 // ---------------------------------------------------------------------------
@@ -422,7 +422,7 @@ TEST_P(MsgColour, ComesFromTheKeysOfTheMode) {
         shown = QColor(window->grab().toImage().pixel(10, 140));
         msg->btnOk()->click();
     });
-    Globals::MsgUser(QStringLiteral("Time to take a break from this computer!"), true,
+    Notices::MsgUser(QStringLiteral("Time to take a break from this computer!"), true,
                      StoredLook(c.mode));
     EXPECT_EQ(shown, c.coloured ? c.colour : defaultBackground);
 }
@@ -465,7 +465,7 @@ TEST_F(NotifyWindowsTest, EachNewMessageReadsTheColourAgain) {
         PutPref(QStringLiteral("BreakMsgColour"), QStringLiteral("#102030"));
         static_cast<MsgWindow*>(window)->btnOk()->click();
     });
-    Globals::MsgUser(QStringLiteral("One"), false, StoredLook(Cycle::ModeBreak));
+    Notices::MsgUser(QStringLiteral("One"), false, StoredLook(Cycle::ModeBreak));
     EXPECT_EQ(first, QColor(129, 238, 255));
 
     QColor second;
@@ -473,7 +473,7 @@ TEST_F(NotifyWindowsTest, EachNewMessageReadsTheColourAgain) {
         second = static_cast<MsgWindow*>(window)->backgroundColour();
         static_cast<MsgWindow*>(window)->btnOk()->click();
     });
-    Globals::MsgUser(QStringLiteral("Two"), false, StoredLook(Cycle::ModeBreak));
+    Notices::MsgUser(QStringLiteral("Two"), false, StoredLook(Cycle::ModeBreak));
     EXPECT_EQ(second, QColor(0x10, 0x20, 0x30));
 }
 
@@ -509,7 +509,7 @@ TEST_F(NotifyWindowsTest, BringToFrontActivatesOurWindowNotTheTrayIcon) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     other.hide();
     ActivationCounter trayActivations(&trayIcon);
-    Globals::BringToFront();
+    Notices::BringToFront();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&ours));
     EXPECT_TRUE(other.isHidden());
     EXPECT_EQ(trayActivations.count, 0);
@@ -521,11 +521,11 @@ TEST_F(NotifyWindowsTest, BringToFrontLeavesTheFocusWithAModalWindow) {
     ours.show();
     bool activeDuringBringToFront = false;
     WhenShown(Kind::NotifyBox, [&](NotificationWindow* window) {
-        Globals::BringToFront();
+        Notices::BringToFront();
         activeDuringBringToFront = QTest::qWaitForWindowActive(window);
         window->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
     });
-    Globals::NotifyBox(QStringLiteral("User manual was not found, it is missing."));
+    Notices::NotifyBox(QStringLiteral("User manual was not found, it is missing."));
     EXPECT_TRUE(activeDuringBringToFront);
 }
 

@@ -609,7 +609,7 @@ TEST_P(PlusMinus, StepsByOneWithinTheRange) {
     QTest::mousePress(qobject_cast<QWidget*>(window->Control(QLatin1String(GetParam().label))),
                       Qt::LeftButton);
     EXPECT_EQ(slider->value(), GetParam().expected);
-    EXPECT_EQ(text->text(), Globals::MinsToHM(GetParam().expected));
+    EXPECT_EQ(text->text(), Minutes::MinsToHM(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(

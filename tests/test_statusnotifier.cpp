@@ -203,11 +203,11 @@ protected:
 QIcon Icon(char state) {
     switch (state) {
     case 'W':
-        return Globals::IconFor(true, Cycle::ModeWork);
+        return Title::IconFor(true, Cycle::ModeWork);
     case 'B':
-        return Globals::IconFor(true, Cycle::ModeBreak);
+        return Title::IconFor(true, Cycle::ModeBreak);
     default:
-        return Globals::IconFor(false, Cycle::ModeWork);
+        return Title::IconFor(false, Cycle::ModeWork);
     }
 }
 
@@ -252,14 +252,14 @@ TEST_F(StatusNotifier, RegistersWithTheWatcherAndShowsEveryProperty) {
         EXPECT_EQ(pixmaps[i].width, size);
         EXPECT_EQ(pixmaps[i].height, size);
         EXPECT_TRUE(pixmaps[i].ToImage() ==
-                    QPixmap::fromImage(Globals::DiscIcon(Pictures::NSIconW(), size))
+                    QPixmap::fromImage(Title::DiscIcon(Pictures::NSIconW(), size))
                         .toImage()
                         .convertToFormat(QImage::Format_ARGB32))
             << size;
     }
     // The first bytes of a pixel are its alpha, then red: network order.
     const QByteArray& big = pixmaps.last().argb;
-    const QRgb middle = Globals::DiscIcon(Pictures::NSIconW(), 64).pixel(32, 32);
+    const QRgb middle = Title::DiscIcon(Pictures::NSIconW(), 64).pixel(32, 32);
     const int at = (32 * 64 + 32) * 4;
     EXPECT_EQ(uchar(big[at]), qAlpha(middle));
     EXPECT_EQ(uchar(big[at + 1]), qRed(middle));
@@ -351,8 +351,8 @@ TEST_F(StatusNotifier, TheGuideIsAtLeastAsWideAsEveryTitle) {
     const QString guide = QLatin1String(SniStatusItem::kLabelGuide);
     for (const int mode : {Cycle::ModeWork, Cycle::ModeBreak}) {
         for (int left = 1; left <= Cycle::MaxTargetSeconds; ++left) {
-            const QString title = Globals::MenuTitle(true, mode, Cycle::MaxTargetSeconds - left,
-                                                     Cycle::MaxTargetSeconds);
+            const QString title = Title::MenuTitle(true, mode, Cycle::MaxTargetSeconds - left,
+                                                   Cycle::MaxTargetSeconds);
             ASSERT_LE(title.trimmed().size(), guide.size()) << title.toStdString();
         }
     }

@@ -19,7 +19,7 @@ TEST(MinsToHM, HoursAndMinutes) {
     } cases[] = {{1, "1m"},    {59, "59m"},   {60, "1h "}, {61, "1h 1m"}, {90, "1h 30m"},
                  {120, "2h "}, {600, "10h "}, {0, "?"},    {-5, "?"}};
     for (const auto& c : cases)
-        EXPECT_EQ(Globals::MinsToHM(c.minutes).toStdString(), c.text) << c.minutes;
+        EXPECT_EQ(Minutes::MinsToHM(c.minutes).toStdString(), c.text) << c.minutes;
 }
 
 TEST(MenuTitle, ModeAndTimeLeft) {
@@ -41,9 +41,8 @@ TEST(MenuTitle, ModeAndTimeLeft) {
     };
     for (const auto& c : cases) {
         const int target = 36000;
-        EXPECT_EQ(
-            Globals::MenuTitle(c.running, c.mode, target - c.secondsLeft, target).toStdString(),
-            c.title)
+        EXPECT_EQ(Title::MenuTitle(c.running, c.mode, target - c.secondsLeft, target).toStdString(),
+                  c.title)
             << c.secondsLeft;
     }
 }
@@ -52,9 +51,9 @@ TEST(StatusIcon, EachStateIsItsPictureClippedToADiscAtEverySize) {
     ASSERT_FALSE(Pictures::NSIconW().isNull()) << "the pictures were not built";
     // Drawn large enough that no exported size is an enlargement.
     EXPECT_GE(Pictures::NSIconW().width(), 64);
-    const QIcon work = Globals::IconFor(true, Cycle::ModeWork);
-    const QIcon brk = Globals::IconFor(true, Cycle::ModeBreak);
-    const QIcon paused = Globals::IconFor(false, Cycle::ModeWork);
+    const QIcon work = Title::IconFor(true, Cycle::ModeWork);
+    const QIcon brk = Title::IconFor(true, Cycle::ModeBreak);
+    const QIcon paused = Title::IconFor(false, Cycle::ModeWork);
     for (const int size : kStatusIconSizes) {
         SCOPED_TRACE(size);
         const auto at = [size](const QIcon& icon) {
@@ -77,7 +76,7 @@ TEST(StatusIcon, EachStateIsItsPictureClippedToADiscAtEverySize) {
             // The same disc the picture makes at this size (as a pixmap holds
             // it, premultiplied).
             EXPECT_TRUE(icon.convertToFormat(QImage::Format_ARGB32) ==
-                        QPixmap::fromImage(Globals::DiscIcon(picture, size))
+                        QPixmap::fromImage(Title::DiscIcon(picture, size))
                             .toImage()
                             .convertToFormat(QImage::Format_ARGB32));
         }
@@ -109,7 +108,7 @@ TEST(StatusIcon, CarriesTheNumberTheTitleShows) {
         {"Work m", ""},      {"Work 5x", ""},       {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Globals::IconTime(QLatin1String(c.title)).toStdString(), c.time) << c.title;
+        EXPECT_EQ(Title::IconTime(QLatin1String(c.title)).toStdString(), c.time) << c.title;
 }
 
 TEST(StatusIcon, TheNumberChangesOnlyWhenTheTitleDoes) {
@@ -117,11 +116,11 @@ TEST(StatusIcon, TheNumberChangesOnlyWhenTheTitleDoes) {
     // while running, and it never changes between two equal titles, so it
     // costs no refresh the title does not already cost.
     const int target = Cycle::MaxTargetSeconds;
-    QString title = Globals::MenuTitle(true, CycleModes::ModeWork, 0, target);
-    QString time = Globals::IconTime(title);
+    QString title = Title::MenuTitle(true, CycleModes::ModeWork, 0, target);
+    QString time = Title::IconTime(title);
     for (int counter = 1; counter < target; ++counter) {
-        const QString nextTitle = Globals::MenuTitle(true, CycleModes::ModeWork, counter, target);
-        const QString nextTime = Globals::IconTime(nextTitle);
+        const QString nextTitle = Title::MenuTitle(true, CycleModes::ModeWork, counter, target);
+        const QString nextTime = Title::IconTime(nextTitle);
         ASSERT_FALSE(nextTime.isEmpty()) << nextTitle.toStdString();
         if (nextTitle == title) {
             ASSERT_EQ(nextTime, time) << nextTitle.toStdString();
@@ -156,14 +155,14 @@ TEST(StatusIcon, TwoTimesOfOneModeDifferInTheNumberAndKeepTheDisc) {
              {std::pair{CycleModes::ModeWork, Pictures::NSIconW()},
               std::pair{CycleModes::ModeBreak, Pictures::NSIconB()}}) {
             const auto at = [size, mode = mode](const char* time) {
-                return Globals::IconFor(true, mode, QLatin1String(time))
+                return Title::IconFor(true, mode, QLatin1String(time))
                     .pixmap(QSize(size, size), 1.0)
                     .toImage()
                     .convertToFormat(QImage::Format_ARGB32);
             };
             const QImage first = at("59");
             const QImage second = at("58");
-            const QImage plain = Globals::DiscIcon(picture, size);
+            const QImage plain = Title::DiscIcon(picture, size);
             ASSERT_EQ(first.size(), QSize(size, size));
 
             // The number area differs, and only where the digits differ:
@@ -204,8 +203,8 @@ TEST(StatusIcon, TwoTimesOfOneModeDifferInTheNumberAndKeepTheDisc) {
         const auto paused = [size](const QIcon& icon) {
             return icon.pixmap(QSize(size, size), 1.0).toImage();
         };
-        EXPECT_EQ(paused(Globals::IconFor(false, CycleModes::ModeWork, QStringLiteral("59"))),
-                  paused(Globals::IconFor(false, CycleModes::ModeWork)));
+        EXPECT_EQ(paused(Title::IconFor(false, CycleModes::ModeWork, QStringLiteral("59"))),
+                  paused(Title::IconFor(false, CycleModes::ModeWork)));
     }
 }
 

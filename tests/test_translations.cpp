@@ -268,9 +268,9 @@ TEST_P(EveryLanguage, TheStatusTitleGuideIsTheWidestTitle) {
     const QString guide = Tr("Break 9h 59m");
     const int longest = 9 * 3600 + 59 * 60;
     const QString titles[] = {
-        Globals::MenuTitle(true, CycleModes::ModeWork, 0, longest),
-        Globals::MenuTitle(true, CycleModes::ModeBreak, 0, longest),
-        Globals::MenuTitle(false, CycleModes::ModeWork, 0, longest),
+        Title::MenuTitle(true, CycleModes::ModeWork, 0, longest),
+        Title::MenuTitle(true, CycleModes::ModeBreak, 0, longest),
+        Title::MenuTitle(false, CycleModes::ModeWork, 0, longest),
     };
     int widest = 0;
     for (const QString& title : titles) {

@@ -46,8 +46,8 @@ QImage TrayPicture() {
     menu.adjustSize();
     const QPixmap menuPicture = menu.grab();
 
-    const QImage icon = Globals::IconFor(true, Cycle::ModeWork).pixmap(16).toImage();
-    const QString title = Globals::MenuTitle(true, Cycle::ModeWork, 60, 3600);
+    const QImage icon = Title::IconFor(true, Cycle::ModeWork).pixmap(16).toImage();
+    const QString title = Title::MenuTitle(true, Cycle::ModeWork, 60, 3600);
     QFont font = QApplication::font();
     const QFontMetrics metrics(font);
     const int panelHeight = 28;

@@ -184,11 +184,11 @@ void AboutWindow::Event_Open() {
     Canvas1()->setPixmap(
         Pictures::ForScreen(picture, Pictures::App48Dense(), 48, devicePixelRatioF()));
     Canvas1()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    stCopyright()->setText(Globals::CopyrightNotice());
+    stCopyright()->setText(Version::CopyrightNotice());
     stProgramName()->setText(QStringLiteral("Orvanti Dozel"));
-    stVersion()->setText(Tr("Version ") + Globals::GetVersionStr());
-    stEmail()->setText(Globals::SupportEmail());
-    stURL()->setText(Globals::WebsiteHost());
+    stVersion()->setText(Tr("Version ") + Version::GetVersionStr());
+    stEmail()->setText(Version::SupportEmail());
+    stURL()->setText(Version::WebsiteHost());
     for (QLabel* label : {stProgramName(), stVersion(), stCopyright(), stEmail(), stURL()})
         FitCaption(label);
 }
@@ -207,7 +207,7 @@ void AboutWindow::stEmail_MouseExit() {
 }
 
 void AboutWindow::stURL_MouseDown() {
-    Globals::OpenWebsite();
+    Version::OpenWebsite();
 }
 
 void AboutWindow::stURL_MouseEnter() {

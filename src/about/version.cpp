@@ -3,7 +3,7 @@
 #include "buildinfo.h"
 #include "desktop/shell.h"
 
-namespace Globals {
+namespace Version {
 
 QString GetVersionStr() {
     return GetVersionStr(ORVANTI_VERSION_MAJOR, ORVANTI_VERSION_MINOR);
@@ -36,4 +36,4 @@ void OpenWebsite() {
     SupShell::OpenUrl(WebsiteUrl());
 }
 
-} // namespace Globals
+} // namespace Version

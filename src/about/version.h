@@ -6,7 +6,7 @@
 // What the build supplies about the program and its maker (see the top
 // CMakeLists.txt): the version, the copyright notice, the support e-mail
 // address and the web site.
-namespace Globals {
+namespace Version {
 
 // The version as "<major>.<minor>", the minor number at least two digits:
 // 1.00, 3.07, 3.12, 3.100. No fix or pre-release numbers.
@@ -25,4 +25,4 @@ QUrl WebsiteUrl();
 // Opens the maker's web site in the default web browser.
 void OpenWebsite();
 
-} // namespace Globals
+} // namespace Version

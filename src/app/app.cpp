@@ -81,11 +81,11 @@ const MenuRow kRows[] = {
      }},
     {"Help",
      [](App&, MyNSMenuItem&) {
-         Globals::DoHelp();
+         Help::DoHelp();
      }},
     {"Website",
      [](App&, MyNSMenuItem&) {
-         Globals::OpenWebsite();
+         Version::OpenWebsite();
      }},
     {"About",
      [](App&, MyNSMenuItem& entry) {
@@ -93,7 +93,7 @@ const MenuRow kRows[] = {
      }},
     {"Quit Orvanti Dozel",
      [](App&, MyNSMenuItem&) {
-         Globals::DoQuit();
+         Quit::DoQuit();
      }},
 };
 
@@ -124,11 +124,11 @@ App* App::Instance() {
 }
 
 bool App::Quitting() {
-    return Globals::Quitting();
+    return Quit::Quitting();
 }
 
 void App::SetQuitting() {
-    Globals::SetQuitting();
+    Quit::SetQuitting();
 }
 
 void App::ShowTitle(const QString& title, bool running, int mode) {
@@ -141,8 +141,8 @@ void App::ShowTitle(const QString& title, bool running, int mode) {
 
 QIcon App::IconOf(const QString& title, bool running, int mode) const {
     if (!statusitem || !statusitem->IconCarriesTime())
-        return Globals::IconFor(running, mode);
-    return Globals::IconFor(running, mode, Globals::IconTime(title));
+        return Title::IconFor(running, mode);
+    return Title::IconFor(running, mode, Title::IconTime(title));
 }
 
 void App::ShowPreferences() {
@@ -155,7 +155,7 @@ void App::ShowPreferences() {
     m_preferencesAsked = false;
     PreferencesWindow* window = PreferencesWindow::Instance();
     if (window->isVisible()) {
-        Globals::BringToFront();
+        Notices::BringToFront();
         return;
     }
     window->LoadEverything();
@@ -163,7 +163,9 @@ void App::ShowPreferences() {
 }
 
 void App::Event_Open() {
-    using namespace Globals;
+    using namespace Notices;
+    using namespace Quit;
+    using namespace Title;
 
     // 1. First run: no settings file yet.
     if (PrefFileName().isEmpty()) {

@@ -44,7 +44,7 @@ std::optional<int> Handle(int argc, const char* const* argv) {
         return 0;
     }
     if (argc == 2 && IsVersion(first)) {
-        std::fprintf(stdout, "orvanti-dozel %s\n", qPrintable(Globals::GetVersionStr()));
+        std::fprintf(stdout, "orvanti-dozel %s\n", qPrintable(Version::GetVersionStr()));
         return 0;
     }
     // One line naming the first argument that is not understood.

@@ -168,7 +168,7 @@ void Cycle::DoPostpone(int minutes) {
 }
 
 void Cycle::MakeMenuTitle() {
-    m_shownTitle = Globals::MenuTitle(Running(), m_mode, m_counter, m_target);
+    m_shownTitle = Title::MenuTitle(Running(), m_mode, m_counter, m_target);
     emit TitleChanged(m_shownTitle, Running(), m_mode);
 }
 
@@ -179,7 +179,7 @@ int Cycle::QuietTicks() const {
     // quiet when that title is the one shown and it does not end the period.
     int quiet = 0;
     while (quiet < 3600 && m_counter + quiet + 1 < m_target &&
-           Globals::MenuTitle(true, m_mode, m_counter + quiet, m_target) == m_shownTitle)
+           Title::MenuTitle(true, m_mode, m_counter + quiet, m_target) == m_shownTitle)
         ++quiet;
     return quiet;
 }

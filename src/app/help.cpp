@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace Globals {
+namespace Help {
 
 QString ManualFailedNotice(const QString& manual) {
     return QLatin1String(ManualFailedText) +
@@ -23,7 +23,7 @@ void DoHelp(const QString& resourcesFolder) {
     // No resources folder means the way to the manual is broken, which is
     // told apart from a folder that merely lacks the manual.
     if (resourcesFolder.isEmpty() || !QFileInfo(resourcesFolder).isDir()) {
-        NotifyBox(QLatin1String(ManualFailedText));
+        Notices::NotifyBox(QLatin1String(ManualFailedText));
         return;
     }
     // The manual in the language the program shows, where it has an edition.
@@ -32,13 +32,13 @@ void DoHelp(const QString& resourcesFolder) {
     if (!QFileInfo(manual).isFile())
         manual = QDir(resourcesFolder).filePath(QStringLiteral("help.pdf"));
     if (!QFileInfo(manual).isFile()) {
-        NotifyBox(QLatin1String(ManualMissingText));
+        Notices::NotifyBox(QLatin1String(ManualMissingText));
         return;
     }
     // Without a desktop opener (no xdg-open, no PDF application) the user
     // can still read the manual, given where it is.
     if (!SupShell::OpenWithPreview(manual))
-        NotifyBox(ManualFailedNotice(QFileInfo(manual).absoluteFilePath()));
+        Notices::NotifyBox(ManualFailedNotice(QFileInfo(manual).absoluteFilePath()));
 }
 
-} // namespace Globals
+} // namespace Help

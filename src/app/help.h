@@ -8,7 +8,7 @@
 #include <QString>
 
 // The tray menu's Help command: the user manual in the desktop's PDF viewer.
-namespace Globals {
+namespace Help {
 
 inline constexpr const char* ManualMissingText = "User manual was not found, it is missing.";
 inline constexpr const char* ManualFailedText = "Unable to open the user manual.";
@@ -23,4 +23,4 @@ void DoHelp();
 // The same with the resources folder given; empty text means there is none.
 void DoHelp(const QString& resourcesFolder);
 
-} // namespace Globals
+} // namespace Help

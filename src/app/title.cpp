@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-namespace Globals {
+namespace Title {
 
 QString MenuTitle(bool running, int mode, int counter, int target) {
     if (!running)
@@ -23,7 +23,7 @@ QString MenuTitle(bool running, int mode, int counter, int target) {
     if (secondsLeft <= 59)
         return prefix + QString::number(secondsLeft) + QLatin1Char('s');
     const int minutesLeft = (secondsLeft + 59) / 60;
-    return prefix + MinsToHM(minutesLeft);
+    return prefix + Minutes::MinsToHM(minutesLeft);
 }
 
 QImage DiscIcon(const QImage& picture, int size) {
@@ -203,4 +203,4 @@ QIcon IconFor(bool running, int mode, const QString& time) {
     return icon;
 }
 
-} // namespace Globals
+} // namespace Title

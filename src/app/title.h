@@ -6,7 +6,7 @@
 
 // The status item's title and icon, from the cycle state (mode as
 // CycleModes::ModeWork or CycleModes::ModeBreak).
-namespace Globals {
+namespace Title {
 
 // The icon for a state: its picture clipped to a disc 16 pixels across, and
 // to larger discs at each of the status item's other sizes. With a time
@@ -24,4 +24,4 @@ QImage DiscIcon(const QImage& picture, int size);
 // The status title for the given state.
 QString MenuTitle(bool running, int mode, int counter, int target);
 
-} // namespace Globals
+} // namespace Title

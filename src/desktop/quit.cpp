@@ -6,7 +6,7 @@ namespace {
 bool g_quitting = false;
 } // namespace
 
-namespace Globals {
+namespace Quit {
 
 void DoQuit() {
     SetQuitting();
@@ -21,4 +21,4 @@ void SetQuitting() {
     g_quitting = true;
 }
 
-} // namespace Globals
+} // namespace Quit

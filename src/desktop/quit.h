@@ -3,7 +3,7 @@
 // Quitting the program: every way of quitting (the tray menu, the preferences
 // window's menu, a signal) asks here, and start-up stops going on once a quit
 // has been asked for.
-namespace Globals {
+namespace Quit {
 
 // Marks the program as quitting and ends the application's event loop.
 void DoQuit();
@@ -11,4 +11,4 @@ void DoQuit();
 bool Quitting();
 void SetQuitting();
 
-} // namespace Globals
+} // namespace Quit

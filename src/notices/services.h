@@ -42,7 +42,7 @@ void SetNotificationServices(NotificationServices* services);
 // The services installed, or nullptr when the real ones are in use.
 NotificationServices* InstalledNotificationServices();
 
-namespace Globals {
+namespace Notices {
 inline void MsgUser(const QString& text, bool autoDismiss, const MessageLook& look = {}) {
     Notifications().MsgUser(text, autoDismiss, look);
 }
@@ -65,4 +65,4 @@ inline void Speak(const QString& text) {
 inline void BringToFront() {
     Notifications().BringToFront();
 }
-} // namespace Globals
+} // namespace Notices

@@ -69,7 +69,7 @@ MenuBar1::MenuBar1(QWidget* parent) : QMenuBar(parent) {
         item->setObjectName(name);
         if (name == QLatin1String("FileQuit")) {
             item->setMenuRole(QAction::QuitRole);
-            connect(item, &QAction::triggered, this, [] { Globals::DoQuit(); });
+            connect(item, &QAction::triggered, this, [] { Quit::DoQuit(); });
         } else if (IsEditCommand(name) && !item->isSeparator()) {
             connect(item, &QAction::triggered, this, [this, name] { RunEditCommand(name); });
         }

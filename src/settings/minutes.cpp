@@ -1,6 +1,6 @@
 #include "settings/minutes.h"
 
-namespace Globals {
+namespace Minutes {
 
 QString MinsToHM(int minutes) {
     if (qint64(minutes) * 60 <= 0)
@@ -15,4 +15,4 @@ QString MinsToHM(int minutes) {
     return text;
 }
 
-} // namespace Globals
+} // namespace Minutes

@@ -2,10 +2,10 @@
 
 #include <QString>
 
-namespace Globals {
+namespace Minutes {
 
 // Minutes as "1h 30m", "59m", "2h " (note the blank) or "?" when not above 0,
 // for the status title and the preferences window.
 QString MinsToHM(int minutes);
 
-} // namespace Globals
+} // namespace Minutes

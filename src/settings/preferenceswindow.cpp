@@ -344,7 +344,7 @@ void PreferencesWindow::LoadEverything() {
     for (QObject* control : std::as_const(m_controls))
         blockers.push_back(std::make_unique<QSignalBlocker>(control));
 
-    Globals::BringToFront();
+    Notices::BringToFront();
     DoTitle();
     setWindowTitle(windowTitle() + Tr(" - Preferences"));
     stInfo()->clear();
@@ -369,9 +369,9 @@ void PreferencesWindow::LoadEverything() {
     m_origWM = slWork()->value();
     m_origBM = slBreak()->value();
     slPostpone()->setEnabled(true);
-    stWork()->setText(Globals::MinsToHM(slWork()->value()));
-    stBreak()->setText(Globals::MinsToHM(slBreak()->value()));
-    stPostpone()->setText(Globals::MinsToHM(slPostpone()->value()));
+    stWork()->setText(Minutes::MinsToHM(slWork()->value()));
+    stBreak()->setText(Minutes::MinsToHM(slBreak()->value()));
+    stPostpone()->setText(Minutes::MinsToHM(slPostpone()->value()));
     stWorkLevel()->setText(QString::number(WorkVolume()->value()));
     stBreakLevel()->setText(QString::number(BreakVolume()->value()));
 
@@ -420,7 +420,7 @@ void PreferencesWindow::SaveSettings(bool closing) {
             if (closing)
                 std::fprintf(stderr, "orvanti-dozel: %s\n", qPrintable(notice));
             else
-                Globals::NotifyUser(notice, false);
+                Notices::NotifyUser(notice, false);
         }
     }
 
@@ -438,7 +438,7 @@ void PreferencesWindow::SaveSettings(bool closing) {
         changed = true;
         m_origBM = brk;
     }
-    if (changed && Globals::AskUser(QLatin1String(kResetQuestion)) && g_cycle)
+    if (changed && Notices::AskUser(QLatin1String(kResetQuestion)) && g_cycle)
         g_cycle->RestartPeriod();
 }
 
@@ -515,15 +515,15 @@ void PreferencesWindow::btnClose_Action() {
 }
 
 void PreferencesWindow::slWork_ValueChanged() {
-    stWork()->setText(Globals::MinsToHM(slWork()->value()));
+    stWork()->setText(Minutes::MinsToHM(slWork()->value()));
 }
 
 void PreferencesWindow::slBreak_ValueChanged() {
-    stBreak()->setText(Globals::MinsToHM(slBreak()->value()));
+    stBreak()->setText(Minutes::MinsToHM(slBreak()->value()));
 }
 
 void PreferencesWindow::slPostpone_ValueChanged() {
-    stPostpone()->setText(Globals::MinsToHM(slPostpone()->value()));
+    stPostpone()->setText(Minutes::MinsToHM(slPostpone()->value()));
 }
 
 void PreferencesWindow::StepSlider(QSlider* slider, int step) {
@@ -578,7 +578,7 @@ void PreferencesWindow::edWorkSound_Change() {
 }
 
 void PreferencesWindow::btnPlayWork_Action() {
-    Globals::PlaySound(edWorkSound()->currentText(), WorkVolume()->value());
+    Notices::PlaySound(edWorkSound()->currentText(), WorkVolume()->value());
 }
 
 void PreferencesWindow::WorkVolume_ValueChanged() {
@@ -608,7 +608,7 @@ void PreferencesWindow::edBreakSound_Change() {
 }
 
 void PreferencesWindow::btnPlayBreak_Action() {
-    Globals::PlaySound(edBreakSound()->currentText(), BreakVolume()->value());
+    Notices::PlaySound(edBreakSound()->currentText(), BreakVolume()->value());
 }
 
 void PreferencesWindow::BreakVolume_ValueChanged() {

@@ -194,7 +194,7 @@ bool PutPref(const QString& key, const QString& value) {
         // After the caller's step (a slider's move, say) is done.
         QTimer::singleShot(0, [reason, generation = g_generation] {
             if (generation == g_generation)
-                Globals::NotifyUser(FailureNotice(reason), false);
+                Notices::NotifyUser(FailureNotice(reason), false);
         });
     }
     return false;
@@ -217,7 +217,7 @@ void TellFailure(const QString& reason, bool quitting) {
         std::fprintf(stderr, "orvanti-dozel: %s\n", qPrintable(WhatFailed(reason)));
         return;
     }
-    Globals::NotifyUser(FailureNotice(reason), false);
+    Notices::NotifyUser(FailureNotice(reason), false);
 }
 
 bool HasUnsaved() {
