@@ -206,6 +206,20 @@ TEST_F(Audio, TheBreakTextIsSpoken) {
     EXPECT_GE(Span(heard, kSilence), 1.0);
 }
 
+// With no speech service (none runs here) only the built-in English voice
+// is left: a German text is not spelled out with it, and the English text
+// after it is heard.
+TEST_F(Audio, AGermanTextWithoutTheSpeechServiceIsNotHeard) {
+    Recording german, after;
+    const QString text =
+        QString::fromUtf8("Zeit f\xC3\xBCr eine Pause. Steh auf und geh ein paar Schritte.");
+    ASSERT_NO_FATAL_FAILURE(Hear({"speakin", "de", text}, 4.0, &german));
+    EXPECT_EQ(german.SoundingSeconds(kSilence), 0.0) << "the German text was spoken in English";
+    ASSERT_NO_FATAL_FAILURE(
+        Hear({"speakin", "de", text, "speakin", "en", kBreakText}, 8.0, &after));
+    EXPECT_GE(after.SoundingSeconds(kSilence), 1.0) << "the English text after it was not heard";
+}
+
 TEST_F(Audio, ASecondTextWaitsForTheFirst) {
     Recording once, twice;
     ASSERT_NO_FATAL_FAILURE(Hear({"speak", kBreakText}, 8.0, &once));
