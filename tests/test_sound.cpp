@@ -370,6 +370,20 @@ TEST(AudioHelperClient, SendsCommandsAndStartsAnEndedHelperAgain) {
               QStringLiteral("say ") + QString::fromLatin1(text.toUtf8().toBase64()));
     ASSERT_TRUE(Eventually([&] { return audio->HelperPid() == 0; }));
 
+    // The text's language follows it; one that could break the line is
+    // left out (the text is then spoken as English, or not at all).
+    audio->Speak(text, QStringLiteral("pt-BR"));
+    ASSERT_TRUE(Eventually([&] { return Lines(log).size() == 3; }));
+    ASSERT_TRUE(Eventually([&] { return audio->HelperPid() == 0; }));
+    audio->Speak(text, QStringLiteral("de x"));
+    ASSERT_TRUE(Eventually([&] { return Lines(log).size() == 4; }));
+    EXPECT_EQ(Lines(log).value(2), QStringLiteral("say ") +
+                                       QString::fromLatin1(text.toUtf8().toBase64()) +
+                                       QStringLiteral(" pt-BR"));
+    EXPECT_EQ(Lines(log).value(3),
+              QStringLiteral("say ") + QString::fromLatin1(text.toUtf8().toBase64()));
+    ASSERT_TRUE(Eventually([&] { return audio->HelperPid() == 0; }));
+
     qputenv("ORVANTI_AUDIO_HELPER", QFile::encodeName(dir.filePath(QStringLiteral("missing"))));
     audio->PlayFrom(folder, QStringLiteral("Glass"), 40);
     audio->Speak(text);

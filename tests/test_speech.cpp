@@ -174,7 +174,11 @@ class FakeEngine : public SpeechEngine {
 public:
     FakeEngine(QObject* parent, QStringList* log) : SpeechEngine(parent), m_log(log) {}
 
-    void Add(const QString& phrase) override {
+    // Speaks every language unless told which.
+    bool Speaks(const QString& language) const override { return !speaks || speaks(language); }
+    void Add(const QString& phrase, const QString& language) override {
+        EXPECT_TRUE(Speaks(language)) << "given a phrase in " << language.toStdString();
+        languagesGiven.append(language);
         held.push_back(phrase);
         mostHeld = std::max(mostHeld, int(held.size()));
         m_log->append(phrase);
@@ -196,6 +200,8 @@ public:
         emit Failed();
     }
 
+    std::function<bool(const QString&)> speaks;
+    QStringList languagesGiven;
     QStringList held;
     int mostHeld = 0;
     int stops = 0;
@@ -215,7 +221,11 @@ protected:
             },
             [this, withFallback](QObject* parent) -> SpeechEngine* {
                 ++fallbackMade;
-                return withFallback ? fallback = new FakeEngine(parent, &fallbackLog) : nullptr;
+                if (!withFallback)
+                    return nullptr;
+                fallback = new FakeEngine(parent, &fallbackLog);
+                fallback->speaks = fallbackSpeaks;
+                return fallback;
             },
             nullptr);
     }
@@ -229,6 +239,7 @@ protected:
     std::unique_ptr<SpeechQueue> queue;
     FakeEngine* first = nullptr;
     FakeEngine* fallback = nullptr;
+    std::function<bool(const QString&)> fallbackSpeaks; // given to each fallback made
     QStringList firstLog, fallbackLog;
     int firstMade = 0, fallbackMade = 0;
 };
@@ -362,6 +373,77 @@ TEST_F(Queue, QuittingStopsSpeech) {
     EXPECT_FALSE(queue->IsBusy());
     EXPECT_TRUE(first->held.isEmpty());
 }
+
+// A text in another language than English is spoken by the speech service
+// (which has the voice for it, or passes it over), never by the built-in
+// English voice: not when the service is missing, nor when it fails half way.
+struct LanguageCase {
+    const char* name;
+    QString language;
+    bool service;       // the speech service answers
+    bool serviceBreaks; // ... and fails after the first phrase
+    QStringList byService;
+    QStringList byBuiltIn;
+};
+
+class Languages : public Queue, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(Languages, AreSpokenOnlyByAVoiceForThem) {
+    const LanguageCase& c = GetParam();
+    // The fallback speaks the languages the built-in voice speaks.
+    auto builtIn = std::make_shared<BuiltInVoiceEngine>(nullptr);
+    fallbackSpeaks = [builtIn](const QString& l) {
+        return builtIn->Speaks(l);
+    };
+    Make(c.service);
+    queue->Say("One. Two. Three.", c.language);
+    if (first && fallbackMade == 0) {
+        EXPECT_EQ(first->languagesGiven.value(0), c.language) << "the service got no language";
+        first->Hear();
+        if (c.serviceBreaks)
+            first->Break();
+        else
+            HearAll(first);
+    }
+    if (fallback)
+        HearAll(fallback);
+    EXPECT_EQ(firstLog, c.byService);
+    EXPECT_EQ(fallbackLog, c.byBuiltIn);
+    EXPECT_FALSE(queue->IsBusy()) << "the text was left hanging";
+
+    // An English text after it is spoken as ever.
+    queue->Say("After.");
+    FakeEngine* speaking = c.service ? first : fallback;
+    ASSERT_NE(speaking, nullptr);
+    EXPECT_EQ(speaking->held, QStringList({"After."}));
+    EXPECT_EQ(speaking->languagesGiven.last(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Speech, Languages,
+    ::testing::Values(
+        LanguageCase{"EnglishByTheService", "en", true, false, {"One.", "Two.", "Three."}, {}},
+        LanguageCase{"NoTagIsEnglish", "", true, false, {"One.", "Two.", "Three."}, {}},
+        LanguageCase{"GermanByTheService", "de", true, false, {"One.", "Two.", "Three."}, {}},
+        LanguageCase{
+            "EnglishWithoutTheService", "en-GB", false, false, {}, {"One.", "Two.", "Three."}},
+        LanguageCase{"GermanWithoutTheServiceIsNotSpoken", "de", false, false, {}, {}},
+        LanguageCase{"ChineseWithoutTheServiceIsNotSpoken", "zh-CN", false, false, {}, {}},
+        LanguageCase{"EnglishGoesOnWhenTheServiceFails",
+                     "en",
+                     true,
+                     true,
+                     {"One.", "Two.", "Three."},
+                     {"Two.", "Three."}},
+        LanguageCase{"BrazilianStopsWhenTheServiceFails",
+                     "pt-BR",
+                     true,
+                     true,
+                     {"One.", "Two.", "Three."},
+                     {}}),
+    [](const ::testing::TestParamInfo<LanguageCase>& info) {
+        return std::string(info.param.name);
+    });
 
 // ---- The built-in voice ---------------------------------------------------------
 

@@ -41,7 +41,7 @@ SpeechQueue::~SpeechQueue() {
     DropEngine();
 }
 
-void SpeechQueue::Say(const QString& text) {
+void SpeechQueue::Say(const QString& text, const QString& language) {
     if (!Speech::HasWords(text))
         return;
     // The text being spoken is walked where it lies; what waits behind it
@@ -58,7 +58,7 @@ void SpeechQueue::Say(const QString& text) {
         }
     }
     m_waitingChars += kept.size();
-    m_waiting.push_back(std::move(kept));
+    m_waiting.push_back({std::move(kept), language});
     Feed();
 }
 
@@ -146,13 +146,20 @@ void SpeechQueue::Feed() {
                 }
                 return;
             }
-            m_current = Speech::PhraseCursor(m_waiting.front());
-            m_waitingChars -= m_waiting.front().size();
+            m_current = Speech::PhraseCursor(m_waiting.front().text);
+            m_currentLanguage = m_waiting.front().language;
+            m_waitingChars -= m_waiting.front().text.size();
             m_waiting.pop_front();
             continue;
         }
-        m_inEngine.push_back(phrase);
-        m_engine->Add(phrase);
+        if (!m_engine->Speaks(m_currentLanguage)) {
+            // No voice for the language here: the rest of the text is not
+            // spoken.
+            m_current = Speech::PhraseCursor();
+            continue;
+        }
+        m_inEngine.push_back({phrase, m_currentLanguage});
+        m_engine->Add(phrase, m_currentLanguage);
         if (!m_engine)
             return; // it failed at once
     }
@@ -165,7 +172,7 @@ void SpeechQueue::OnPhraseDone() {
 }
 
 void SpeechQueue::OnFailed() {
-    std::deque<QString> unheard;
+    std::deque<Text> unheard;
     unheard.swap(m_inEngine);
     const bool wasFallback = m_onFallback;
     DropEngine();
@@ -176,9 +183,11 @@ void SpeechQueue::OnFailed() {
             StopAll();
             return;
         }
-        for (const QString& phrase : unheard) {
+        for (const Text& phrase : unheard) {
+            if (!m_engine->Speaks(phrase.language))
+                continue; // not said rather than said wrongly
             m_inEngine.push_back(phrase);
-            m_engine->Add(phrase);
+            m_engine->Add(phrase.text, phrase.language);
             if (!m_engine)
                 return;
         }

@@ -18,7 +18,10 @@ class SpeechEngine;
 // installed and answers; otherwise, or when it stops answering, the built-in
 // voice does. Texts go to the engine a phrase at a time, at most two phrases
 // ahead of what is heard, so memory stays the same whatever a text's length.
-// When the program quits, speech stops at once. Without a working engine or
+// Each text has its language: the service speaks it with its voice for that
+// language, and says nothing of it when it has none; the built-in voice
+// speaks English texts only, rather than spell another language out with an
+// English voice. When the program quits, speech stops at once. Without a working engine or
 // audio output nothing is heard and nothing is reported.
 //
 // The queue and its engine come into being at the first text, so the speech
@@ -39,8 +42,9 @@ public:
     // Makes the engine ready before the first text: the speech service may
     // need a few seconds to start.
     void Prepare();
-    // Queues the text. A text with no letter or digit is not spoken.
-    void Say(const QString& text);
+    // Queues the text, in the language of the BCP 47 tag (empty: English).
+    // A text with no letter or digit is not spoken.
+    void Say(const QString& text, const QString& language = QString());
     // Drops every text, the one being spoken included.
     void StopAll();
 
@@ -67,12 +71,18 @@ private:
     void OnPhraseDone();
     void OnFailed();
 
+    struct Text {
+        QString text;
+        QString language;
+    };
+
     EngineFactory m_makeFirst;
     EngineFactory m_makeFallback;
     QPointer<SpeechEngine> m_engine;
     bool m_onFallback = false;
-    std::deque<QString> m_waiting;  // texts not yet begun
+    std::deque<Text> m_waiting;     // texts not yet begun
     qsizetype m_waitingChars = 0;   // of the texts in m_waiting
     Speech::PhraseCursor m_current; // the rest of the text being spoken
-    std::deque<QString> m_inEngine; // phrases the engine holds, oldest first
+    QString m_currentLanguage;      // and its language
+    std::deque<Text> m_inEngine;    // phrases the engine holds, oldest first
 };

@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <optional>
 
 extern "C" {
 #include <flite/flite.h>
@@ -57,6 +59,47 @@ public:
         }
         m_wake.notify_one();
     }
+    // Says the text in the language on the link's thread: the service's id
+    // for it, PassedOver when the service has no voice for the language, or
+    // -1 when the call failed.
+    static constexpr int PassedOver = -3;
+    int Say(SPDConnection* connection, const QByteArray& text, const QString& language) {
+        if (!Alive(connection))
+            return -1;
+        if (Speech::IsEnglish(language)) {
+            // English leaves the service's language as the user set it,
+            // unless another text changed it.
+            if (m_language.has_value()) {
+                if (spd_set_language(connection, "en") != 0)
+                    return -1;
+                m_language.reset();
+            }
+        } else {
+            const QString primary = Speech::PrimaryLanguage(language);
+            auto known = m_hasVoice.find(primary);
+            if (known == m_hasVoice.end()) {
+                // The output module's voices, asked once a language: a
+                // short list, in one reply.
+                SPDVoice** voices = spd_list_synthesis_voices(connection);
+                if (!voices)
+                    return PassedOver;
+                bool found = false;
+                for (SPDVoice** voice = voices; *voice && !found; ++voice)
+                    found = (*voice)->language && VoiceFits(primary, (*voice)->language);
+                free_spd_voices(voices);
+                known = m_hasVoice.emplace(primary, found).first;
+            }
+            if (!known->second)
+                return PassedOver;
+            if (m_language != language) {
+                if (spd_set_language(connection, language.toLatin1().constData()) != 0)
+                    return -1;
+                m_language = language;
+            }
+        }
+        return spd_say(connection, SPD_MESSAGE, text.constData());
+    }
+
     // No more calls are made for the engine: what it gave the service is
     // cancelled and the connection closed, whenever the thread gets to it.
     void Abandon() {
@@ -88,6 +131,17 @@ private:
             spd_close(connection);
         }
     }
+
+    // Whether a voice of the given language speaks texts of the primary
+    // language ("pt" texts by a "pt-BR" voice; Chinese by a Mandarin one).
+    static bool VoiceFits(const QString& primary, const char* voiceLanguage) {
+        const QString voice = Speech::PrimaryLanguage(QString::fromLatin1(voiceLanguage));
+        return voice == primary || (primary == u"zh" && voice == u"cmn");
+    }
+
+    // Used on the link's thread only.
+    std::optional<QString> m_language;  // set on the connection; none: the service's own
+    std::map<QString, bool> m_hasVoice; // by primary language
 
     std::mutex m_lock;
     std::condition_variable m_wake;
@@ -183,10 +237,10 @@ SpeechServiceEngine::~SpeechServiceEngine() {
         g_listener = nullptr;
 }
 
-void SpeechServiceEngine::Add(const QString& phrase) {
+void SpeechServiceEngine::Add(const QString& phrase, const QString& language) {
     if (m_failed)
         return;
-    m_phrases.push_back({phrase, -1});
+    m_phrases.push_back({phrase, language, -1});
     if (m_phrases.size() == 1) {
         m_waitSinceMs = m_clock.elapsed();
         m_frontBegun = false;
@@ -229,9 +283,10 @@ void SpeechServiceEngine::SendPending() {
         if (m_callsOut++ == 0)
             m_callSinceMs = m_clock.elapsed();
         const QByteArray text = phrase.text.toUtf8();
-        m_link->Post([self, text](SPDConnection*& connection) {
-            const int id =
-                Alive(connection) ? spd_say(connection, SPD_MESSAGE, text.constData()) : -1;
+        const QString language = phrase.language;
+        SpeechServiceLink* link = m_link.get(); // the job runs while the link does
+        m_link->Post([self, link, text, language](SPDConnection*& connection) {
+            const int id = link->Say(connection, text, language);
             Deliver(self, [id](SpeechServiceEngine* e) { e->OnSaid(0, id); });
         });
     }
@@ -242,7 +297,7 @@ void SpeechServiceEngine::OnSaid(quint64, int id) {
     m_callSinceMs = m_clock.elapsed();
     if (m_failed)
         return;
-    if (id < 0) {
+    if (id < 0 && id != SpeechServiceLink::PassedOver) {
         Fail();
         return;
     }
@@ -253,6 +308,10 @@ void SpeechServiceEngine::OnSaid(quint64, int id) {
             phrase.id = id;
             break;
         }
+    if (id == SpeechServiceLink::PassedOver) {
+        DropPassedOver();
+        return;
+    }
     for (auto early = m_early.begin(); early != m_early.end();) {
         if (early->first == id) {
             const int what = early->second;
@@ -290,6 +349,19 @@ void SpeechServiceEngine::OnEvent(int id, int what) {
     m_frontBegun = false;
     m_waitSinceMs = m_clock.elapsed();
     emit PhraseDone();
+    DropPassedOver();
+}
+
+void SpeechServiceEngine::DropPassedOver() {
+    // A phrase the service had no voice for counts as said once its turn
+    // comes.
+    while (!m_failed && !m_phrases.empty() &&
+           m_phrases.front().id == SpeechServiceLink::PassedOver) {
+        m_phrases.pop_front();
+        m_frontBegun = false;
+        m_waitSinceMs = m_clock.elapsed();
+        emit PhraseDone();
+    }
 }
 
 void SpeechServiceEngine::OnProbed(bool ok) {
@@ -460,8 +532,19 @@ BuiltInVoiceEngine::~BuiltInVoiceEngine() {
     m_thread->wait();
 }
 
-void BuiltInVoiceEngine::Add(const QString& phrase) {
+bool BuiltInVoiceEngine::Speaks(const QString& language) const {
+    return Speech::IsEnglish(language);
+}
+
+void BuiltInVoiceEngine::Add(const QString& phrase, const QString& language) {
     Item item;
+    if (!Speaks(language)) {
+        // Nothing to say in this phrase: it is passed over in its turn.
+        item.requested = item.ready = true;
+        m_items.push_back(std::move(item));
+        QMetaObject::invokeMethod(this, &BuiltInVoiceEngine::PlayNext, Qt::QueuedConnection);
+        return;
+    }
     item.text = phrase;
     m_items.push_back(std::move(item));
     RequestNext();

@@ -24,8 +24,12 @@ class SpeechEngine : public QObject {
 public:
     using QObject::QObject;
 
-    // Speaks the phrase after those it holds.
-    virtual void Add(const QString& phrase) = 0;
+    // Whether the engine may be given phrases in the language (a BCP 47
+    // tag; empty is English). An engine that finds out only as it speaks
+    // says yes, and passes over a phrase it has no voice for.
+    virtual bool Speaks(const QString& language) const = 0;
+    // Speaks the phrase, in the language, after those it holds.
+    virtual void Add(const QString& phrase, const QString& language) = 0;
     // Phrases given and not yet heard to their end.
     virtual int Pending() const = 0;
     // Drops every phrase at once, heard or not; no signal follows for them.
@@ -52,7 +56,11 @@ class SpeechServiceLink;
 // the thread cancels what the engine had given it and closes the link.
 //
 // Phrases go to the service as messages of its "message" priority, which it
-// speaks in turn, one after another: no phrase cuts off another.
+// speaks in turn, one after another: no phrase cuts off another. A phrase in
+// another language than English goes with that language set; when the
+// service's voices (those of its output module) have none for it, the phrase
+// is passed over unheard, as if it had been said. English phrases leave the
+// service's own language alone.
 class SpeechServiceEngine : public SpeechEngine {
     Q_OBJECT
     friend class SpeechServiceEvents;
@@ -61,7 +69,8 @@ public:
     explicit SpeechServiceEngine(QObject* parent);
     ~SpeechServiceEngine() override;
 
-    void Add(const QString& phrase) override;
+    bool Speaks(const QString&) const override { return true; }
+    void Add(const QString& phrase, const QString& language) override;
     int Pending() const override { return int(m_phrases.size()); }
     void Stop() override;
 
@@ -78,6 +87,7 @@ public:
 private:
     struct Phrase {
         QString text;
+        QString language;
         qint64 id = -1; // the service's message id, once said
     };
 
@@ -85,6 +95,7 @@ private:
     void OnSaid(quint64 serial, int id);
     void OnEvent(int id, int what);
     void OnProbed(bool ok);
+    void DropPassedOver();
     void SendPending();
     void Check();
     void Fail();
@@ -113,7 +124,8 @@ class FliteWorker;
 // one worker thread (flite is not safe to use from two threads at once), and
 // the samples play through the program's own audio output on a stream of
 // their own, so a sound does not cut them off. One phrase is made ahead
-// while the one before plays.
+// while the one before plays. The voice is English: it speaks English
+// phrases only.
 class BuiltInVoiceEngine : public SpeechEngine {
     Q_OBJECT
 public:
@@ -121,7 +133,9 @@ public:
     // Waits only for the phrase being made, if any.
     ~BuiltInVoiceEngine() override;
 
-    void Add(const QString& phrase) override;
+    bool Speaks(const QString& language) const override;
+    // A phrase in another language is passed over unheard.
+    void Add(const QString& phrase, const QString& language) override;
     int Pending() const override { return int(m_items.size()); }
     void Stop() override;
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 
 AudioHelper* AudioHelper::Instance() {
     static QPointer<AudioHelper> instance;
@@ -46,8 +47,14 @@ void AudioHelper::PlayFrom(const QString& folder, const QString& name, int volum
          true);
 }
 
-void AudioHelper::Speak(const QString& text) {
-    Send("say " + text.toUtf8().toBase64() + '\n', false);
+void AudioHelper::Speak(const QString& text, const QString& language) {
+    QByteArray line = "say " + text.toUtf8().toBase64();
+    // English is the helper's language when none is given, as it always was.
+    // A field that is not a plain tag would break the line: it is left out.
+    static const QRegularExpression tag(QStringLiteral("^[A-Za-z0-9]{1,8}(-[A-Za-z0-9]{1,8})*$"));
+    if (!language.isEmpty() && tag.match(language).hasMatch())
+        line += ' ' + language.toLatin1();
+    Send(line + '\n', false);
 }
 
 void AudioHelper::Send(const QByteArray& line, bool isSound) {

@@ -25,8 +25,9 @@ public:
     // Plays "<name>.aiff" from the folder at the volume (the desktop's alert
     // sound when there is no such sound) and returns while it plays.
     void PlayFrom(const QString& folder, const QString& name, int volume);
-    // Speaks the text after any text still being spoken.
-    void Speak(const QString& text);
+    // Speaks the text after any text still being spoken, with a voice for
+    // the language (a BCP 47 tag such as "de" or "pt-BR"; empty is English).
+    void Speak(const QString& text, const QString& language = QString());
 
     // Where the helper is looked for: $ORVANTI_AUDIO_HELPER when set, else
     // beside the program.

@@ -54,7 +54,7 @@ void DesktopNotificationServices::PlaySound(const QString& name, int volume) {
 
 void DesktopNotificationServices::Speak(const QString& text) {
     if (AudioHelper* audio = AudioHelper::Instance())
-        audio->Speak(text);
+        audio->Speak(text, Translation::Language());
 }
 
 void DesktopNotificationServices::BringToFront() {

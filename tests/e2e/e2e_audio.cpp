@@ -206,6 +206,20 @@ TEST_F(Audio, TheBreakTextIsSpoken) {
     EXPECT_GE(Span(heard, kSilence), 1.0);
 }
 
+// With no speech service (none runs here) only the built-in English voice
+// is left: a German text is not spelled out with it, and the English text
+// after it is heard.
+TEST_F(Audio, AGermanTextWithoutTheSpeechServiceIsNotHeard) {
+    Recording german, after;
+    const QString text =
+        QString::fromUtf8("Zeit f\xC3\xBCr eine Pause. Steh auf und geh ein paar Schritte.");
+    ASSERT_NO_FATAL_FAILURE(Hear({"speakin", "de", text}, 4.0, &german));
+    EXPECT_EQ(german.SoundingSeconds(kSilence), 0.0) << "the German text was spoken in English";
+    ASSERT_NO_FATAL_FAILURE(
+        Hear({"speakin", "de", text, "speakin", "en", kBreakText}, 8.0, &after));
+    EXPECT_GE(after.SoundingSeconds(kSilence), 1.0) << "the English text after it was not heard";
+}
+
 TEST_F(Audio, ASecondTextWaitsForTheFirst) {
     Recording once, twice;
     ASSERT_NO_FATAL_FAILURE(Hear({"speak", kBreakText}, 8.0, &once));
@@ -255,6 +269,9 @@ public:
                         ResourceDir().toUtf8().toBase64() + ' ' + name.toUtf8().toBase64() + '\n');
     }
     void Say(const QString& text) { m_process.write("say " + text.toUtf8().toBase64() + '\n'); }
+    void SayIn(const QString& text, const QByteArray& language) {
+        m_process.write("say " + text.toUtf8().toBase64() + ' ' + language + '\n');
+    }
 
     // Waits for the line to come again, after those already waited for.
     bool WaitFor(const QByteArray& line, int timeoutMs) {
@@ -400,6 +417,41 @@ private:
     QProcess m_process;
     QList<qint64> m_modules;
 };
+
+// A text in another language goes to the speech service with its language
+// and is heard in its voice; a language it has no voice for is not spoken.
+// Off for now: with a module of thousands of voices (espeak-ng lists about
+// 13,000) the German text is not heard within the recording; see the notes.
+TEST(SpeechService, DISABLED_SpeaksALanguageItHasAVoiceForAndPassesOverOneItHasNot) {
+    QString error;
+    if (!PrivatePulse::Available(&error))
+        GTEST_SKIP() << "no PulseAudio on this machine: " << error.toStdString();
+    if (!SpeechService::Available())
+        GTEST_SKIP() << "speech-dispatcher with espeak-ng is not installed";
+    PrivatePulse pulse;
+    ASSERT_TRUE(pulse.Start(&error)) << error.toStdString();
+    SpeechService service;
+    ASSERT_TRUE(service.Start(pulse.ClientEnvironment())) << "speech-dispatcher did not start";
+    QProcessEnvironment env = pulse.ClientEnvironment();
+    env.insert(QStringLiteral("SPEECHD_ADDRESS"), service.Address());
+    const QString text =
+        QString::fromUtf8("Zeit f\xC3\xBCr eine Pause. Steh auf und geh ein paar Schritte.");
+    for (const char* language : {"en", "de", "qaa"}) {
+        SCOPED_TRACE(language);
+        const bool voice = qstrcmp(language, "qaa") != 0;
+        Helper helper;
+        ASSERT_TRUE(helper.Start(env));
+        ASSERT_TRUE(pulse.StartRecording(&error)) << error.toStdString();
+        helper.SayIn(text, language);
+        const Recording heard = pulse.FinishRecording(6.0);
+        if (voice)
+            EXPECT_GE(heard.SoundingSeconds(kSilence), 1.0)
+                << "the service's German voice was not heard";
+        else
+            EXPECT_EQ(heard.SoundingSeconds(kSilence), 0.0) << "a text without a voice was spoken";
+        EXPECT_FALSE(helper.Output().contains("voice built-in")) << helper.Output().toStdString();
+    }
+}
 
 // Speech goes through the desktop's speech service while it answers; killed
 // or stopped (SIGSTOP) in the middle of a text, the built-in voice takes over

@@ -3,9 +3,12 @@
 // its standard input:
 //
 //   sound <volume> <folder> <name>   plays "<name>.aiff" from the folder
-//   say <text>                       speaks the text after any before it
+//   say <text> [<language>]          speaks the text after any before it
 //
-// with the folder, name and text in Base64 (UTF-8). It answers a line on its
+// with the folder, name and text in Base64 (UTF-8) and the language a BCP 47
+// tag ("de", "pt-BR"); without one the text is English. A text in another
+// language is spoken only by a voice for that language: the built-in voice
+// speaks English alone. It answers a line on its
 // standard output: "beep" when the alert sound cannot be played (the program
 // then asks its window system for one), and "idle" whenever nothing plays or
 // waits any more. It ends at once, stopping whatever plays, when its input
@@ -17,6 +20,7 @@
 // program down: the next command starts a new helper.
 
 #include "audio/audiooutput.h"
+#include "audio/phrases.h"
 #include "audio/sound.h"
 #include "audio/speech.h"
 
@@ -51,9 +55,11 @@ void Run(const QByteArray& line) {
     const QList<QByteArray> fields = line.split(' ');
     if (fields.size() == 4 && fields[0] == "sound") {
         Sound::PlayFrom(Field(fields[2]), Field(fields[3]), fields[1].toInt());
-    } else if (fields.size() == 2 && fields[0] == "say") {
+    } else if ((fields.size() == 2 || fields.size() == 3) && fields[0] == "say" &&
+               (fields.size() == 2 || Speech::IsLanguageTag(QString::fromLatin1(fields[2])))) {
         if (SpeechQueue* speech = SpeechQueue::Instance())
-            speech->Say(Field(fields[1]));
+            speech->Say(Field(fields[1]),
+                        fields.size() == 3 ? QString::fromLatin1(fields[2]) : QString());
     } else {
         std::fprintf(stderr, "orvanti-dozel-audio: unknown command\n");
     }

@@ -6,6 +6,7 @@
 //   audioprobe playfrom <folder> <name> <volume>
 //                                       the same from another folder
 //   audioprobe speak <text>             Speak
+//   audioprobe speakin <lang> <text>    Speak, the text in the language (BCP 47)
 //   audioprobe speakfile <file>         Speak, the text read from a UTF-8 file
 //   audioprobe measure <text>           prints "measured <seconds> <phrases>":
 //                                       how long the built-in voice takes to
@@ -102,6 +103,9 @@ int main(int argc, char* argv[]) {
         } else if (action == "speak" && i + 1 < args.size()) {
             SpeechQueue::Instance()->Say(args[i + 1]);
             i += 2;
+        } else if (action == "speakin" && i + 2 < args.size()) {
+            SpeechQueue::Instance()->Say(args[i + 2], args[i + 1]);
+            i += 3;
         } else if (action == "speakfile" && i + 1 < args.size()) {
             QFile file(args[i + 1]);
             if (!file.open(QIODevice::ReadOnly))
