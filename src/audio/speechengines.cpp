@@ -75,21 +75,8 @@ public:
                 m_language.reset();
             }
         } else {
-            const QString primary = Speech::PrimaryLanguage(language);
-            auto known = m_hasVoice.find(primary);
-            if (known == m_hasVoice.end()) {
-                // The output module's voices, asked once a language: a
-                // short list, in one reply.
-                SPDVoice** voices = spd_list_synthesis_voices(connection);
-                if (!voices)
-                    return PassedOver;
-                bool found = false;
-                for (SPDVoice** voice = voices; *voice && !found; ++voice)
-                    found = (*voice)->language && VoiceFits(primary, (*voice)->language);
-                free_spd_voices(voices);
-                known = m_hasVoice.emplace(primary, found).first;
-            }
-            if (!known->second)
+            const std::optional<bool> known = LearnVoices(connection, language);
+            if (!known.has_value() || !*known)
                 return PassedOver;
             if (m_language != language) {
                 if (spd_set_language(connection, language.toLatin1().constData()) != 0)
@@ -98,6 +85,27 @@ public:
             }
         }
         return spd_say(connection, SPD_MESSAGE, text.constData());
+    }
+
+    // Whether the service has a voice for the language, asked once a
+    // language (nothing when the service would not say). Some output modules
+    // list thousands of voices, which takes longer than a call may: the
+    // language the program shows is asked as the link opens, with the
+    // opening's allowance.
+    std::optional<bool> LearnVoices(SPDConnection* connection, const QString& language) {
+        const QString primary = Speech::PrimaryLanguage(language);
+        auto known = m_hasVoice.find(primary);
+        if (known == m_hasVoice.end()) {
+            SPDVoice** voices = spd_list_synthesis_voices(connection);
+            if (!voices)
+                return std::nullopt;
+            bool found = false;
+            for (SPDVoice** voice = voices; *voice && !found; ++voice)
+                found = (*voice)->language && VoiceFits(primary, (*voice)->language);
+            free_spd_voices(voices);
+            known = m_hasVoice.emplace(primary, found).first;
+        }
+        return known->second;
     }
 
     // No more calls are made for the engine: what it gave the service is
@@ -212,7 +220,7 @@ SpeechServiceEngine::SpeechServiceEngine(QObject* parent)
     ++m_callsOut;
     m_callSinceMs = m_clock.elapsed();
     m_watch.start();
-    m_link->Post([self](SPDConnection*& connection) {
+    m_link->Post([self, link = m_link.get()](SPDConnection*& connection) {
         // Starts the service when it is installed and not running yet.
         char* error = nullptr;
         connection = spd_open2("orvanti-dozel", "announcements", nullptr, SPD_MODE_THREADED,
@@ -224,6 +232,9 @@ SpeechServiceEngine::SpeechServiceEngine(QObject* parent)
             connection->callback_cancel = &SpeechServiceEvents::On;
             for (SPDNotification kind : {SPD_BEGIN, SPD_END, SPD_CANCEL})
                 spd_set_notification_on(connection, kind);
+            const QString shown = qEnvironmentVariable("ORVANTI_DOZEL_SPEECH_LANGUAGE");
+            if (!shown.isEmpty() && !Speech::IsEnglish(shown))
+                link->LearnVoices(connection, shown);
         }
         const bool ok = connection != nullptr;
         Deliver(self, [ok](SpeechServiceEngine* e) { e->OnOpened(ok); });

@@ -1,5 +1,7 @@
 #include "notices/audiohelper.h"
 
+#include "desktop/translation.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
@@ -73,6 +75,12 @@ void AudioHelper::Send(const QByteArray& line, bool isSound) {
         m_answers.clear();
         // Starts without waiting; what is written meanwhile is kept until
         // the helper reads it.
+        // The language the program shows: the speech service's voices
+        // for it are looked up as the helper opens the service.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ORVANTI_DOZEL_SPEECH_LANGUAGE"),
+                           Translation::Language());
+        process->setProcessEnvironment(environment);
         process->start(Path(), QStringList());
         if (!m_process)
             return; // it could not even be started

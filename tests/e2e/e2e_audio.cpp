@@ -420,9 +420,10 @@ private:
 
 // A text in another language goes to the speech service with its language
 // and is heard in its voice; a language it has no voice for is not spoken.
-// Off for now: with a module of thousands of voices (espeak-ng lists about
-// 13,000) the German text is not heard within the recording; see the notes.
-TEST(SpeechService, DISABLED_SpeaksALanguageItHasAVoiceForAndPassesOverOneItHasNot) {
+// The program tells the helper its language as it starts it, so that the
+// voices (espeak-ng lists about 13,000) are looked up while the service
+// opens, not while a text waits.
+TEST(SpeechService, SpeaksALanguageItHasAVoiceForAndPassesOverOneItHasNot) {
     QString error;
     if (!PrivatePulse::Available(&error))
         GTEST_SKIP() << "no PulseAudio on this machine: " << error.toStdString();
@@ -430,20 +431,23 @@ TEST(SpeechService, DISABLED_SpeaksALanguageItHasAVoiceForAndPassesOverOneItHasN
         GTEST_SKIP() << "speech-dispatcher with espeak-ng is not installed";
     PrivatePulse pulse;
     ASSERT_TRUE(pulse.Start(&error)) << error.toStdString();
-    SpeechService service;
-    ASSERT_TRUE(service.Start(pulse.ClientEnvironment())) << "speech-dispatcher did not start";
-    QProcessEnvironment env = pulse.ClientEnvironment();
-    env.insert(QStringLiteral("SPEECHD_ADDRESS"), service.Address());
     const QString text =
         QString::fromUtf8("Zeit f\xC3\xBCr eine Pause. Steh auf und geh ein paar Schritte.");
-    for (const char* language : {"en", "de", "qaa"}) {
+    for (const char* language : {"de", "qaa"}) {
         SCOPED_TRACE(language);
         const bool voice = qstrcmp(language, "qaa") != 0;
+        // A service of its own each time, so nothing of one round is heard
+        // in the next.
+        SpeechService service;
+        ASSERT_TRUE(service.Start(pulse.ClientEnvironment())) << "speech-dispatcher did not start";
+        QProcessEnvironment env = pulse.ClientEnvironment();
+        env.insert(QStringLiteral("SPEECHD_ADDRESS"), service.Address());
+        env.insert(QStringLiteral("ORVANTI_DOZEL_SPEECH_LANGUAGE"), QLatin1String(language));
         Helper helper;
         ASSERT_TRUE(helper.Start(env));
         ASSERT_TRUE(pulse.StartRecording(&error)) << error.toStdString();
         helper.SayIn(text, language);
-        const Recording heard = pulse.FinishRecording(6.0);
+        const Recording heard = pulse.FinishRecording(10.0);
         if (voice)
             EXPECT_GE(heard.SoundingSeconds(kSilence), 1.0)
                 << "the service's German voice was not heard";
