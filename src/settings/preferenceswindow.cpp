@@ -9,6 +9,8 @@
 #include "settings/idlevalues.h"
 #include "settings/menubar.h"
 #include "settings/minutes.h"
+#include "settings/periodtab.h"
+#include "settings/preferencesbinding.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
 #include "settings/sounds.h"
@@ -103,27 +105,27 @@ const WindowRow kControls[] = {
     {{"slPostpone", K::Slider, 0, 129, 147, 228, 16, "", 0, PeriodSlider, nullptr, kPeriod}, &PreferencesWindow::slPostpone_ValueChanged},
     {{"decPostpone", K::ClickLabel, 0, 112, 143, 11, 20, "-", 14, Bold, nullptr, {}}, &PreferencesWindow::decPostpone_MouseDown},
     {{"TabPanel1", K::TabPanel, 0, 20, 176, 423, 255, "Work|Break", 0, 0, nullptr, {}}, nullptr},
-    {{"cbWorkMsg", K::CheckBox, 1, 32, 215, 287, 20, "Show a message when work period starts", 0, 0, nullptr, {}}, &PreferencesWindow::cbWorkMsg_Action},
+    {{"cbWorkMsg", K::CheckBox, 1, 32, 215, 287, 20, "Show a message when work period starts", 0, 0, nullptr, {}}, nullptr},
     {{"stWorkMsg", K::Label, 1, 52, 241, 337, 20, kCustomMsg, 0, 0, nullptr, {}}, nullptr},
     {{"edWorkMsg", K::TextField, 1, 52, 265, 378, 22, "", 0, Bordered, nullptr, {}}, nullptr},
-    {{"cbWorkColour", K::CheckBox, 1, 52, 321, 197, 20, "Window background colour", 0, 0, nullptr, {}}, &PreferencesWindow::cbWorkColour_Action},
+    {{"cbWorkColour", K::CheckBox, 1, 52, 321, 197, 20, "Window background colour", 0, 0, nullptr, {}}, nullptr},
     {{"cwWork", K::ColourWell, 1, 254, 321, 27, 22, "", 0, 0, "Click to set colour", {}}, nullptr},
-    {{"cbWorkSound", K::CheckBox, 1, 32, 363, 266, 20, "Play a sound when work period starts", 0, 0, nullptr, {}}, &PreferencesWindow::cbWorkSound_Action},
-    {{"cbWorkSpeak", K::CheckBox, 1, 52, 299, 147, 20, "Speak the message", 0, 0, nullptr, {}}, &PreferencesWindow::cbWorkSpeak_Action},
-    {{"edWorkSound", K::PopupMenu, 1, 52, 388, 157, 20, "", 0, 0, nullptr, {}}, &PreferencesWindow::edWorkSound_Change},
-    {{"btnPlayWork", K::PushButton, 1, 218, 388, 48, 20, "Play", 11, 0, nullptr, {}}, &PreferencesWindow::btnPlayWork_Action},
-    {{"WorkVolume", K::Slider, 1, 325, 388, 73, 21, "", 0, VolumeSlider, "Volume", kVolume}, &PreferencesWindow::WorkVolume_ValueChanged},
+    {{"cbWorkSound", K::CheckBox, 1, 32, 363, 266, 20, "Play a sound when work period starts", 0, 0, nullptr, {}}, nullptr},
+    {{"cbWorkSpeak", K::CheckBox, 1, 52, 299, 147, 20, "Speak the message", 0, 0, nullptr, {}}, nullptr},
+    {{"edWorkSound", K::PopupMenu, 1, 52, 388, 157, 20, "", 0, 0, nullptr, {}}, nullptr},
+    {{"btnPlayWork", K::PushButton, 1, 218, 388, 48, 20, "Play", 11, 0, nullptr, {}}, nullptr},
+    {{"WorkVolume", K::Slider, 1, 325, 388, 73, 21, "", 0, VolumeSlider, "Volume", kVolume}, nullptr},
     {{"stWorkLevel", K::Label, 1, 410, 388, 20, 20, "0", 11, 0, nullptr, {}}, nullptr},
     {{"stWorkVol", K::Label, 1, 278, 388, 41, 20, "Volume", 11, 0, nullptr, {}}, nullptr},
-    {{"cbBreakMsg", K::CheckBox, 2, 32, 215, 291, 20, "Show a message when break period starts", 0, 0, nullptr, {}}, &PreferencesWindow::cbBreakMsg_Action},
-    {{"BreakVolume", K::Slider, 2, 325, 388, 73, 21, "", 0, VolumeSlider, "Volume", kVolume}, &PreferencesWindow::BreakVolume_ValueChanged},
+    {{"cbBreakMsg", K::CheckBox, 2, 32, 215, 291, 20, "Show a message when break period starts", 0, 0, nullptr, {}}, nullptr},
+    {{"BreakVolume", K::Slider, 2, 325, 388, 73, 21, "", 0, VolumeSlider, "Volume", kVolume}, nullptr},
     {{"stBreakVol", K::Label, 2, 278, 388, 41, 20, "Volume", 11, 0, nullptr, {}}, nullptr},
-    {{"btnPlayBreak", K::PushButton, 2, 218, 388, 48, 20, "Play", 11, 0, nullptr, {}}, &PreferencesWindow::btnPlayBreak_Action},
-    {{"edBreakSound", K::PopupMenu, 2, 52, 388, 157, 20, "", 0, 0, nullptr, {}}, &PreferencesWindow::edBreakSound_Change},
-    {{"cbBreakSound", K::CheckBox, 2, 32, 363, 266, 20, "Play a sound when break period starts", 0, 0, nullptr, {}}, &PreferencesWindow::cbBreakSound_Action},
+    {{"btnPlayBreak", K::PushButton, 2, 218, 388, 48, 20, "Play", 11, 0, nullptr, {}}, nullptr},
+    {{"edBreakSound", K::PopupMenu, 2, 52, 388, 157, 20, "", 0, 0, nullptr, {}}, nullptr},
+    {{"cbBreakSound", K::CheckBox, 2, 32, 363, 266, 20, "Play a sound when break period starts", 0, 0, nullptr, {}}, nullptr},
     {{"cwBreak", K::ColourWell, 2, 254, 321, 27, 22, "", 0, 0, "Click to set colour", {}}, nullptr},
-    {{"cbBreakColour", K::CheckBox, 2, 52, 321, 197, 20, "Window background colour", 0, 0, nullptr, {}}, &PreferencesWindow::cbBreakColour_Action},
-    {{"cbBreakSpeak", K::CheckBox, 2, 52, 299, 147, 20, "Speak the message", 0, 0, nullptr, {}}, &PreferencesWindow::cbBreakSpeak_Action},
+    {{"cbBreakColour", K::CheckBox, 2, 52, 321, 197, 20, "Window background colour", 0, 0, nullptr, {}}, nullptr},
+    {{"cbBreakSpeak", K::CheckBox, 2, 52, 299, 147, 20, "Speak the message", 0, 0, nullptr, {}}, nullptr},
     {{"stBreakMsg", K::Label, 2, 52, 241, 337, 20, kCustomMsg, 0, 0, nullptr, {}}, nullptr},
     {{"edBreakMsg", K::TextField, 2, 52, 265, 378, 22, "", 0, Bordered, nullptr, {}}, nullptr},
     {{"stBreakLevel", K::Label, 2, 410, 388, 20, 20, "0", 11, 0, nullptr, {}}, nullptr},
@@ -150,96 +152,6 @@ const char* const kFocusOrder[] = {
 // clang-format on
 
 using PrefKeys::Key;
-
-// How a slider shows a stored number outside the key's range: at its
-// closest end, or at the key's fallback.
-enum class OutOfRange { ClosestEnd, Fallback };
-
-// Which control holds which setting, in the order a save stores them.
-struct Binding {
-    Key key;
-    const char* control;
-    OutOfRange outOfRange = OutOfRange::ClosestEnd;
-};
-
-// clang-format off
-constexpr Binding kBindings[] = {
-    {Key::ShowPrefsOnStart,  "cbShowPrefsOnStart"},
-    {Key::WorkMins,          "slWork",     OutOfRange::Fallback},
-    {Key::BreakMins,         "slBreak",    OutOfRange::Fallback},
-    {Key::PostponeMins,      "slPostpone", OutOfRange::Fallback},
-    {Key::PlayBreakSound,    "cbBreakSound"},
-    {Key::BreakSound,        "edBreakSound"},
-    {Key::BreakVolume,       "BreakVolume", OutOfRange::Fallback},
-    {Key::BreakMsg,          "cbBreakMsg"},
-    {Key::BreakMsgHasColour, "cbBreakColour"},
-    {Key::BreakMsgColour,    "cwBreak"},
-    {Key::PlayWorkSound,     "cbWorkSound"},
-    {Key::WorkSound,         "edWorkSound"},
-    {Key::WorkVolume,        "WorkVolume", OutOfRange::Fallback},
-    {Key::WorkMsg,           "cbWorkMsg"},
-    {Key::WorkMsgHasColour,  "cbWorkColour"},
-    {Key::WorkMsgColour,     "cwWork"},
-    {Key::WorkCustom,        "edWorkMsg"},
-    {Key::BreakCustom,       "edBreakMsg"},
-    {Key::WorkSpeak,         "cbWorkSpeak"},
-    {Key::BreakSpeak,        "cbBreakSpeak"},
-    {Key::Idle,              "cbIdle"},
-    {Key::IdleMins,          "edIdleMins"},
-    {Key::IdleOption,        "edIdleOption"},
-    {Key::AddToLogInItems,   "cbAddToLogInItems"},
-};
-// clang-format on
-
-// Fills a control from its key, as the window shows a stored value.
-void LoadControl(QObject* control, const Binding& binding) {
-    const PrefKey& row = PrefKeys::Row(binding.key);
-    const QString stored = PrefKeys::Text(binding.key);
-    if (auto* box = qobject_cast<QCheckBox*>(control)) {
-        box->setChecked(PrefKeys::IsSet(stored));
-    } else if (auto* slider = qobject_cast<QSlider*>(control)) {
-        // A slider holds only values within its range.
-        slider->setValue(binding.outOfRange == OutOfRange::Fallback
-                             ? PrefKeys::NumberFrom(binding.key, stored)
-                             : PrefKeys::ToNumber(stored));
-    } else if (auto* field = qobject_cast<QLineEdit*>(control)) {
-        // Numbers too show the stored text unchanged.
-        field->setText(stored);
-    } else if (auto* popup = qobject_cast<QComboBox*>(control)) {
-        if (row.form == PrefForm::Sound) {
-            // An unknown name selects nothing.
-            popup->setCurrentIndex(
-                popup->findText(PrefKeys::SoundName(binding.key), Qt::MatchFixedString));
-        } else {
-            // An index that names no entry shows the first one.
-            const int index = PrefKeys::ToNumber(stored);
-            popup->setCurrentIndex(index >= 0 && index < popup->count() ? index : 0);
-        }
-    } else if (auto* well = qobject_cast<SmartColorWell*>(control)) {
-        well->setColorFromHexString(stored.isEmpty() ? QStringLiteral("#000000") : stored);
-    }
-}
-
-// The text a control stores under its key.
-QString SavedText(const QObject* control, const Binding& binding) {
-    const PrefKey& row = PrefKeys::Row(binding.key);
-    if (auto* box = qobject_cast<const QCheckBox*>(control))
-        return PrefKeys::FlagText(box->isChecked());
-    if (auto* slider = qobject_cast<const QSlider*>(control))
-        return QString::number(slider->value());
-    if (auto* field = qobject_cast<const QLineEdit*>(control)) {
-        // A typed number is stored within the key's range.
-        if (row.form == PrefForm::Number)
-            return QString::number(PrefKeys::NumberFrom(binding.key, field->text()));
-        return field->text();
-    }
-    if (auto* popup = qobject_cast<const QComboBox*>(control))
-        return row.form == PrefForm::Sound ? popup->currentText()
-                                           : QString::number(popup->currentIndex());
-    if (auto* well = qobject_cast<const SmartColorWell*>(control))
-        return well->getColorAsHexString();
-    return QString();
-}
 
 } // namespace
 
@@ -302,6 +214,15 @@ void PreferencesWindow::CreateControls() {
             ConnectControl(control, row.control.kind, this,
                            [this, handler = row.handler] { (this->*handler)(); });
     }
+    const PeriodTab::Find find = [this](const QString& name) {
+        return Control(name);
+    };
+    m_workTab =
+        std::make_unique<PeriodTab>(QStringLiteral("Work"), Key::WorkSound, Key::WorkVolume, find);
+    m_breakTab = std::make_unique<PeriodTab>(QStringLiteral("Break"), Key::BreakSound,
+                                             Key::BreakVolume, find);
+    m_workTab->Connect(this);
+    m_breakTab->Connect(this);
     Canvas1()->setPixmap(
         Pictures::ForScreen(Pictures::App48(), Pictures::App48Dense(), 48, devicePixelRatioF()));
     SetFocusOrder();
@@ -349,22 +270,16 @@ void PreferencesWindow::LoadEverything() {
     setWindowTitle(windowTitle() + Tr(" - Preferences"));
     stInfo()->clear();
 
-    // The sliders' ranges, those of their keys, each minimum first, and the
-    // sound lists, before the values they hold.
-    for (const Binding& binding : kBindings) {
-        if (auto* slider = qobject_cast<QSlider*>(Control(QLatin1String(binding.control)))) {
-            slider->setMinimum(PrefKeys::Row(binding.key).minimum);
-            slider->setMaximum(PrefKeys::Row(binding.key).maximum);
-        }
-    }
-    edWorkSound()->clear();
-    edBreakSound()->clear();
-    edWorkSound()->addItems(Sounds::Names());
-    for (int i = 0; i < edWorkSound()->count(); ++i)
-        edBreakSound()->addItem(edWorkSound()->itemText(i));
+    // The sliders' ranges, those of their keys, and the sound lists, before
+    // the values they hold.
+    const PreferencesBinding::Find find = [this](const QString& name) {
+        return Control(name);
+    };
+    PreferencesBinding::SetRanges(find);
+    m_workTab->FillSounds(Sounds::Names());
+    m_breakTab->FillSounds(Sounds::Names());
 
-    for (const Binding& binding : kBindings)
-        LoadControl(Control(QLatin1String(binding.control)), binding);
+    PreferencesBinding::Load(find);
 
     m_origWM = slWork()->value();
     m_origBM = slBreak()->value();
@@ -372,15 +287,15 @@ void PreferencesWindow::LoadEverything() {
     stWork()->setText(Minutes::MinsToHM(slWork()->value()));
     stBreak()->setText(Minutes::MinsToHM(slBreak()->value()));
     stPostpone()->setText(Minutes::MinsToHM(slPostpone()->value()));
-    stWorkLevel()->setText(QString::number(WorkVolume()->value()));
-    stBreakLevel()->setText(QString::number(BreakVolume()->value()));
+    m_workTab->ShowLevel();
+    m_breakTab->ShowLevel();
 
     // After loading, a colour well is enabled exactly when its tab's message
     // box is ticked.
-    WorkVolCtrlsStatus();
-    WorkColourCtrlsStatus();
-    BreakVolCtrlsStatus();
-    BreakColourCtrlsStatus();
+    m_workTab->VolCtrlsStatus();
+    m_workTab->ColourCtrlsStatus();
+    m_breakTab->VolCtrlsStatus();
+    m_breakTab->ColourCtrlsStatus();
     edIdleMins()->setEnabled(cbIdle()->isChecked());
     edIdleOption()->setEnabled(cbIdle()->isChecked());
     const PrefKey& idle = PrefKeys::Row(Key::IdleMins);
@@ -396,10 +311,8 @@ void PreferencesWindow::SaveSettings(bool closing) {
 
     // Every key goes to the file in one save: all of them or, when the disk
     // refuses, none (the values then stay in effect in memory).
-    QList<std::pair<QString, QString>> values;
-    for (const Binding& binding : kBindings)
-        values.append({PrefKeys::Name(binding.key),
-                       SavedText(Control(QLatin1String(binding.control)), binding)});
+    const QList<std::pair<QString, QString>> values =
+        PreferencesBinding::Values([this](const QString& name) { return Control(name); });
 
     QString reason;
     if (!SupPrefs::PutPrefs(values, &reason)) {
@@ -454,44 +367,6 @@ void PreferencesWindow::ShowModal() {
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     connect(this, &PreferencesWindow::Hidden, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-// Status routines: the group's check box decides.
-
-void PreferencesWindow::WorkVolCtrlsStatus() {
-    const bool on = cbWorkSound()->isChecked();
-    for (QWidget* control :
-         {static_cast<QWidget*>(WorkVolume()), static_cast<QWidget*>(btnPlayWork()),
-          static_cast<QWidget*>(stWorkVol()), static_cast<QWidget*>(stWorkLevel())})
-        control->setVisible(on);
-    edWorkSound()->setEnabled(on);
-}
-
-void PreferencesWindow::BreakVolCtrlsStatus() {
-    const bool on = cbBreakSound()->isChecked();
-    for (QWidget* control :
-         {static_cast<QWidget*>(BreakVolume()), static_cast<QWidget*>(btnPlayBreak()),
-          static_cast<QWidget*>(stBreakVol()), static_cast<QWidget*>(stBreakLevel())})
-        control->setVisible(on);
-    edBreakSound()->setEnabled(on);
-}
-
-void PreferencesWindow::WorkColourCtrlsStatus() {
-    const bool on = cbWorkMsg()->isChecked();
-    for (QWidget* control :
-         {static_cast<QWidget*>(stWorkMsg()), static_cast<QWidget*>(edWorkMsg()),
-          static_cast<QWidget*>(cbWorkSpeak()), static_cast<QWidget*>(cbWorkColour()),
-          static_cast<QWidget*>(cwWork())})
-        control->setEnabled(on);
-}
-
-void PreferencesWindow::BreakColourCtrlsStatus() {
-    const bool on = cbBreakMsg()->isChecked();
-    for (QWidget* control :
-         {static_cast<QWidget*>(stBreakMsg()), static_cast<QWidget*>(edBreakMsg()),
-          static_cast<QWidget*>(cbBreakSpeak()), static_cast<QWidget*>(cbBreakColour()),
-          static_cast<QWidget*>(cwBreak())})
-        control->setEnabled(on);
 }
 
 // Handlers.
@@ -555,66 +430,6 @@ void PreferencesWindow::incPostpone_MouseDown() {
 
 void PreferencesWindow::decPostpone_MouseDown() {
     StepSlider(slPostpone(), -1);
-}
-
-void PreferencesWindow::cbWorkMsg_Action() {
-    WorkColourCtrlsStatus();
-}
-
-void PreferencesWindow::cbWorkColour_Action() {
-    cwWork()->setEnabled(cbWorkColour()->isChecked());
-}
-
-void PreferencesWindow::cbWorkSound_Action() {
-    WorkVolCtrlsStatus();
-}
-
-void PreferencesWindow::cbWorkSpeak_Action() {
-    cwWork()->setEnabled(cbWorkColour()->isChecked());
-}
-
-void PreferencesWindow::edWorkSound_Change() {
-    PrefKeys::Put(Key::WorkSound, edWorkSound()->currentText());
-}
-
-void PreferencesWindow::btnPlayWork_Action() {
-    Notices::PlaySound(edWorkSound()->currentText(), WorkVolume()->value());
-}
-
-void PreferencesWindow::WorkVolume_ValueChanged() {
-    const QString level = QString::number(WorkVolume()->value());
-    stWorkLevel()->setText(level);
-    PrefKeys::Put(Key::WorkVolume, level);
-}
-
-void PreferencesWindow::cbBreakMsg_Action() {
-    BreakColourCtrlsStatus();
-}
-
-void PreferencesWindow::cbBreakColour_Action() {
-    cwBreak()->setEnabled(cbBreakColour()->isChecked());
-}
-
-void PreferencesWindow::cbBreakSound_Action() {
-    BreakVolCtrlsStatus();
-}
-
-void PreferencesWindow::cbBreakSpeak_Action() {
-    cwBreak()->setEnabled(cbBreakColour()->isChecked());
-}
-
-void PreferencesWindow::edBreakSound_Change() {
-    PrefKeys::Put(Key::BreakSound, edBreakSound()->currentText());
-}
-
-void PreferencesWindow::btnPlayBreak_Action() {
-    Notices::PlaySound(edBreakSound()->currentText(), BreakVolume()->value());
-}
-
-void PreferencesWindow::BreakVolume_ValueChanged() {
-    const QString level = QString::number(BreakVolume()->value());
-    stBreakLevel()->setText(level);
-    PrefKeys::Put(Key::BreakVolume, level);
 }
 
 // Window events.

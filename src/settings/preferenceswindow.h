@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/cycleface.h"
+#include "settings/periodtab.h"
 #include "widgets/controlbuilder.h"
 #include "widgets/smartcolorwell.h"
 
@@ -13,6 +14,8 @@
 #include <QSlider>
 #include <QStringList>
 #include <QWidget>
+
+#include <memory>
 
 class MenuBar1;
 class QAction;
@@ -56,11 +59,6 @@ public:
     int OrigWM() const { return m_origWM; }
     int OrigBM() const { return m_origBM; }
 
-    void WorkVolCtrlsStatus();
-    void BreakVolCtrlsStatus();
-    void WorkColourCtrlsStatus();
-    void BreakColourCtrlsStatus();
-
     // The content area that holds the controls.
     QWidget* Content() const { return m_content; }
     MenuBar1* MenuBar() const { return m_menuBar; }
@@ -97,20 +95,6 @@ public:
     void decBreak_MouseDown();
     void incPostpone_MouseDown();
     void decPostpone_MouseDown();
-    void cbWorkMsg_Action();
-    void cbWorkColour_Action();
-    void cbWorkSound_Action();
-    void cbWorkSpeak_Action();
-    void edWorkSound_Change();
-    void btnPlayWork_Action();
-    void WorkVolume_ValueChanged();
-    void cbBreakMsg_Action();
-    void cbBreakColour_Action();
-    void cbBreakSound_Action();
-    void cbBreakSpeak_Action();
-    void edBreakSound_Change();
-    void btnPlayBreak_Action();
-    void BreakVolume_ValueChanged();
 
     // Window events.
     void Event_Activate();
@@ -143,57 +127,17 @@ private:
     // by their object names.
     // clang-format off
     QCheckBox* cbIdle() const { return Get<QCheckBox>("cbIdle"); }
-    QLabel* StaticText8() const { return Get<QLabel>("StaticText8"); }
     QComboBox* edIdleOption() const { return Get<QComboBox>("edIdleOption"); }
-    QPushButton* btnHide() const { return Get<QPushButton>("btnHide"); }
     QLabel* Canvas1() const { return Get<QLabel>("Canvas1"); }
-    QCheckBox* cbShowPrefsOnStart() const { return Get<QCheckBox>("cbShowPrefsOnStart"); }
     QCheckBox* cbAddToLogInItems() const { return Get<QCheckBox>("cbAddToLogInItems"); }
     QLabel* stInfo() const { return Get<QLabel>("stInfo"); }
-    QLabel* StaticText3() const { return Get<QLabel>("StaticText3"); }
-    QLabel* StaticText4() const { return Get<QLabel>("StaticText4"); }
-    QLabel* StaticText7() const { return Get<QLabel>("StaticText7"); }
     QLineEdit* edIdleMins() const { return Get<QLineEdit>("edIdleMins"); }
-    QPushButton* btnApply() const { return Get<QPushButton>("btnApply"); }
-    QLabel* StaticText9() const { return Get<QLabel>("StaticText9"); }
     QSlider* slWork() const { return Get<QSlider>("slWork"); }
     QLabel* stWork() const { return Get<QLabel>("stWork"); }
-    QLabel* incWork() const { return Get<QLabel>("incWork"); }
-    QLabel* decWork() const { return Get<QLabel>("decWork"); }
     QLabel* stBreak() const { return Get<QLabel>("stBreak"); }
-    QLabel* incBreak() const { return Get<QLabel>("incBreak"); }
     QSlider* slBreak() const { return Get<QSlider>("slBreak"); }
-    QLabel* decBreak() const { return Get<QLabel>("decBreak"); }
     QLabel* stPostpone() const { return Get<QLabel>("stPostpone"); }
-    QLabel* incPostpone() const { return Get<QLabel>("incPostpone"); }
     QSlider* slPostpone() const { return Get<QSlider>("slPostpone"); }
-    QLabel* decPostpone() const { return Get<QLabel>("decPostpone"); }
-    TabPanel* TabPanel1() const { return Get<TabPanel>("TabPanel1"); }
-    QCheckBox* cbWorkMsg() const { return Get<QCheckBox>("cbWorkMsg"); }
-    QLabel* stWorkMsg() const { return Get<QLabel>("stWorkMsg"); }
-    QLineEdit* edWorkMsg() const { return Get<QLineEdit>("edWorkMsg"); }
-    QCheckBox* cbWorkColour() const { return Get<QCheckBox>("cbWorkColour"); }
-    SmartColorWell* cwWork() const { return Get<SmartColorWell>("cwWork"); }
-    QCheckBox* cbWorkSound() const { return Get<QCheckBox>("cbWorkSound"); }
-    QCheckBox* cbWorkSpeak() const { return Get<QCheckBox>("cbWorkSpeak"); }
-    QComboBox* edWorkSound() const { return Get<QComboBox>("edWorkSound"); }
-    QPushButton* btnPlayWork() const { return Get<QPushButton>("btnPlayWork"); }
-    QSlider* WorkVolume() const { return Get<QSlider>("WorkVolume"); }
-    QLabel* stWorkLevel() const { return Get<QLabel>("stWorkLevel"); }
-    QLabel* stWorkVol() const { return Get<QLabel>("stWorkVol"); }
-    QCheckBox* cbBreakMsg() const { return Get<QCheckBox>("cbBreakMsg"); }
-    QSlider* BreakVolume() const { return Get<QSlider>("BreakVolume"); }
-    QLabel* stBreakVol() const { return Get<QLabel>("stBreakVol"); }
-    QPushButton* btnPlayBreak() const { return Get<QPushButton>("btnPlayBreak"); }
-    QComboBox* edBreakSound() const { return Get<QComboBox>("edBreakSound"); }
-    QCheckBox* cbBreakSound() const { return Get<QCheckBox>("cbBreakSound"); }
-    SmartColorWell* cwBreak() const { return Get<SmartColorWell>("cwBreak"); }
-    QCheckBox* cbBreakColour() const { return Get<QCheckBox>("cbBreakColour"); }
-    QCheckBox* cbBreakSpeak() const { return Get<QCheckBox>("cbBreakSpeak"); }
-    QLabel* stBreakMsg() const { return Get<QLabel>("stBreakMsg"); }
-    QLineEdit* edBreakMsg() const { return Get<QLineEdit>("edBreakMsg"); }
-    QLabel* stBreakLevel() const { return Get<QLabel>("stBreakLevel"); }
-    QPushButton* btnClose() const { return Get<QPushButton>("btnClose"); }
     // clang-format on
 
     static void StepSlider(QSlider* slider, int step);
@@ -201,6 +145,9 @@ private:
     QWidget* m_content = nullptr;
     MenuBar1* m_menuBar = nullptr;
     QHash<QString, QObject*> m_controls;
+    // The "Work" and "Break" pages.
+    std::unique_ptr<PeriodTab> m_workTab;
+    std::unique_ptr<PeriodTab> m_breakTab;
     int m_origWM = -1;
     int m_origBM = -1;
     bool m_loaded = false;
