@@ -1,4 +1,5 @@
 #include "bussurface.h"
+#include "oddshapes.h"
 
 #include "desktop/activationtoken.h"
 #include "tray/dbustypes.h"
@@ -23,78 +24,9 @@
 
 namespace {
 
-// Argument shapes that our own types do not cover.
-struct IntPair {
-    int a = 0;
-    int b = 0;
-};
-struct IntString {
-    int a = 0;
-    QString b;
-};
-struct ThreeStrings {
-    QString a, b, c;
-    uint d = 0;
-};
-
-} // namespace
-
-Q_DECLARE_METATYPE(IntPair)
-Q_DECLARE_METATYPE(IntString)
-Q_DECLARE_METATYPE(ThreeStrings)
-
-namespace {
-
-QDBusArgument& operator<<(QDBusArgument& arg, const IntPair& v) {
-    arg.beginStructure();
-    arg << v.a << v.b;
-    arg.endStructure();
-    return arg;
-}
-const QDBusArgument& operator>>(const QDBusArgument& arg, IntPair& v) {
-    arg.beginStructure();
-    arg >> v.a >> v.b;
-    arg.endStructure();
-    return arg;
-}
-QDBusArgument& operator<<(QDBusArgument& arg, const IntString& v) {
-    arg.beginStructure();
-    arg << v.a << v.b;
-    arg.endStructure();
-    return arg;
-}
-const QDBusArgument& operator>>(const QDBusArgument& arg, IntString& v) {
-    arg.beginStructure();
-    arg >> v.a >> v.b;
-    arg.endStructure();
-    return arg;
-}
-QDBusArgument& operator<<(QDBusArgument& arg, const ThreeStrings& v) {
-    arg.beginStructure();
-    arg << v.a << v.b << v.c << v.d;
-    arg.endStructure();
-    return arg;
-}
-const QDBusArgument& operator>>(const QDBusArgument& arg, ThreeStrings& v) {
-    arg.beginStructure();
-    arg >> v.a >> v.b >> v.c >> v.d;
-    arg.endStructure();
-    return arg;
-}
-
 void RegisterTypes() {
     RegisterStatusBarDBusTypes();
-    qDBusRegisterMetaType<IntPair>();
-    qDBusRegisterMetaType<QList<IntPair>>();
-    qDBusRegisterMetaType<IntString>();
-    qDBusRegisterMetaType<QList<IntString>>();
-    qDBusRegisterMetaType<ThreeStrings>();
-    qDBusRegisterMetaType<QList<ThreeStrings>>();
-    qDBusRegisterMetaType<QList<QList<int>>>();
-    qDBusRegisterMetaType<QList<QStringList>>();
-    qDBusRegisterMetaType<QMap<int, QString>>();
-    qDBusRegisterMetaType<QList<bool>>();
-    qDBusRegisterMetaType<QList<uint>>();
+    RegisterOddShapes();
 }
 
 constexpr const char* kItemPath = "/StatusNotifierItem";

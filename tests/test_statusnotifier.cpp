@@ -742,15 +742,34 @@ TEST_F(StatusMenu, BothObjectsAnswerPropertyCallsAlike) {
 }
 
 TEST_F(StatusMenu, IntrospectionNamesEveryMethodWithItsArguments) {
-    const QDBusMessage reply =
-        Call(QStringLiteral("/MenuBar"), QStringLiteral("org.freedesktop.DBus.Introspectable"),
-             QStringLiteral("Introspect"), {});
-    const QString xml = reply.arguments().value(0).toString();
-    for (const char* method : {"GetLayout", "GetGroupProperties", "GetProperty", "Event",
-                               "EventGroup", "AboutToShow", "AboutToShowGroup"})
-        EXPECT_TRUE(xml.contains(QStringLiteral("<method name=\"%1\">").arg(QLatin1String(method))))
-            << method;
-    EXPECT_TRUE(xml.contains(QStringLiteral("type=\"a(isvu)\"")));
+    // Both objects read what they tell of themselves from the program's
+    // resources: a file left out of them would leave hosts guessing.
+    struct Object {
+        const char* path;
+        QStringList methods;
+        const char* typeOfNote;
+    };
+    const Object objects[] = {
+        {"/MenuBar",
+         {"GetLayout", "GetGroupProperties", "GetProperty", "Event", "EventGroup", "AboutToShow",
+          "AboutToShowGroup"},
+         "a(isvu)"},
+        {"/StatusNotifierItem",
+         {"ContextMenu", "Activate", "SecondaryActivate", "Scroll", "ProvideXdgActivationToken"},
+         "(sa(iiay)ss)"},
+    };
+    for (const Object& object : objects) {
+        SCOPED_TRACE(object.path);
+        const QDBusMessage reply =
+            Call(QLatin1String(object.path), QStringLiteral("org.freedesktop.DBus.Introspectable"),
+                 QStringLiteral("Introspect"), {});
+        const QString xml = reply.arguments().value(0).toString();
+        for (const QString& method : object.methods)
+            EXPECT_TRUE(xml.contains(QStringLiteral("<method name=\"%1\">").arg(method)))
+                << method.toStdString();
+        EXPECT_TRUE(
+            xml.contains(QStringLiteral("type=\"%1\"").arg(QLatin1String(object.typeOfNote))));
+    }
 }
 
 TEST_F(StatusMenu, AClickedEventRunsTheEntrysCommand) {

@@ -7,7 +7,6 @@
 #include <QActionGroup>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QFile>
 #include <QMenu>
 #include <QTimer>
 
@@ -249,10 +248,7 @@ void DBusMenuExporter::Flush() {
 }
 
 QString DBusMenuExporter::introspect(const QString&) const {
-    static const QString xml = [] {
-        QFile file(QStringLiteral(":/dbus/com.canonical.dbusmenu.xml"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }();
+    static const QString xml = IntrospectionXml("com.canonical.dbusmenu.xml");
     return xml;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDBusMetaType>
 #include <QDBusVariant>
+#include <QFile>
 #include <QtEndian>
 
 SniPixmap SniPixmap::FromImage(const QImage& image) {
@@ -128,6 +129,11 @@ const QDBusArgument& operator>>(const QDBusArgument& arg, DBusMenuEvent& event) 
     arg >> event.id >> event.eventId >> event.data >> event.timestamp;
     arg.endStructure();
     return arg;
+}
+
+QString IntrospectionXml(const char* name) {
+    QFile file(QStringLiteral(":/dbus/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 void RegisterStatusBarDBusTypes() {

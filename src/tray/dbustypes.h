@@ -90,6 +90,10 @@ const QDBusArgument& operator>>(const QDBusArgument& arg, DBusMenuEvent& event);
 
 void RegisterStatusBarDBusTypes();
 
+// What an exported object tells of itself when introspected: the named file
+// of the program's D-Bus resources (empty when it is missing).
+QString IntrospectionXml(const char* name);
+
 // Any program of the user may call our objects with any arguments, and
 // reading an argument as a type it does not have aborts the program inside
 // the D-Bus library. So every argument's type is checked before it is read:

@@ -28,8 +28,8 @@ QString ResourceDir() {
     return Override("ORVANTI_TEST_RESOURCE_DIR", QStringLiteral(ORVANTI_RESOURCE_DIR));
 }
 
-QString AudioPluginPath() {
-    return Override("ORVANTI_TEST_PLUGIN", QStringLiteral(ORVANTI_AUDIO_PLUGIN));
+QString AudioHelperPath() {
+    return Override("ORVANTI_TEST_AUDIO_HELPER", QStringLiteral(ORVANTI_AUDIO_HELPER));
 }
 
 bool WaitUntil(const std::function<bool()>& cond, int timeoutMs) {

@@ -12,10 +12,10 @@
 
 // The program under test and where it should find its files: the build
 // tree's by default; ORVANTI_TEST_EXE, ORVANTI_TEST_RESOURCE_DIR and
-// ORVANTI_TEST_PLUGIN point them elsewhere (an installed or unpacked copy).
+// ORVANTI_TEST_AUDIO_HELPER point them elsewhere (an installed or unpacked copy).
 QString ProgramPath();
 QString ResourceDir();
-QString AudioPluginPath();
+QString AudioHelperPath();
 
 // Polls cond until it holds or timeoutMs pass, keeping events flowing.
 bool WaitUntil(const std::function<bool()>& cond, int timeoutMs);

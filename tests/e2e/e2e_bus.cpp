@@ -5,6 +5,7 @@
 // another.
 
 #include "desktop.h"
+#include "oddshapes.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -17,65 +18,6 @@
 namespace {
 
 constexpr int kWait = 20000;
-
-// Shapes a well-behaved panel never sends.
-struct IntPair {
-    int a = 0;
-    int b = 0;
-};
-struct IntString {
-    int a = 0;
-    QString b;
-};
-struct ThreeStrings {
-    QString a, b, c;
-    uint d = 0;
-};
-
-} // namespace
-
-Q_DECLARE_METATYPE(IntPair)
-Q_DECLARE_METATYPE(IntString)
-Q_DECLARE_METATYPE(ThreeStrings)
-
-namespace {
-
-QDBusArgument& operator<<(QDBusArgument& arg, const IntPair& v) {
-    arg.beginStructure();
-    arg << v.a << v.b;
-    arg.endStructure();
-    return arg;
-}
-const QDBusArgument& operator>>(const QDBusArgument& arg, IntPair& v) {
-    arg.beginStructure();
-    arg >> v.a >> v.b;
-    arg.endStructure();
-    return arg;
-}
-QDBusArgument& operator<<(QDBusArgument& arg, const IntString& v) {
-    arg.beginStructure();
-    arg << v.a << v.b;
-    arg.endStructure();
-    return arg;
-}
-const QDBusArgument& operator>>(const QDBusArgument& arg, IntString& v) {
-    arg.beginStructure();
-    arg >> v.a >> v.b;
-    arg.endStructure();
-    return arg;
-}
-QDBusArgument& operator<<(QDBusArgument& arg, const ThreeStrings& v) {
-    arg.beginStructure();
-    arg << v.a << v.b << v.c << v.d;
-    arg.endStructure();
-    return arg;
-}
-const QDBusArgument& operator>>(const QDBusArgument& arg, ThreeStrings& v) {
-    arg.beginStructure();
-    arg >> v.a >> v.b >> v.c >> v.d;
-    arg.endStructure();
-    return arg;
-}
 
 // The program's resident memory in kB, and the size of its main thread's
 // stack mapping (which grows with the deepest call so far).
@@ -106,14 +48,7 @@ qint64 StackKb(qint64 pid) {
 class Bus : public ::testing::Test {
 protected:
     void SetUp() override {
-        qDBusRegisterMetaType<IntPair>();
-        qDBusRegisterMetaType<QList<IntPair>>();
-        qDBusRegisterMetaType<IntString>();
-        qDBusRegisterMetaType<QList<IntString>>();
-        qDBusRegisterMetaType<ThreeStrings>();
-        qDBusRegisterMetaType<QList<ThreeStrings>>();
-        qDBusRegisterMetaType<QList<QList<int>>>();
-        qDBusRegisterMetaType<QList<QStringList>>();
+        RegisterOddShapes();
         QString error;
         ASSERT_TRUE(desktop.Start(&error)) << error.toStdString();
         desktop.WriteSettings({"FirstTime=False", "ShowPrefsOnStart=False", "WorkMins=30",

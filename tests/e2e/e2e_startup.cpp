@@ -318,10 +318,10 @@ TEST_F(Startup, TheEndOfTheSessionBusQuitsInOrder) {
 // sounds, manual and audio helper in the folders beside its own.
 TEST_F(Startup, FindsItsPicturesSoundsManualAndAudioHelperBesideIt) {
     const QString resources = ResourceDir();
-    const QString plugin = AudioPluginPath();
+    const QString helper = AudioHelperPath();
     ASSERT_TRUE(QFileInfo(resources + QStringLiteral("/help.pdf")).isFile())
         << resources.toStdString();
-    OpenedFiles opened({resources, QFileInfo(plugin).path()});
+    OpenedFiles opened({resources, QFileInfo(helper).path()});
     ASSERT_TRUE(opened.Valid());
     QStringList lines = kDefaultLines;
     lines.replaceInStrings(QStringLiteral("WorkSound=Tink"), QStringLiteral("WorkSound=Glass"));
@@ -371,7 +371,7 @@ TEST_F(Startup, FindsItsPicturesSoundsManualAndAudioHelperBesideIt) {
             const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
             if (rest.value(1) == program.toLatin1() &&
                 QFileInfo(QStringLiteral("/proc/%1/exe").arg(entry)).symLinkTarget() ==
-                    QFileInfo(plugin).canonicalFilePath())
+                    QFileInfo(helper).canonicalFilePath())
                 return true;
         }
         return false;
@@ -379,7 +379,7 @@ TEST_F(Startup, FindsItsPicturesSoundsManualAndAudioHelperBesideIt) {
     EXPECT_FALSE(helperRunning()) << "the audio helper was started before the first sound";
     ASSERT_TRUE(desktop.ClickAt(window, 218 + 24, menuBar + 388 + 10));
     EXPECT_TRUE(WaitUntil(helperRunning, kWait))
-        << "the audio helper was not started from " << plugin.toStdString();
+        << "the audio helper was not started from " << helper.toStdString();
     EXPECT_TRUE(
         WaitUntil([&] { return opened.Names().contains(QStringLiteral("Glass.aiff")); }, kWait))
         << "the sound file was never read";
