@@ -30,17 +30,20 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "${ORVANTI_DEB_PRIORITY}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ORVANTI_DEB_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${ORVANTI_WEBSITE}")
 # The libraries the program and its audio helper link (the audio server's
-# and the speech service's client libraries, libsndfile, libflite and its
-# voice), found by dpkg-shlibdeps; then what they use at run time without
-# linking it: the display's platform plug-ins and the sound theme whose
-# "bell" is the alert sound. No audio server: the desktop brings its own.
+# and the speech service's client libraries, libsndfile), found by
+# dpkg-shlibdeps; then what they use at run time without linking it: the
+# display's platform plug-ins and the sound theme whose "bell" is the alert
+# sound. No audio server: the desktop brings its own.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, sound-theme-freedesktop")
-# Wayland sessions, speech in the user's chosen voice, xdg-open, through
-# which the desktop opens the manual and the web site, and the toolkit's own
-# dialogs (the colour picker) in the user's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, speech-dispatcher, xdg-utils, qt6-translations-l10n")
+# Wayland sessions, speech in the user's chosen voice, the built-in voice
+# (libflite, loaded by the audio helper when it is installed) for when the
+# speech service cannot speak, xdg-open, through which the desktop opens the
+# manual and the web site, and the toolkit's own dialogs (the colour picker)
+# in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-wayland, speech-dispatcher, libflite1, xdg-utils, qt6-translations-l10n")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 include(CPack)

@@ -11,6 +11,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -390,5 +392,78 @@ TEST(AudioHelperClient, SendsCommandsAndStartsAnEndedHelperAgain) {
     EXPECT_TRUE(Eventually([&] { return audio->HelperPid() == 0; }));
     qunsetenv("ORVANTI_AUDIO_HELPER");
 }
+
+// The helper program itself, with no audio server and no speech service:
+// with or without the built-in voice's library it answers every command and
+// keeps running; without the library it says so once on its error output.
+struct HelperVoiceCase {
+    const char* name;
+    const char* voiceLibrary; // nullptr: the installed one
+    bool voice;
+};
+
+class AudioHelperProgram : public ::testing::TestWithParam<HelperVoiceCase> {};
+
+TEST_P(AudioHelperProgram, AnswersEveryCommandWithOrWithoutTheBuiltInVoice) {
+    const HelperVoiceCase& c = GetParam();
+    // The helper built beside the tests, where the program looks for it.
+    const QString helper = AudioHelper::Path();
+    ASSERT_TRUE(QFileInfo(helper).isExecutable()) << helper.toStdString();
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("config/speech-dispatcher")));
+    {
+        // The speech service is not started for the helper.
+        QFile conf(dir.filePath(QStringLiteral("config/speech-dispatcher/speechd.conf")));
+        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+        conf.write("DisableAutoSpawn\n");
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("PULSE_SERVER"),
+                       QStringLiteral("unix:") + dir.filePath(QStringLiteral("no-server")));
+    environment.insert(QStringLiteral("SPEECHD_ADDRESS"),
+                       QStringLiteral("unix_socket:") + dir.filePath(QStringLiteral("no-service")));
+    environment.remove(QStringLiteral("ORVANTI_DOZEL_VOICE_LIBRARY"));
+    if (c.voiceLibrary)
+        environment.insert(QStringLiteral("ORVANTI_DOZEL_VOICE_LIBRARY"),
+                           QString::fromLatin1(c.voiceLibrary));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(helper, QStringList());
+    ASSERT_TRUE(process.waitForStarted(5000));
+
+    const auto field = [](const QString& text) {
+        return text.toUtf8().toBase64();
+    };
+    QByteArray answers;
+    for (int round = 1; round <= 2; ++round) {
+        const qsizetype from = answers.size();
+        process.write("say " + field("Time to take a break. Stand up and stretch.") + '\n' +
+                      "sound 50 " + field(dir.path()) + ' ' + field("Missing") + '\n' + "say " +
+                      field("Then look away from the screen.") + '\n');
+        const bool answered = Eventually([&] {
+            answers += process.readAllStandardOutput();
+            const QByteArray got = answers.mid(from);
+            return got.contains("beep\n") && got.endsWith("idle\n");
+        });
+        ASSERT_TRUE(answered) << "round " << round << ": " << answers.toStdString();
+        ASSERT_EQ(process.state(), QProcess::Running) << "the helper ended";
+    }
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(5000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_EQ(errors.count(QStringLiteral("no built-in voice")), c.voice ? 0 : 1)
+        << errors.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(VoiceLibraries, AudioHelperProgram,
+                         ::testing::Values(HelperVoiceCase{"Installed", nullptr, true},
+                                           HelperVoiceCase{"Missing",
+                                                           "/nonexistent/libnovoice.so.1", false}),
+                         [](const ::testing::TestParamInfo<HelperVoiceCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "audio/phrases.h"
 #include "audio/speech.h"
 #include "audio/speechengines.h"
+#include "audio/voicelibrary.h"
 #include "support.h"
 
 #include <QCoreApplication>
@@ -446,6 +447,65 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // ---- The built-in voice ---------------------------------------------------------
+
+// The built-in voice's library is optional: it is loaded when it is there.
+// Without it no built-in voice is made, a text the speech service could not
+// finish is dropped, and the next text goes to the service again.
+struct VoiceLibraryCase {
+    const char* name;
+    const char* file; // nullptr: the installed library
+    bool loads;
+};
+
+class VoiceLibraryFile : public ::testing::TestWithParam<VoiceLibraryCase> {
+protected:
+    void TearDown() override { qunsetenv("ORVANTI_DOZEL_VOICE_LIBRARY"); }
+};
+
+TEST_P(VoiceLibraryFile, TheBuiltInVoiceIsThereOnlyWhenItsLibraryLoads) {
+    const VoiceLibraryCase& c = GetParam();
+    if (c.file)
+        qputenv("ORVANTI_DOZEL_VOICE_LIBRARY", c.file);
+    EXPECT_EQ(VoiceLibrary::Default() != nullptr, c.loads);
+    const Sound::Clip clip = BuiltInVoiceEngine::Synthesise("Time to take a break.");
+    EXPECT_EQ(Sound::IsPlayable(clip), c.loads);
+
+    QStringList serviceLog;
+    FakeEngine* service = nullptr;
+    int servicesMade = 0;
+    SpeechQueue queue(
+        [&](QObject* parent) {
+            ++servicesMade;
+            return service = new FakeEngine(parent, &serviceLog);
+        },
+        [](QObject* parent) -> SpeechEngine* { return BuiltInVoiceEngine::Make(parent); }, nullptr);
+    queue.Say("One. Two. Three.");
+    ASSERT_NE(service, nullptr);
+    service->Hear();
+    service->Break(); // after "One."
+    if (c.loads) {
+        // The built-in voice took over with what was not heard.
+        EXPECT_EQ(queue.EngineName(), "built-in");
+        EXPECT_TRUE(queue.IsBusy());
+        queue.StopAll();
+        return;
+    }
+    EXPECT_TRUE(queue.EngineName().isEmpty());
+    EXPECT_FALSE(queue.IsBusy()) << "the text was left hanging";
+    queue.Say("Four.");
+    EXPECT_EQ(servicesMade, 2) << "the service was not asked again";
+    ASSERT_NE(service, nullptr);
+    EXPECT_EQ(service->held, QStringList({"Four."}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, VoiceLibraryFile,
+                         ::testing::Values(VoiceLibraryCase{"Installed", nullptr, true},
+                                           VoiceLibraryCase{"Missing",
+                                                            "/nonexistent/libnovoice.so.1", false},
+                                           VoiceLibraryCase{"NotTheVoice", "libm.so.6", false}),
+                         [](const ::testing::TestParamInfo<VoiceLibraryCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(BuiltInVoice, SpeaksAwkwardPhrasesWithinBounds) {
     const QString texts[] = {

@@ -13,7 +13,8 @@ SpeechEngine* MakeServiceEngine(QObject* parent) {
 }
 
 SpeechEngine* MakeBuiltInVoice(QObject* parent) {
-    return new BuiltInVoiceEngine(parent);
+    // Absent when its library is not installed.
+    return BuiltInVoiceEngine::Make(parent);
 }
 
 } // namespace
@@ -108,6 +109,8 @@ bool SpeechQueue::EnsureEngine() {
             return true;
         }
     }
+    // No built-in voice: the next text asks the speech service again.
+    m_onFallback = false;
     return false;
 }
 
@@ -195,7 +198,9 @@ void SpeechQueue::OnFailed() {
         return;
     }
     // The last engine cannot speak now (no audio output, say): the rest of
-    // this text is dropped, and the next text tries again with a new one.
+    // this text is dropped, and the next text tries again from the speech
+    // service, which may be back by then.
+    m_onFallback = false;
     m_current = Speech::PhraseCursor();
     if (!m_waiting.empty())
         QMetaObject::invokeMethod(this, &SpeechQueue::Feed, Qt::QueuedConnection);

@@ -2,6 +2,7 @@
 
 #include "audio/phrases.h"
 #include "audio/playback.h"
+#include "audio/voicelibrary.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -18,11 +19,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-
-extern "C" {
-#include <flite/flite.h>
-cst_voice* register_cmu_us_slt(const char* voxdir);
-}
 
 // ---- The desktop's speech service ---------------------------------------------
 
@@ -453,19 +449,25 @@ int OnSamples(const cst_wave*, int, int, int, cst_audio_streaming_info*) {
                                                      : CST_AUDIO_STREAM_CONT;
 }
 
-cst_voice* VoiceLocked() {
-    static cst_voice* voice = [] {
-        flite_init();
-        cst_voice* v = register_cmu_us_slt(nullptr);
-        if (v) {
-            // Samples are reported as they are made, so a phrase can be
-            // abandoned half way when speech stops.
-            cst_audio_streaming_info* streaming = new_audio_streaming_info();
-            streaming->asc = &OnSamples;
-            feat_set(v->features, "streaming_info", audio_streaming_info_val(streaming));
-        }
-        return v;
-    }();
+// The one voice, loaded at the first phrase; nullptr without the library.
+cst_voice* VoiceLocked(const VoiceLibrary* library) {
+    static cst_voice* voice = nullptr;
+    static bool tried = false;
+    if (!library)
+        return nullptr;
+    if (tried)
+        return voice;
+    tried = true;
+    library->init();
+    voice = library->registerVoice(nullptr);
+    if (voice) {
+        // Samples are reported as they are made, so a phrase can be
+        // abandoned half way when speech stops.
+        cst_audio_streaming_info* streaming = library->newStreamingInfo();
+        streaming->asc = &OnSamples;
+        library->setFeature(voice->features, "streaming_info",
+                            library->streamingInfoValue(streaming));
+    }
     return voice;
 }
 
@@ -477,17 +479,18 @@ Sound::Clip BuiltInVoiceEngine::Synthesise(const QString& phrase,
     const QByteArray text = Speech::PlainText(phrase);
     if (!Speech::HasWords(QString::fromLatin1(text)))
         return clip;
+    const VoiceLibrary* library = VoiceLibrary::Default();
     std::lock_guard<std::mutex> lock(g_fliteLock);
-    cst_voice* voice = VoiceLocked();
+    cst_voice* voice = VoiceLocked(library);
     if (!voice)
         return clip;
     g_stopped = &stopped;
-    cst_wave* wave = flite_text_to_wave(text.constData(), voice);
+    cst_wave* wave = library->textToWave(text.constData(), voice);
     g_stopped = nullptr;
     if (!wave)
         return clip;
     if (stopped && stopped()) {
-        delete_wave(wave);
+        library->deleteWave(wave);
         return clip;
     }
     if (wave->num_samples > 0 && wave->num_channels > 0 && wave->sample_rate > 0) {
@@ -498,7 +501,7 @@ Sound::Clip BuiltInVoiceEngine::Synthesise(const QString& phrase,
         for (size_t i = 0; i < count; ++i)
             clip.samples[i] = float(wave->samples[i]) / 32768.0f;
     }
-    delete_wave(wave);
+    library->deleteWave(wave);
     return clip;
 }
 
@@ -535,6 +538,10 @@ BuiltInVoiceEngine::BuiltInVoiceEngine(QObject* parent)
     m_worker->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_thread->start(QThread::LowPriority);
+}
+
+BuiltInVoiceEngine* BuiltInVoiceEngine::Make(QObject* parent) {
+    return VoiceLibrary::Default() ? new BuiltInVoiceEngine(parent) : nullptr;
 }
 
 BuiltInVoiceEngine::~BuiltInVoiceEngine() {

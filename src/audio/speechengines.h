@@ -125,10 +125,12 @@ class FliteWorker;
 // the samples play through the program's own audio output on a stream of
 // their own, so a sound does not cut them off. One phrase is made ahead
 // while the one before plays. The voice is English: it speaks English
-// phrases only.
+// phrases only. The library is optional (see voicelibrary.h).
 class BuiltInVoiceEngine : public SpeechEngine {
     Q_OBJECT
 public:
+    // A new engine; nullptr when the voice's library cannot be loaded.
+    static BuiltInVoiceEngine* Make(QObject* parent);
     explicit BuiltInVoiceEngine(QObject* parent);
     // Waits only for the phrase being made, if any.
     ~BuiltInVoiceEngine() override;

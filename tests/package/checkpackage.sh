@@ -36,19 +36,21 @@ contents)
     field() { dpkg-deb -f "$deb" "$1"; }
     depends=$(field Depends)
     # Linked by the program (Qt's widgets), by the audio helper only (the
-    # audio server's and the speech service's client libraries, libsndfile,
-    # libflite) and used at run time without a link.
-    for want in libc6 libqt6widgets6 libpulse0 libspeechd2 libsndfile1 libflite1 \
+    # audio server's and the speech service's client libraries, libsndfile)
+    # and used at run time without a link.
+    for want in libc6 libqt6widgets6 libpulse0 libspeechd2 libsndfile1 \
         qt6-qpa-plugins sound-theme-freedesktop; do
         grep -Eq "(^|, )$want( |,|$)" <<<"$depends" || fail "Depends lacks $want: $depends"
         [ "$(grep -Eo "(^|, )$want( |,|$)" <<<"$depends" | wc -l)" = 1 ] ||
             fail "Depends names $want twice: $depends"
     done
-    # Nothing that brings an audio server, FFmpeg or GStreamer.
-    for unwanted in libqt6multimedia6 qt6-speech libcanberra pulseaudio libavcodec gstreamer; do
+    # Nothing that brings an audio server, FFmpeg or GStreamer; the built-in
+    # voice (libflite) is recommended and loaded when it is there.
+    for unwanted in libqt6multimedia6 qt6-speech libcanberra pulseaudio libavcodec gstreamer \
+        libflite; do
         ! grep -q "$unwanted" <<<"$depends" || fail "Depends names $unwanted: $depends"
     done
-    [ "$(field Recommends)" = "qt6-wayland, speech-dispatcher, xdg-utils, qt6-translations-l10n" ] ||
+    [ "$(field Recommends)" = "qt6-wayland, speech-dispatcher, libflite1, xdg-utils, qt6-translations-l10n" ] ||
         fail "Recommends: $(field Recommends)"
     for name in Section Priority Maintainer Homepage Description Installed-Size; do
         [ -n "$(field $name)" ] || fail "no $name field"
@@ -76,6 +78,9 @@ contents)
     for elf in usr/bin/orvanti-dozel usr/lib/orvanti-dozel/orvanti-dozel-audio; do
         file -b "$root/$elf" | grep -q ", stripped" || fail "/$elf is not stripped"
     done
+    # The built-in voice is loaded at run time, never linked.
+    ! objdump -p "$root/usr/lib/orvanti-dozel/orvanti-dozel-audio" | grep -q "NEEDED.*libflite" ||
+        fail "the audio helper links libflite"
     echo "Depends: $depends"
     ;;
 
