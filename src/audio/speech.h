@@ -16,11 +16,13 @@ class SpeechEngine;
 //
 // The desktop's speech service (speech-dispatcher) speaks when it is
 // installed and answers; otherwise, or when it stops answering, the built-in
-// voice does, when its library is installed. Texts go to the engine a phrase at a time, at most two
-// phrases ahead of what is heard, so memory stays the same whatever a text's length. Each text has
-// its language: the service speaks it with its voice for that language, and says nothing of it when
-// it has none; the built-in voice speaks English texts only, rather than spell another language out
-// with an English voice. When the program quits, speech stops at once. Without a working engine or
+// voice does, when its library is installed. Texts go to the engine a
+// phrase at a time, at most two phrases ahead of what is heard, so memory
+// stays the same whatever a text's length. Each text has its language: the
+// service speaks it with its voice for that language, and says nothing of it
+// when it has none; the built-in voice speaks English texts only, rather
+// than spell another language out with an English voice. When the program
+// quits, speech stops at once. Without a working engine or
 // audio output nothing is heard and nothing is reported.
 //
 // The queue and its engine come into being at the first text, so the speech

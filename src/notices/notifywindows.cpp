@@ -52,6 +52,20 @@ const ControlRow kAskControls[] = {
 };
 // clang-format on
 
+// Of a very long message the window keeps and shows the start, more than its
+// label can show at any font size: laying out the whole of a text of a
+// million characters takes long and much memory, for lines never seen.
+constexpr qsizetype MostShownChars = 4096;
+
+QString Shown(const QString& text) {
+    if (text.size() <= MostShownChars)
+        return text;
+    QString shown = text.left(MostShownChars);
+    if (shown.back().isHighSurrogate())
+        shown.chop(1);
+    return shown + QChar(0x2026); // an ellipsis
+}
+
 // Screen readers learn of these windows as alerts, and read the message
 // when one opens.
 constexpr const char* kAlert = "accessibleAlert";
@@ -105,10 +119,11 @@ NotificationWindow::NotificationWindow(std::span<const ControlRow> controls)
 }
 
 void NotificationWindow::setMessage(const QString& text) {
-    m_stMsg->setText(text);
+    const QString shown = Shown(text);
+    m_stMsg->setText(shown);
     // The alert's description is its message, which a screen reader reads
     // as the window opens.
-    setAccessibleDescription(text);
+    setAccessibleDescription(shown);
 }
 
 void NotificationWindow::showEvent(QShowEvent* event) {
