@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -14,6 +15,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -178,6 +183,15 @@ void NotificationWindow::done(int result) {
         m_closed = true;
         // Closing ends this window; the next request builds a fresh one.
         deleteLater();
+#ifdef __GLIBC__
+        // Once it is gone, the memory it and the announcement used (a long
+        // message's layout, the text handed to the audio helper) goes back
+        // to the system rather than stay with the program between
+        // announcements.
+        connect(
+            this, &QObject::destroyed, QCoreApplication::instance(), [] { malloc_trim(0); },
+            Qt::QueuedConnection);
+#endif
     }
     QDialog::done(result);
 }
