@@ -6,7 +6,8 @@ ratios.
 The walk: breadth first from the package's Depends (and Pre-Depends), along
 `apt-cache depends --no-recommends --no-suggests --no-conflicts --no-breaks
 --no-replaces --no-enhances`; of alternatives the first, of a virtual package
-its first provider; Installed-Size summed.
+its first provider; Installed-Size summed. The built-in voice's library,
+which the package recommends, is added on a line of its own.
 
     bench/closure.py [our .deb]     (default: the newest build/package/*.deb, made by
                                      the package_build test)
@@ -127,6 +128,11 @@ def main():
     only = sorted(((ours[n], n) for n in ours if n not in others), reverse=True)
     print(f"in no peer's closure: {len(only)} packages, {sum(s for s, _ in only) / 1024:.1f} MiB; largest:",
           ", ".join(f"{n} {s / 1024:.1f}" for s, n in only[:8]))
+    # What the built-in voice adds where recommended packages are installed
+    # (the walk above leaves recommendations out, as apt's --no-recommends).
+    voice = closure(roots + ["libflite1"])
+    print(f"with the built-in voice (libflite1, recommended): {len(voice)} packages, "
+          f"{mib(voice):.1f} MiB (+{mib(voice) - mib(ours):.1f})")
 
 
 if __name__ == "__main__":
