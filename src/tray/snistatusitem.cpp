@@ -62,9 +62,6 @@ public:
     }
 
     QVariantMap Properties() const {
-        SniPixmapList pixmaps;
-        for (const QImage& image : m_item->m_images)
-            pixmaps.append(SniPixmap::FromImage(image));
         const SniToolTip tip{QString(), {}, m_item->m_title, QString()};
         return {
             {QStringLiteral("Category"), QStringLiteral("ApplicationStatus")},
@@ -74,7 +71,7 @@ public:
             {QStringLiteral("WindowId"), 0},
             {QStringLiteral("IconThemePath"), QString()},
             {QStringLiteral("IconName"), m_item->m_iconFile},
-            {QStringLiteral("IconPixmap"), QVariant::fromValue(pixmaps)},
+            {QStringLiteral("IconPixmap"), QVariant::fromValue(m_item->m_pixmaps)},
             {QStringLiteral("OverlayIconName"), QString()},
             {QStringLiteral("OverlayIconPixmap"), QVariant::fromValue(SniPixmapList())},
             {QStringLiteral("AttentionIconName"), QString()},
@@ -210,6 +207,11 @@ bool SniStatusItem::CreateMenu() {
             [this](const QString&, const QString&, const QString& newOwner) {
                 if (newOwner.isEmpty())
                     return;
+                // Until the new panel is known, the icon's file is there
+                // for it from the start, in case it reads nothing else.
+                m_iconFileWanted = true;
+                if (m_iconFile.isEmpty())
+                    WriteIconFile();
                 Register();
                 LookUpHost(newOwner);
             });
@@ -271,6 +273,11 @@ void SniStatusItem::LookUpHost(const QString& owner) {
 }
 
 void SniStatusItem::SetHostDrawsLabel(bool draws) {
+    // The panels that draw the label are the ones that read the icon from
+    // its file (the indicator service reads nothing else); every other one
+    // reads the pixmaps, and the file is no longer written for it from the
+    // next icon on.
+    m_iconFileWanted = draws;
     if (draws == m_hostDrawsLabel)
         return;
     m_hostDrawsLabel = draws;
@@ -331,13 +338,23 @@ void SniStatusItem::SetImage(const QIcon& image) {
         return;
     m_icon = image;
     m_images = images;
-    WriteIconFile();
+    m_pixmaps.clear();
+    for (const QImage& picture : std::as_const(m_images))
+        m_pixmaps.append(SniPixmap::FromImage(picture));
+    if (m_iconFileWanted) {
+        WriteIconFile();
+    } else if (!m_iconFile.isEmpty()) {
+        QFile::remove(m_iconFile);
+        m_iconFile.clear();
+    }
     Emit("NewIcon");
 }
 
 void SniStatusItem::WriteIconFile() {
     // Hosts that read icons from files keep them by name: each icon gets a
     // file of its own, and the one before goes once the new one is there.
+    if (m_images.isEmpty())
+        return;
     QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
