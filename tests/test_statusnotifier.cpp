@@ -544,22 +544,23 @@ TEST_F(StatusNotifier, TheIconHasAFileOnlyForPanelsThatReadIt) {
     EXPECT_FALSE(QFileInfo::exists(first));
     EXPECT_EQ(Property(QStringLiteral("IconName")).toString(), second);
 
-    // A panel that reads the pixmaps takes over: from the next icon on, no
-    // file is written for it and IconName is empty.
+    // A panel that reads the pixmaps takes over: by the time the item
+    // registers with it, the file is gone and IconName is empty, and no
+    // file is written for it.
     indicator.reset();
     auto other = std::make_unique<NamedWatcher>(QStringLiteral("lxqt-panel"));
     ASSERT_TRUE(other->ready);
     ASSERT_TRUE(QTest::qWaitFor([&] { return other->Registered() == 1; }, kWait));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !item->HostDrawsLabel(); }, kWait));
-    item->SetImage(Icon('W'));
     EXPECT_TRUE(item->IconFile().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(second));
     EXPECT_EQ(Property(QStringLiteral("IconName")).toString(), QString());
+    item->SetImage(Icon('W'));
+    EXPECT_TRUE(item->IconFile().isEmpty());
     EXPECT_EQ(Demarshal<SniPixmapList>(Property(QStringLiteral("IconPixmap"))).size(),
               qsizetype(std::size(kStatusIconSizes)));
 
-    // A file-reading panel again: the file is there when it registers,
-    // before the item knows which panel it is.
+    // A file-reading panel again: the file is there when the item
+    // registers with it.
     other.reset();
     indicator =
         std::make_unique<NamedWatcher>(QStringLiteral("ayatana-indicator-application-service"));

@@ -205,17 +205,9 @@ bool SniStatusItem::CreateMenu() {
                                         QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
             [this](const QString&, const QString&, const QString& newOwner) {
-                if (newOwner.isEmpty())
-                    return;
-                // Until the new panel is known, the icon's file is there
-                // for it from the start, in case it reads nothing else.
-                m_iconFileWanted = true;
-                if (m_iconFile.isEmpty())
-                    WriteIconFile();
-                Register();
-                LookUpHost(newOwner);
+                if (!newOwner.isEmpty())
+                    LookUpHost(newOwner);
             });
-    Register();
     LookUpHost(QString());
     return true;
 }
@@ -255,8 +247,17 @@ void SniStatusItem::LookUpHost(const QString& owner) {
             [this, lookup, asked = owner](QDBusPendingCallWatcher* answered) {
                 answered->deleteLater();
                 const QDBusMessage reply = answered->reply();
-                if (lookup != m_hostLookup || reply.type() != QDBusMessage::ReplyMessage)
+                if (lookup != m_hostLookup)
                     return;
+                // A panel that cannot be looked up gets the item all the same,
+                // the icon's file included.
+                if (reply.type() != QDBusMessage::ReplyMessage) {
+                    m_iconFileWanted = true;
+                    if (m_iconFile.isEmpty())
+                        WriteIconFile();
+                    Register();
+                    return;
+                }
                 if (asked.isEmpty()) {
                     LookUpHost(reply.arguments().value(0).toString());
                     return;
@@ -269,15 +270,23 @@ void SniStatusItem::LookUpHost(const QString& owner) {
                                          : QString();
                 SetHostDrawsLabel(
                     HostDrawsLabel(name, QFileInfo(proc + QStringLiteral("exe")).symLinkTarget()));
+                Register();
             });
 }
 
 void SniStatusItem::SetHostDrawsLabel(bool draws) {
     // The panels that draw the label are the ones that read the icon from
     // its file (the indicator service reads nothing else); every other one
-    // reads the pixmaps, and the file is no longer written for it from the
-    // next icon on.
+    // reads the pixmaps, and draws them at its own size, sharper than a
+    // file scaled down. Decided before the item registers, so that a panel
+    // reads one or the other from the start.
     m_iconFileWanted = draws;
+    if (m_iconFileWanted && m_iconFile.isEmpty()) {
+        WriteIconFile();
+    } else if (!m_iconFileWanted && !m_iconFile.isEmpty()) {
+        QFile::remove(m_iconFile);
+        m_iconFile.clear();
+    }
     if (draws == m_hostDrawsLabel)
         return;
     m_hostDrawsLabel = draws;
@@ -341,12 +350,8 @@ void SniStatusItem::SetImage(const QIcon& image) {
     m_pixmaps.clear();
     for (const QImage& picture : std::as_const(m_images))
         m_pixmaps.append(SniPixmap::FromImage(picture));
-    if (m_iconFileWanted) {
+    if (m_iconFileWanted)
         WriteIconFile();
-    } else if (!m_iconFile.isEmpty()) {
-        QFile::remove(m_iconFile);
-        m_iconFile.clear();
-    }
     Emit("NewIcon");
 }
 

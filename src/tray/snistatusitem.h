@@ -72,7 +72,8 @@ private:
     friend class SniItemObject;
     void Register();
     // Finds the process that owns the watcher (its bus name; empty: ask the
-    // bus first) and whether it draws the label. Asynchronous.
+    // bus first) and whether it draws the label, then registers with it.
+    // Asynchronous.
     void LookUpHost(const QString& owner);
     void SetHostDrawsLabel(bool draws);
     void Emit(const char* signal, const QVariantList& args = {});
