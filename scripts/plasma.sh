@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Shows the program on KDE Plasma's panel, on demand (Plasma is about 650 MB
-# of packages, too heavy for the test suite): installs plasma-workspace and
-# kded5 when missing, starts plasmashell on a private X display with its own
-# session bus (the watcher is a kded5 module, started by bus activation),
-# starts the built program with a 58-minute work period and saves a
-# screenshot of the panel's right end, where the tray is, to plasma-tray.png.
+# of packages, too heavy for the test suite): installs the Plasma desktop
+# shell and the KDE daemon when missing, starts them on a private X display
+# with buses of their own (the tray's watcher is a module of the daemon),
+# starts the built program with a 58-minute work period and, half a minute
+# later, saves a screenshot of the screen and of the panel's right end, where
+# the tray is, to plasma-screen.png and plasma-tray.png in the build folder.
 #
 #   ./scripts/plasma.sh [build folder]    (default: build)
 set -euo pipefail
@@ -12,10 +13,11 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
 program=$build/bin/orvanti-dozel
 [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
-if ! command -v plasmashell >/dev/null || ! command -v kded5 >/dev/null; then
+if ! command -v plasmashell >/dev/null || ! command -v kded5 >/dev/null ||
+    [ ! -d /usr/share/plasma/shells/org.kde.plasma.desktop ]; then
     sudo=; [ "$(id -u)" = 0 ] || sudo=sudo
     $sudo apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends \
-        plasma-workspace kded5 xvfb xauth dbus imagemagick
+        plasma-desktop plasma-workspace kded5 xvfb xauth dbus imagemagick
 fi
 
 root=$(mktemp -d)
@@ -80,7 +82,7 @@ if ! dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesk
     tail -n 20 "$root/plasmashell.log" "$root/kded5.log" >&2
 fi
 import -window root "$root/screen.png"
-cp "$root/screen.png" "$here/plasma-screen.png"
-cp "$root/plasmashell.log" "$here/plasmashell.log"
-convert "$root/screen.png" -gravity SouthEast -crop 400x60+0+0 +repage "$here/plasma-tray.png"
-echo "saved $here/plasma-tray.png (the right end of the panel)"
+cp "$root/screen.png" "$build/plasma-screen.png"
+cp "$root/plasmashell.log" "$build/plasmashell.log"
+convert "$root/screen.png" -gravity SouthEast -crop 400x60+0+0 +repage "$build/plasma-tray.png"
+echo "saved $build/plasma-tray.png (the right end of the panel) and plasma-screen.png"

@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Title {
@@ -183,7 +184,45 @@ Coverage Rasterise(const QPainterPath& path, int size) {
     return coverage;
 }
 
-// One character's lettering: its dark outline and its white face.
+// A coverage grown by a radius in every direction: what a round pen of that
+// radius covers when it follows the shape's edge outside it. Its own edge is
+// as smooth as the shape's.
+Coverage Grown(const Coverage& shape, qreal radius, int size) {
+    const int reach = int(std::ceil(radius));
+    Coverage grown;
+    const QRect box = QRect(shape.at, shape.alpha.size()).adjusted(-reach, -reach, reach, reach) &
+                      QRect(0, 0, size, size);
+    grown.at = box.topLeft();
+    grown.alpha = QImage(box.size(), QImage::Format_Alpha8);
+    grown.alpha.fill(0);
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const int weight =
+                int(std::clamp(radius + 1 - std::hypot(qreal(dx), qreal(dy)), 0.0, 1.0) * 255);
+            if (weight == 0)
+                continue;
+            for (int y = 0; y < shape.alpha.height(); ++y) {
+                const int to = shape.at.y() + y + dy - grown.at.y();
+                if (to < 0 || to >= box.height())
+                    continue;
+                const uchar* from = shape.alpha.constScanLine(y);
+                uchar* line = grown.alpha.scanLine(to);
+                for (int x = 0; x < shape.alpha.width(); ++x) {
+                    const int at = shape.at.x() + x + dx - grown.at.x();
+                    if (at < 0 || at >= box.width())
+                        continue;
+                    line[at] = std::max<int>(line[at], from[x] * weight / 255);
+                }
+            }
+        }
+    }
+    return grown;
+}
+
+// One character's lettering: its dark outline and its white face. The
+// outline is the face grown, far cheaper than filling a stroke of the
+// character's outline, so that a character seen for the first time costs
+// little more than one seen before.
 struct Lettering {
     Coverage outline;
     Coverage face;
@@ -195,15 +234,12 @@ const Lettering& LetteringOf(const QString& shape, qsizetype i, QChar c, int siz
     const auto known = drawn.constFind(key);
     if (known != drawn.constEnd())
         return *known;
-    const QPainterPath face = PlaceOf(shape, size).map(CharacterPath(shape, LayoutOf(shape), i, c));
-    QPainterPathStroker stroker;
-    stroker.setWidth(2 * Outline(size));
-    stroker.setCapStyle(Qt::RoundCap);
-    stroker.setJoinStyle(Qt::RoundJoin);
+    const Coverage face =
+        Rasterise(PlaceOf(shape, size).map(CharacterPath(shape, LayoutOf(shape), i, c)), size);
     // A long run of different times (a day of seconds) is not kept whole.
     if (drawn.size() > 2000)
         drawn.clear();
-    return *drawn.insert(key, {Rasterise(stroker.createStroke(face), size), Rasterise(face, size)});
+    return *drawn.insert(key, {Grown(face, Outline(size), size), face});
 }
 
 // Adds a coverage to a layer, where the two overlap taking the larger.
