@@ -78,6 +78,9 @@ const QFont& NumberFont(bool unit) {
         font.setStretch(QFont::Condensed);
         font.setWeight(QFont::Bold);
         font.setPixelSize(100);
+        // The outlines are scaled to the icon's size: hinting them for 100
+        // pixels would only cost time.
+        font.setHintingPreference(QFont::PreferNoHinting);
         return font;
     }();
     // The unit letter (h or s) a size smaller, on the digits' baseline.
@@ -195,24 +198,27 @@ Coverage Grown(const Coverage& shape, qreal radius, int size) {
     grown.at = box.topLeft();
     grown.alpha = QImage(box.size(), QImage::Format_Alpha8);
     grown.alpha.fill(0);
+    const int width = shape.alpha.width();
+    const int height = shape.alpha.height();
+    const int left = shape.at.x() - grown.at.x();
+    const int top = shape.at.y() - grown.at.y();
     for (int dy = -reach; dy <= reach; ++dy) {
         for (int dx = -reach; dx <= reach; ++dx) {
             const int weight =
                 int(std::clamp(radius + 1 - std::hypot(qreal(dx), qreal(dy)), 0.0, 1.0) * 255);
             if (weight == 0)
                 continue;
-            for (int y = 0; y < shape.alpha.height(); ++y) {
-                const int to = shape.at.y() + y + dy - grown.at.y();
+            // The shape's columns that land inside the box.
+            const int first = std::max(0, -(left + dx));
+            const int end = std::min(width, box.width() - (left + dx));
+            for (int y = 0; y < height; ++y) {
+                const int to = top + y + dy;
                 if (to < 0 || to >= box.height())
                     continue;
                 const uchar* from = shape.alpha.constScanLine(y);
-                uchar* line = grown.alpha.scanLine(to);
-                for (int x = 0; x < shape.alpha.width(); ++x) {
-                    const int at = shape.at.x() + x + dx - grown.at.x();
-                    if (at < 0 || at >= box.width())
-                        continue;
-                    line[at] = std::max<int>(line[at], from[x] * weight / 255);
-                }
+                uchar* line = grown.alpha.scanLine(to) + left + dx;
+                for (int x = first; x < end; ++x)
+                    line[x] = std::max<int>(line[x], from[x] * weight / 255);
             }
         }
     }
