@@ -110,9 +110,18 @@ struct ShapeLayout {
 };
 
 QPainterPath CharacterPath(const QString& shape, const ShapeLayout& layout, qsizetype i, QChar c) {
-    QPainterPath path;
-    path.addText(layout.pen.at(i), 0, NumberFont(!shape.at(i).isDigit()), QString(c));
-    return path;
+    // Each character's outline is read from the font once (a dozen in all)
+    // and moved to its place.
+    static QHash<QString, QPainterPath> outlines;
+    const bool unit = !shape.at(i).isDigit();
+    const QString key = QString(c) + (unit ? QLatin1Char('u') : QLatin1Char('d'));
+    auto outline = outlines.constFind(key);
+    if (outline == outlines.constEnd()) {
+        QPainterPath path;
+        path.addText(0, 0, NumberFont(unit), QString(c));
+        outline = outlines.insert(key, path);
+    }
+    return outline->translated(layout.pen.at(i), 0);
 }
 
 const ShapeLayout& LayoutOf(const QString& shape) {
