@@ -6,7 +6,7 @@
 //   iconbench [seconds [earlier-program]]
 //
 // seconds: the idle stretch, 120 by default; earlier-program: an earlier
-// build of the program (one without the time in its icon) measured beside.
+// build of the program, measured beside with and without the time.
 
 #include "app/cyclemodes.h"
 #include "app/title.h"
@@ -70,24 +70,30 @@ void Pause(int ms) {
     loop.exec();
 }
 
-// The time one refresh spends drawing the icon with a new number, the
-// median of 59 (each a number not drawn before, as at a program's first
-// period).
-double DrawMicroseconds(bool withTime) {
-    std::vector<qint64> times;
-    QElapsedTimer clock;
-    for (int round = 0; round < 1; ++round) {
+// The time one refresh spends drawing the icon, the median over the numbers
+// of an hour: the first time each is drawn (its characters new at their
+// places, as in a program's first period) and again (the characters kept).
+struct DrawTimes {
+    double first = 0;
+    double again = 0;
+};
+
+DrawTimes DrawMicroseconds(bool withTime) {
+    DrawTimes result;
+    for (double* median : {&result.first, &result.again}) {
+        std::vector<qint64> times;
+        QElapsedTimer clock;
         for (int minutes = 1; minutes <= 59; ++minutes) {
             const QString time = withTime ? QString::number(minutes) : QString();
             clock.start();
-            const QIcon icon = Title::IconFor(
-                true, round % 2 ? CycleModes::ModeWork : CycleModes::ModeBreak, time);
+            const QIcon icon = Title::IconFor(true, CycleModes::ModeWork, time);
             times.push_back(clock.nsecsElapsed());
             (void)icon;
         }
+        std::sort(times.begin(), times.end());
+        *median = times[times.size() / 2] / 1e3;
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2] / 1e3;
+    return result;
 }
 
 // One program waiting on a private desktop of its own.
@@ -107,19 +113,20 @@ int main(int argc, char* argv[]) {
     const int seconds = argc > 1 ? std::max(10, atoi(argv[1])) : 120;
 
     // Warm up (the pictures are read once), then time.
-    Title::IconFor(true, CycleModes::ModeWork, QStringLiteral("0s"));
-    const double plainUs = DrawMicroseconds(false);
-    const double timedUs = DrawMicroseconds(true);
-    std::printf("icon drawing per refresh (%zu sizes, 16 to 64 px):\n",
+    Title::IconFor(true, CycleModes::ModeBreak, QStringLiteral("0s"));
+    const DrawTimes plain = DrawMicroseconds(false);
+    const DrawTimes timed = DrawMicroseconds(true);
+    std::printf("icon drawing per refresh (%zu sizes, 16 to 64 px), median over an hour:\n",
                 std::size(kStatusIconSizes));
-    std::printf("  with the time: %.0f us (a new number each refresh)\n", timedUs);
-    std::printf("  plain picture: %.1f us (made once and kept)\n", plainUs);
+    std::printf("  with the time, a number's first drawing: %.0f us\n", timed.first);
+    std::printf("  with the time, a number drawn before:    %.0f us\n", timed.again);
+    std::printf("  plain picture (made once and kept):      %.1f us\n", plain.again);
 
     const QStringList settings = {
         "FirstTime=False",     "ShowPrefsOnStart=False", "WorkMins=30",   "BreakMins=10",
         "PlayWorkSound=False", "PlayBreakSound=False",   "WorkMsg=False", "BreakMsg=False"};
     std::vector<Subject> subjects;
-    const auto add = [&](const QString& name, const QString& program, const QStringList& args,
+    const auto add = [&](const QString& name, const QString& program, const QString& folder,
                          const char* iconTime) {
         Subject subject;
         subject.name = name;
@@ -139,9 +146,8 @@ int main(int argc, char* argv[]) {
             }
             subject.pid = subject.desktop->ProgramPid();
         } else {
-            // Some expect their settings folder to exist.
-            QDir().mkpath(subject.desktop->ConfigHome() + QLatin1Char('/') + program);
-            QProcess* process = subject.desktop->StartHelper(program, args);
+            QDir().mkpath(subject.desktop->ConfigHome() + QLatin1Char('/') + folder);
+            QProcess* process = subject.desktop->StartHelper(program, {});
             if (!process) {
                 std::fprintf(stderr, "iconbench: %s did not start\n", qPrintable(name));
                 return;
@@ -150,20 +156,28 @@ int main(int argc, char* argv[]) {
         }
         subjects.push_back(std::move(subject));
     };
-    add(QStringLiteral("Orvanti Dozel, time in the icon"), QString(), {}, "on");
-    add(QStringLiteral("Orvanti Dozel, plain icon"), QString(), {}, "off");
-    if (argc > 2)
-        add(QStringLiteral("Orvanti Dozel, earlier build"), QString::fromLocal8Bit(argv[2]), {},
+    add(QStringLiteral("Orvanti Dozel, time in the icon"), QString(), QString(), "on");
+    add(QStringLiteral("Orvanti Dozel, plain icon"), QString(), QString(), "off");
+    if (argc > 2) {
+        add(QStringLiteral("earlier build, time in the icon"), QString::fromLocal8Bit(argv[2]),
+            QString(), "on");
+        add(QStringLiteral("earlier build, plain icon"), QString::fromLocal8Bit(argv[2]), QString(),
             "off");
+    }
+    // Each with the settings folder it expects to find.
     const struct {
         const char* name;
         const char* program;
-    } peers[] = {{"Workrave", "workrave"}, {"RSIBreak", "rsibreak"}, {"Safe Eyes", "safeeyes"}};
+        const char* folder;
+    } peers[] = {{"Workrave", "workrave", "workrave"},
+                 {"RSIBreak", "rsibreak", "rsibreak"},
+                 {"Safe Eyes", "safeeyes", "safeeyes/style"}};
     for (const auto& peer : peers) {
         if (QStandardPaths::findExecutable(QLatin1String(peer.program)).isEmpty())
             std::printf("%s: not installed\n", peer.name);
         else
-            add(QLatin1String(peer.name), QLatin1String(peer.program), {}, nullptr);
+            add(QLatin1String(peer.name), QLatin1String(peer.program), QLatin1String(peer.folder),
+                nullptr);
     }
 
     // Settled: start-up is over for every one of them.

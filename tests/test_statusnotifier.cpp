@@ -264,36 +264,12 @@ TEST_F(StatusNotifier, RegistersWithTheWatcherAndShowsEveryProperty) {
     EXPECT_EQ(uchar(big[at]), qAlpha(middle));
     EXPECT_EQ(uchar(big[at + 1]), qRed(middle));
 
-    // IconName: a PNG of the icon under the runtime folder.
-    const QString iconName = Property(QStringLiteral("IconName")).toString();
-    EXPECT_TRUE(iconName.startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/')));
-    EXPECT_TRUE(iconName.endsWith(QStringLiteral(".png")));
-    QImage file(iconName, "PNG");
-    EXPECT_EQ(file.convertToFormat(QImage::Format_ARGB32), pixmaps.last().ToImage());
-
     // A property the item does not have is an error, not an empty answer.
     const QDBusMessage unknown =
         Call(QStringLiteral("/StatusNotifierItem"),
              QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
              {QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Nope")});
     EXPECT_EQ(unknown.type(), QDBusMessage::ErrorMessage);
-}
-
-TEST_F(StatusNotifier, EachIconHasAFileOfItsOwnAndTheOldOneGoes) {
-    CreateItem();
-    item->SetImage(Icon('W'));
-    const QString first = item->IconFile();
-    ASSERT_TRUE(QFileInfo::exists(first));
-    item->SetImage(Icon('W'));
-    EXPECT_EQ(item->IconFile(), first); // nothing changed, nothing written
-    item->SetImage(Icon('B'));
-    const QString second = item->IconFile();
-    EXPECT_NE(second, first);
-    EXPECT_TRUE(QFileInfo::exists(second));
-    EXPECT_FALSE(QFileInfo::exists(first));
-    EXPECT_EQ(Property(QStringLiteral("IconName")).toString(), second);
-    item.reset();
-    EXPECT_FALSE(QFileInfo::exists(second)) << "the last icon file outlives the item";
 }
 
 // A sequence of (title, icon) refreshes and the signals the panel gets.
@@ -537,6 +513,64 @@ private:
     QProcess m_process;
     int m_seen = 0;
 };
+
+TEST_F(StatusNotifier, TheIconHasAFileOnlyForPanelsThatReadIt) {
+    // The indicator service, which reads the icon from its file.
+    watcher.reset();
+    auto indicator =
+        std::make_unique<NamedWatcher>(QStringLiteral("ayatana-indicator-application-service"));
+    ASSERT_TRUE(indicator->ready);
+    item = std::make_unique<SniStatusItem>(itemBus, 2000);
+    ASSERT_TRUE(item->CreateMenu());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item->HostDrawsLabel(); }, kWait));
+
+    // Each icon a PNG of its own under the runtime folder, the same as the
+    // largest pixmap; the one before goes.
+    item->SetImage(Icon('W'));
+    const QString first = item->IconFile();
+    EXPECT_TRUE(first.startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/')));
+    EXPECT_TRUE(first.endsWith(QStringLiteral(".png")));
+    EXPECT_EQ(Property(QStringLiteral("IconName")).toString(), first);
+    const SniPixmapList pixmaps = Demarshal<SniPixmapList>(Property(QStringLiteral("IconPixmap")));
+    ASSERT_FALSE(pixmaps.isEmpty());
+    EXPECT_EQ(QImage(first, "PNG").convertToFormat(QImage::Format_ARGB32),
+              pixmaps.last().ToImage());
+    item->SetImage(Icon('W'));
+    EXPECT_EQ(item->IconFile(), first); // nothing changed, nothing written
+    item->SetImage(Icon('B'));
+    const QString second = item->IconFile();
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(QFileInfo::exists(second));
+    EXPECT_FALSE(QFileInfo::exists(first));
+    EXPECT_EQ(Property(QStringLiteral("IconName")).toString(), second);
+
+    // A panel that reads the pixmaps takes over: by the time the item
+    // registers with it, the file is gone and IconName is empty, and no
+    // file is written for it.
+    indicator.reset();
+    auto other = std::make_unique<NamedWatcher>(QStringLiteral("lxqt-panel"));
+    ASSERT_TRUE(other->ready);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other->Registered() == 1; }, kWait));
+    EXPECT_TRUE(item->IconFile().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(second));
+    EXPECT_EQ(Property(QStringLiteral("IconName")).toString(), QString());
+    item->SetImage(Icon('W'));
+    EXPECT_TRUE(item->IconFile().isEmpty());
+    EXPECT_EQ(Demarshal<SniPixmapList>(Property(QStringLiteral("IconPixmap"))).size(),
+              qsizetype(std::size(kStatusIconSizes)));
+
+    // A file-reading panel again: the file is there when the item
+    // registers with it.
+    other.reset();
+    indicator =
+        std::make_unique<NamedWatcher>(QStringLiteral("ayatana-indicator-application-service"));
+    ASSERT_TRUE(indicator->ready);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return indicator->Registered() == 1; }, kWait));
+    const QString third = item->IconFile();
+    EXPECT_TRUE(QFileInfo::exists(third));
+    item.reset();
+    EXPECT_FALSE(QFileInfo::exists(third)) << "the last icon file outlives the item";
+}
 
 TEST_F(StatusNotifier, TheIconCarriesTheTimeUnlessTheWatchersProgramDrawsTheLabel) {
     // Our own watcher belongs to this test program: unknown, so no label.

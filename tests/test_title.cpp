@@ -184,10 +184,18 @@ TEST(StatusIcon, TwoTimesOfOneModeDifferInTheNumberAndKeepTheDisc) {
             const QColor own = picture.pixel(picture.width() / 6, picture.height() / 2);
             EXPECT_NEAR(disc.hsvHue(), own.hsvHue(), 12);
             EXPECT_GT(disc.hsvSaturation(), 100);
-            // Transparent around the disc, as without a number.
-            for (const QPoint corner :
-                 {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
-                EXPECT_EQ(qAlpha(first.pixel(corner)), qAlpha(plain.pixel(corner)));
+            // Nothing drawn beyond the disc's edge, not even by the widest
+            // numbers, whose corners reach past it at 16 pixels: the icon
+            // is as opaque as the plain disc, pixel for pixel.
+            for (const char* wide : {"59", "10h", "59s"}) {
+                const QImage icon = at(wide);
+                for (int y = 0; y < size; ++y) {
+                    for (int x = 0; x < size; ++x) {
+                        ASSERT_EQ(qAlpha(icon.pixel(x, y)), qAlpha(plain.pixel(x, y)))
+                            << wide << " at " << x << ',' << y;
+                    }
+                }
+            }
 
             // White digits with a dark outline, large enough to read: at 16
             // pixels they take a third of the icon at least.

@@ -6,11 +6,13 @@
 #include "tray/statusitem.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Title {
@@ -63,35 +65,247 @@ QImage PictureFor(bool running, int mode) {
                                           : Pictures::NSIconB();
 }
 
-// The time as a path of glyphs: the digits, and the unit letter (h or s) a
-// size smaller after them, on one baseline. Laid out once per text: a period
-// shows no more than a few hundred different ones.
-QPainterPath TimePath(const QString& time) {
-    static QHash<QString, QPainterPath> laidOut;
-    const auto known = laidOut.constFind(time);
+// The number's lettering is drawn a character at a time and kept: a refresh
+// composes the characters it needs onto the disc, and only a character not
+// seen before at its place and size is drawn from its outline. The
+// characters' places come from the text with zeros for digits (all digits
+// are as wide), so "58" and "59" share their first digit's drawing and
+// differ only in the second's.
+
+const QFont& NumberFont(bool unit) {
+    static const QFont digits = [] {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setStretch(QFont::Condensed);
+        font.setWeight(QFont::Bold);
+        font.setPixelSize(100);
+        // The outlines are scaled to the icon's size: hinting them for 100
+        // pixels would only cost time.
+        font.setHintingPreference(QFont::PreferNoHinting);
+        return font;
+    }();
+    // The unit letter (h or s) a size smaller, on the digits' baseline.
+    static const QFont letter = [] {
+        QFont font = digits;
+        font.setPixelSize(66);
+        return font;
+    }();
+    return unit ? letter : digits;
+}
+
+// A time with its digits made zeros: the shape its lettering takes.
+QString ShapeOf(const QString& time) {
+    QString zeros = time;
+    for (QChar& c : zeros) {
+        if (c.isDigit())
+            c = QLatin1Char('0');
+    }
+    return zeros;
+}
+
+// Where each character of a shape stands, at the fonts' 100 pixels, and
+// the box the shape fills.
+struct ShapeLayout {
+    QList<qreal> pen;
+    QRectF bounds;
+};
+
+QPainterPath CharacterPath(const QString& shape, const ShapeLayout& layout, qsizetype i, QChar c) {
+    // Each character's outline is read from the font once (a dozen in all)
+    // and moved to its place.
+    static QHash<QString, QPainterPath> outlines;
+    const bool unit = !shape.at(i).isDigit();
+    const QString key = QString(c) + (unit ? QLatin1Char('u') : QLatin1Char('d'));
+    auto outline = outlines.constFind(key);
+    if (outline == outlines.constEnd()) {
+        QPainterPath path;
+        path.addText(0, 0, NumberFont(unit), QString(c));
+        outline = outlines.insert(key, path);
+    }
+    return outline->translated(layout.pen.at(i), 0);
+}
+
+const ShapeLayout& LayoutOf(const QString& shape) {
+    static QHash<QString, ShapeLayout> laidOut;
+    const auto known = laidOut.constFind(shape);
     if (known != laidOut.constEnd())
         return *known;
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStretch(QFont::Condensed);
-    font.setWeight(QFont::Bold);
-    font.setPixelSize(100);
-    QString digits = time;
-    QString unit;
-    if (!time.isEmpty() && !time.back().isDigit()) {
-        digits.chop(1);
-        unit = time.back();
+    ShapeLayout layout;
+    const qreal advance = QFontMetricsF(NumberFont(false)).horizontalAdvance(QLatin1Char('0'));
+    QRectF digits;
+    for (qsizetype i = 0; i < shape.size(); ++i) {
+        if (shape.at(i).isDigit()) {
+            layout.pen.append(i * advance);
+            digits |= CharacterPath(shape, layout, i, shape.at(i)).boundingRect();
+        } else {
+            layout.pen.append(digits.right() + 4);
+        }
+        layout.bounds |= CharacterPath(shape, layout, i, shape.at(i)).boundingRect();
     }
-    QPainterPath path;
-    path.addText(0, 0, font, digits);
-    if (!unit.isEmpty()) {
-        QFont small = font;
-        small.setPixelSize(66);
-        path.addText(path.boundingRect().right() + 4, 0, small, unit);
+    return *laidOut.insert(shape, layout);
+}
+
+// The disc's rim, and the number's outline, at a size.
+qreal Rim(int size) {
+    return std::max(1.0, size / 16.0);
+}
+qreal Outline(int size) {
+    return std::max(1.0, size / 16.0);
+}
+
+// How a shape is placed on an icon of a size: as large as the disc allows,
+// the digits a whole number of pixels high and on the pixel grid, so that
+// they stay crisp at 16 pixels. The corners of a wide number that reach
+// past the disc are cut at its edge.
+QTransform PlaceOf(const QString& shape, int size) {
+    const QRectF bounds = LayoutOf(shape).bounds;
+    const qreal height = std::round(size * (shape.size() > 2 ? 0.5 : 0.62));
+    const qreal scale = std::min(height / bounds.height(), size * 0.9 / bounds.width());
+    const QSizeF drawn = bounds.size() * scale;
+    const QPointF topLeft(std::round((size - drawn.width()) / 2),
+                          std::round((size - drawn.height()) / 2));
+    QTransform place;
+    place.translate(topLeft.x(), topLeft.y());
+    place.scale(scale, scale);
+    place.translate(-bounds.left(), -bounds.top());
+    return place;
+}
+
+// How much of each pixel a path covers, in a box of the icon.
+struct Coverage {
+    QImage alpha; // Format_Alpha8
+    QPoint at;
+};
+
+Coverage Rasterise(const QPainterPath& path, int size) {
+    Coverage coverage;
+    const QRect box =
+        path.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1) & QRect(0, 0, size, size);
+    coverage.at = box.topLeft();
+    coverage.alpha = QImage(box.size().expandedTo(QSize(1, 1)), QImage::Format_Alpha8);
+    coverage.alpha.fill(0);
+    QPainter painter(&coverage.alpha);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-box.topLeft());
+    // Filled four rows at a time: Qt 6.4's raster engine hands a fill of 96
+    // spans or more to its pool of threads, which wake again to expire, and
+    // the number must cost the program no wake of its own.
+    for (int row = 0; row < box.height(); row += 4) {
+        painter.setClipRect(box.left(), box.top() + row, box.width(), 4);
+        painter.fillPath(path, Qt::black);
     }
-    if (laidOut.size() > 1000)
-        laidOut.clear();
-    laidOut.insert(time, path);
-    return path;
+    return coverage;
+}
+
+// A coverage grown by a radius in every direction: what a round pen of that
+// radius covers when it follows the shape's edge outside it. Its own edge is
+// as smooth as the shape's.
+Coverage Grown(const Coverage& shape, qreal radius, int size) {
+    const int reach = int(std::ceil(radius));
+    Coverage grown;
+    const QRect box = QRect(shape.at, shape.alpha.size()).adjusted(-reach, -reach, reach, reach) &
+                      QRect(0, 0, size, size);
+    grown.at = box.topLeft();
+    grown.alpha = QImage(box.size(), QImage::Format_Alpha8);
+    grown.alpha.fill(0);
+    const int width = shape.alpha.width();
+    const int height = shape.alpha.height();
+    const int left = shape.at.x() - grown.at.x();
+    const int top = shape.at.y() - grown.at.y();
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const int weight =
+                int(std::clamp(radius + 1 - std::hypot(qreal(dx), qreal(dy)), 0.0, 1.0) * 255);
+            if (weight == 0)
+                continue;
+            // The shape's columns that land inside the box.
+            const int first = std::max(0, -(left + dx));
+            const int end = std::min(width, box.width() - (left + dx));
+            for (int y = 0; y < height; ++y) {
+                const int to = top + y + dy;
+                if (to < 0 || to >= box.height())
+                    continue;
+                const uchar* from = shape.alpha.constScanLine(y);
+                uchar* line = grown.alpha.scanLine(to) + left + dx;
+                for (int x = first; x < end; ++x)
+                    line[x] = std::max<int>(line[x], from[x] * weight / 255);
+            }
+        }
+    }
+    return grown;
+}
+
+// One character's lettering: its dark outline and its white face. The
+// outline is the face grown, far cheaper than filling a stroke of the
+// character's outline, so that a character seen for the first time costs
+// little more than one seen before.
+struct Lettering {
+    Coverage outline;
+    Coverage face;
+};
+
+const Lettering& LetteringOf(const QString& shape, qsizetype i, QChar c, int size) {
+    static QHash<QString, Lettering> drawn;
+    const QString key = QStringLiteral("%1 %2 %3 %4").arg(size).arg(shape).arg(i).arg(c);
+    const auto known = drawn.constFind(key);
+    if (known != drawn.constEnd())
+        return *known;
+    const Coverage face =
+        Rasterise(PlaceOf(shape, size).map(CharacterPath(shape, LayoutOf(shape), i, c)), size);
+    // A long run of different times (a day of seconds) is not kept whole.
+    if (drawn.size() > 2000)
+        drawn.clear();
+    return *drawn.insert(key, {Grown(face, Outline(size), size), face});
+}
+
+// Adds a coverage to a layer, where the two overlap taking the larger.
+void Merge(QImage& layer, const Coverage& coverage) {
+    for (int y = 0; y < coverage.alpha.height(); ++y) {
+        uchar* to = layer.scanLine(coverage.at.y() + y) + coverage.at.x();
+        const uchar* from = coverage.alpha.constScanLine(y);
+        for (int x = 0; x < coverage.alpha.width(); ++x)
+            to[x] = std::max(to[x], from[x]);
+    }
+}
+
+// A premultiplied pixel of the disc with an opaque colour laid over it at
+// this alpha, within the disc: the colour takes the pixel's own alpha, so
+// nothing is drawn beyond the disc's edge and the edge stays as it was.
+QRgb Atop(QRgb below, QRgb colour, int alpha) {
+    const int keep = 255 - alpha;
+    const int disc = qAlpha(below);
+    const auto mix = [&](int lit, int channel) {
+        return (lit * alpha * disc / 255 + channel * keep + 127) / 255;
+    };
+    return qRgba(mix(qRed(colour), qRed(below)), mix(qGreen(colour), qGreen(below)),
+                 mix(qBlue(colour), qBlue(below)), disc);
+}
+
+// The picture's disc at a size with its sign covered, ready for a number:
+// the disc's own colour, a shade darker so white reads on it, covers all but
+// its rim. Made once per picture and size.
+QImage NumberDisc(const QImage& picture, int size) {
+    static QHash<QPair<qint64, int>, QImage> made;
+    const auto key = qMakePair(picture.cacheKey(), size);
+    const auto known = made.constFind(key);
+    if (known != made.constEnd())
+        return *known;
+    QColor disc(Qt::gray);
+    if (!picture.isNull())
+        disc = QColor(picture.pixel(picture.width() / 6, picture.height() / 2));
+    QImage icon = DiscIcon(picture, size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainterPath cover;
+    cover.addEllipse(QRectF(Rim(size), Rim(size), size - 2 * Rim(size), size - 2 * Rim(size)));
+    const Coverage covered = Rasterise(cover, size);
+    const QRgb shade = disc.darker(115).rgb();
+    for (int y = 0; y < covered.alpha.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(icon.scanLine(covered.at.y() + y)) + covered.at.x();
+        const uchar* alpha = covered.alpha.constScanLine(y);
+        for (int x = 0; x < covered.alpha.width(); ++x)
+            line[x] = Atop(line[x], shade, alpha[x]);
+    }
+    if (!picture.isNull())
+        made.insert(key, icon);
+    return icon;
 }
 
 } // namespace
@@ -113,60 +327,31 @@ QString IconTime(const QString& title) {
 }
 
 QImage TimeIcon(const QImage& picture, const QString& time, int size) {
-    QImage icon = DiscIcon(picture, size);
     if (time.isEmpty())
-        return icon;
-    icon.convertTo(QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&icon);
-    painter.setRenderHint(QPainter::Antialiasing);
-
-    // The picture's sign gives way to the number: the disc's own colour,
-    // a shade darker so white reads on it, covers all but its rim.
-    QColor disc(Qt::gray);
-    if (!picture.isNull())
-        disc = QColor(picture.pixel(picture.width() / 6, picture.height() / 2));
-    const qreal rim = std::max(1.0, size / 16.0);
-    QPainterPath cover;
-    cover.addEllipse(QRectF(rim, rim, size - 2 * rim, size - 2 * rim));
-
-    // The number as large as the disc allows: the digits a whole number of
-    // pixels high and on the pixel grid, so that they stay crisp at 16
-    // pixels; white with a dark outline, which reads on either colour and on
-    // light and dark panels alike. The place and scale come from zeros in
-    // place of the digits (all digits are as wide): one minute's number
-    // stands where the next one's does, and only the digits that change
-    // change.
-    QString zeros = time;
-    for (QChar& c : zeros) {
-        if (c.isDigit())
-            c = QLatin1Char('0');
+        return DiscIcon(picture, size);
+    // White digits with a dark outline, which read on either colour and on
+    // light and dark panels alike. Every outline goes under every face, so
+    // that no character's outline cuts into its neighbour.
+    QImage icon = NumberDisc(picture, size);
+    QImage outline(size, size, QImage::Format_Alpha8);
+    QImage face(size, size, QImage::Format_Alpha8);
+    outline.fill(0);
+    face.fill(0);
+    const QString shape = ShapeOf(time);
+    for (qsizetype i = 0; i < time.size(); ++i) {
+        const Lettering& lettering = LetteringOf(shape, i, time.at(i), size);
+        Merge(outline, lettering.outline);
+        Merge(face, lettering.face);
     }
-    const QPainterPath glyphs = TimePath(time);
-    const QRectF bounds = TimePath(zeros).boundingRect();
-    const qreal height = std::round(size * (time.size() > 2 ? 0.5 : 0.62));
-    const qreal scale = std::min(height / bounds.height(), size * 0.9 / bounds.width());
-    const QSizeF drawn = bounds.size() * scale;
-    const QPointF topLeft(std::round((size - drawn.width()) / 2),
-                          std::round((size - drawn.height()) / 2));
-    QTransform place;
-    place.translate(topLeft.x(), topLeft.y());
-    place.scale(scale, scale);
-    place.translate(-bounds.left(), -bounds.top());
-    const QPainterPath number = place.map(glyphs);
-    const qreal outline = std::max(1.0, size / 16.0);
-    QPainterPathStroker stroker;
-    stroker.setWidth(2 * outline);
-    stroker.setCapStyle(Qt::RoundCap);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    const QPainterPath ring = stroker.createStroke(number);
-    // Filled four rows at a time: Qt 6.4's raster engine hands a fill of 96
-    // spans or more to its pool of threads, which wake again to expire, and
-    // the number must cost the program no wake of its own.
-    for (int row = 0; row < size; row += 4) {
-        painter.setClipRect(0, row, size, 4);
-        painter.fillPath(cover, disc.darker(115));
-        painter.fillPath(ring, QColor(0, 0, 0, 170));
-        painter.fillPath(number, Qt::white);
+    for (int y = 0; y < size; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(icon.scanLine(y));
+        const uchar* dark = outline.constScanLine(y);
+        const uchar* white = face.constScanLine(y);
+        for (int x = 0; x < size; ++x) {
+            if (dark[x] || white[x])
+                line[x] = Atop(Atop(line[x], qRgb(0, 0, 0), dark[x] * 170 / 255),
+                               qRgb(255, 255, 255), white[x]);
+        }
     }
     return icon;
 }

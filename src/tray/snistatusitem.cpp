@@ -62,9 +62,6 @@ public:
     }
 
     QVariantMap Properties() const {
-        SniPixmapList pixmaps;
-        for (const QImage& image : m_item->m_images)
-            pixmaps.append(SniPixmap::FromImage(image));
         const SniToolTip tip{QString(), {}, m_item->m_title, QString()};
         return {
             {QStringLiteral("Category"), QStringLiteral("ApplicationStatus")},
@@ -74,7 +71,7 @@ public:
             {QStringLiteral("WindowId"), 0},
             {QStringLiteral("IconThemePath"), QString()},
             {QStringLiteral("IconName"), m_item->m_iconFile},
-            {QStringLiteral("IconPixmap"), QVariant::fromValue(pixmaps)},
+            {QStringLiteral("IconPixmap"), QVariant::fromValue(m_item->m_pixmaps)},
             {QStringLiteral("OverlayIconName"), QString()},
             {QStringLiteral("OverlayIconPixmap"), QVariant::fromValue(SniPixmapList())},
             {QStringLiteral("AttentionIconName"), QString()},
@@ -208,12 +205,9 @@ bool SniStatusItem::CreateMenu() {
                                         QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
             [this](const QString&, const QString&, const QString& newOwner) {
-                if (newOwner.isEmpty())
-                    return;
-                Register();
-                LookUpHost(newOwner);
+                if (!newOwner.isEmpty())
+                    LookUpHost(newOwner);
             });
-    Register();
     LookUpHost(QString());
     return true;
 }
@@ -253,8 +247,17 @@ void SniStatusItem::LookUpHost(const QString& owner) {
             [this, lookup, asked = owner](QDBusPendingCallWatcher* answered) {
                 answered->deleteLater();
                 const QDBusMessage reply = answered->reply();
-                if (lookup != m_hostLookup || reply.type() != QDBusMessage::ReplyMessage)
+                if (lookup != m_hostLookup)
                     return;
+                // A panel that cannot be looked up gets the item all the same,
+                // the icon's file included.
+                if (reply.type() != QDBusMessage::ReplyMessage) {
+                    m_iconFileWanted = true;
+                    if (m_iconFile.isEmpty())
+                        WriteIconFile();
+                    Register();
+                    return;
+                }
                 if (asked.isEmpty()) {
                     LookUpHost(reply.arguments().value(0).toString());
                     return;
@@ -267,10 +270,23 @@ void SniStatusItem::LookUpHost(const QString& owner) {
                                          : QString();
                 SetHostDrawsLabel(
                     HostDrawsLabel(name, QFileInfo(proc + QStringLiteral("exe")).symLinkTarget()));
+                Register();
             });
 }
 
 void SniStatusItem::SetHostDrawsLabel(bool draws) {
+    // The panels that draw the label are the ones that read the icon from
+    // its file (the indicator service reads nothing else); every other one
+    // reads the pixmaps, and draws them at its own size, sharper than a
+    // file scaled down. Decided before the item registers, so that a panel
+    // reads one or the other from the start.
+    m_iconFileWanted = draws;
+    if (m_iconFileWanted && m_iconFile.isEmpty()) {
+        WriteIconFile();
+    } else if (!m_iconFileWanted && !m_iconFile.isEmpty()) {
+        QFile::remove(m_iconFile);
+        m_iconFile.clear();
+    }
     if (draws == m_hostDrawsLabel)
         return;
     m_hostDrawsLabel = draws;
@@ -331,13 +347,19 @@ void SniStatusItem::SetImage(const QIcon& image) {
         return;
     m_icon = image;
     m_images = images;
-    WriteIconFile();
+    m_pixmaps.clear();
+    for (const QImage& picture : std::as_const(m_images))
+        m_pixmaps.append(SniPixmap::FromImage(picture));
+    if (m_iconFileWanted)
+        WriteIconFile();
     Emit("NewIcon");
 }
 
 void SniStatusItem::WriteIconFile() {
     // Hosts that read icons from files keep them by name: each icon gets a
     // file of its own, and the one before goes once the new one is there.
+    if (m_images.isEmpty())
+        return;
     QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);

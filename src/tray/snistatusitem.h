@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tray/dbustypes.h"
 #include "tray/statusitem.h"
 
 #include <QDBusConnection>
@@ -16,9 +17,9 @@ class SniItemObject;
 // The status item as our own StatusNotifierItem on the session bus, for
 // panels with a StatusNotifierWatcher. Unlike the toolkit's tray icon it
 // carries the title as a label that panels of the indicator family draw
-// beside the icon (XAyatanaLabel), the icon at several sizes and as a PNG
-// file, and the menu exported over dbusmenu so the panel draws it. It pops
-// no windows of its own on Wayland.
+// beside the icon (XAyatanaLabel), the icon at several sizes (and as a PNG
+// file for the panels that read it), and the menu exported over dbusmenu so
+// the panel draws it. It pops no windows of its own on Wayland.
 class SniStatusItem : public QObject, public StatusItem {
     Q_OBJECT
 public:
@@ -61,7 +62,8 @@ public:
 
     // The bus name the item is known by, once created.
     QString ServiceName() const { return m_service; }
-    // The PNG file IconName points at (empty before the first icon).
+    // The PNG file IconName points at: empty before the first icon, and
+    // where the panel is known to read the pixmaps instead.
     QString IconFile() const { return m_iconFile; }
     // How many times the item registered with a watcher.
     int Registrations() const { return m_registrations; }
@@ -70,7 +72,8 @@ private:
     friend class SniItemObject;
     void Register();
     // Finds the process that owns the watcher (its bus name; empty: ask the
-    // bus first) and whether it draws the label. Asynchronous.
+    // bus first) and whether it draws the label, then registers with it.
+    // Asynchronous.
     void LookUpHost(const QString& owner);
     void SetHostDrawsLabel(bool draws);
     void Emit(const char* signal, const QVariantList& args = {});
@@ -88,9 +91,13 @@ private:
     int m_eventMask = 0;
     QString m_title;
     QIcon m_icon;
-    // The icon at each exported size, as the panel receives it.
+    // The icon at each exported size, and as the panel receives it.
     QList<QImage> m_images;
+    SniPixmapList m_pixmaps;
+    // The icon as a PNG file (IconName), for panels that read files; empty
+    // where the panel reads the pixmaps.
     QString m_iconFile;
+    bool m_iconFileWanted = true;
     int m_number = 0;
     int m_iconSerial = 0;
     int m_registrations = 0;

@@ -55,6 +55,12 @@ bool IsText(QRgb p) {
     return qGray(p) < 110 && !IsIcon(p);
 }
 
+// The panels' scale (GDK_SCALE, for a person to look at them at twice the
+// scale): their sizes are multiplied by it.
+int Scale() {
+    return std::max(1, qEnvironmentVariableIntValue("GDK_SCALE"));
+}
+
 // The smallest rectangle holding every pixel of the area that passes.
 QRect Bounds(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& pass) {
     QRect found;
@@ -235,7 +241,9 @@ protected:
         const QString path = desktop.ConfigHome() + QStringLiteral("/shot.png");
         if (!desktop.Screenshot(path))
             return {};
-        QImage shot = QImage(path).copy(0, 0, 600, 31).convertToFormat(QImage::Format_RGB32);
+        // The panel, 31 pixels high at single scale.
+        QImage shot =
+            QImage(path).copy(0, 0, 600, 31 * Scale()).convertToFormat(QImage::Format_RGB32);
         // Kept beside the test program for a person to look at.
         shot.save(name, "PNG");
         return shot;
@@ -477,7 +485,7 @@ TEST_F(XfcePanel, IndicatorGetsTheLabelBackAfterItsServiceRestarts) {
         [&] {
             after = PanelShot(QStringLiteral("indicator-after-restart.png"));
             icon = Bounds(after, after.rect(), IsWorkGreen);
-            return icon.width() >= 12 && icon.width() < 40 &&
+            return icon.width() >= 12 && icon.width() < 40 * Scale() &&
                    Bounds(after, QRect(icon.right() + 1, 0, 200, after.height()), IsText).width() >=
                        30;
         },
