@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -356,6 +357,69 @@ QImage TimeIcon(const QImage& picture, const QString& time, int size) {
     return icon;
 }
 
+namespace {
+
+// An icon that hands out the pixmaps it was made of. QIcon's own engine
+// keeps every pixmap it hands out in the application's pixmap cache, and
+// with a new icon each minute (each second in the last one) that cache
+// fills to its limit with icons no one shows any more.
+class DrawnSizes : public QIconEngine {
+public:
+    explicit DrawnSizes(QList<QPixmap> pixmaps) : m_pixmaps(std::move(pixmaps)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override { return Fitting(size); }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override {
+        QPixmap pixmap = Fitting(size * scale);
+        pixmap.setDevicePixelRatio(scale);
+        return pixmap;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        painter->drawPixmap(rect, Fitting(rect.size() * scale));
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        // Every size is drawn or scaled square.
+        const int side = m_pixmaps.isEmpty() ? 0 : std::min(size.width(), size.height());
+        return QSize(side, side);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const QPixmap& pixmap : std::as_const(m_pixmaps))
+            sizes.append(pixmap.size());
+        return sizes;
+    }
+
+    bool isNull() override { return m_pixmaps.isEmpty(); }
+    QString key() const override { return QStringLiteral("DrawnSizes"); }
+    QIconEngine* clone() const override { return new DrawnSizes(m_pixmaps); }
+
+private:
+    // The pixmap drawn at that size, else the next larger one scaled down,
+    // else the largest scaled up: the pixmaps come smallest first.
+    QPixmap Fitting(const QSize& size) const {
+        if (m_pixmaps.isEmpty() || size.isEmpty())
+            return QPixmap();
+        QPixmap best = m_pixmaps.last();
+        for (const QPixmap& pixmap : m_pixmaps) {
+            if (pixmap.width() >= size.width() && pixmap.height() >= size.height()) {
+                best = pixmap;
+                break;
+            }
+        }
+        if (best.size() == size)
+            return best;
+        return best.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+
+    QList<QPixmap> m_pixmaps;
+};
+
+} // namespace
+
 QIcon IconFor(bool running, int mode, const QString& time) {
     const QImage picture = PictureFor(running, mode);
     const QString shown = running ? time : QString();
@@ -375,9 +439,10 @@ QIcon IconFor(bool running, int mode, const QString& time) {
 
     // The 16-pixel disc, and the same disc drawn for denser screens and
     // larger panels, each clipped and lettered at its own size.
-    QIcon icon;
+    QList<QPixmap> pixmaps;
     for (const int size : kStatusIconSizes)
-        icon.addPixmap(QPixmap::fromImage(TimeIcon(picture, shown, size)));
+        pixmaps.append(QPixmap::fromImage(TimeIcon(picture, shown, size)));
+    const QIcon icon(new DrawnSizes(pixmaps));
     // A missing picture is tried again next time, so its icon is not kept.
     if (picture.isNull())
         return icon;
