@@ -5,6 +5,9 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
+# The end-to-end tests spend most of their time waiting for real periods to
+# end, so one test more than there are processors runs at a time.
+tests=$((jobs + 1))
 "$here/scripts/setup.sh"
 # A compiler cache, where the machine has one, makes a second run quick.
 cache=()
@@ -17,11 +20,11 @@ fi
 
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${cache[@]}" >/dev/null
 cmake --build "$here/build" -j "$jobs"
-ctest --test-dir "$here/build" --output-on-failure -j "$jobs"
+ctest --test-dir "$here/build" --output-on-failure -j "$tests"
 
 cmake -S "$here" -B "$here/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DENABLE_SANITIZERS=ON \
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${cache[@]}" >/dev/null
 cmake --build "$here/build-sanitize" -j "$jobs"
 # The tests that listen to real sound and speech ran in the normal build.
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir "$here/build-sanitize" --output-on-failure -j "$jobs" -LE listening
+    ctest --test-dir "$here/build-sanitize" --output-on-failure -j "$tests" -LE listening

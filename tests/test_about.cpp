@@ -6,6 +6,7 @@
 #include "app/services.h"
 #include "buildinfo.h"
 #include "desktop/resources.h"
+#include "findcontrol.h"
 #include "support.h"
 #include "widgets/controlbuilder.h"
 
@@ -153,64 +154,69 @@ TEST_F(AboutTest, ControlsCarryTheirLettersLinksAndHelp) {
 
 TEST_F(AboutTest, ShowsTheProgramAndTheMaker) {
     std::unique_ptr<AboutWindow> window(AboutWindow::Create());
-    EXPECT_EQ(window->stProgramName()->text(), QStringLiteral("Orvanti Dozel"));
-    EXPECT_EQ(window->stVersion()->text(),
+    const auto text = [&](const char* name) {
+        auto* label = Find<QLabel>(window.get(), name);
+        return label ? label->text() : QString();
+    };
+    EXPECT_EQ(text("stProgramName"), QStringLiteral("Orvanti Dozel"));
+    EXPECT_EQ(text("stVersion"),
               QStringLiteral("Version ") +
                   Version::GetVersionStr(ORVANTI_VERSION_MAJOR, ORVANTI_VERSION_MINOR));
     // The build setting arrives as UTF-8 text, not as an escape sequence.
-    EXPECT_EQ(window->stCopyright()->text(), QString::fromUtf8(ORVANTI_COPYRIGHT));
-    EXPECT_FALSE(window->stCopyright()->text().contains(QLatin1Char('\\')));
-    EXPECT_EQ(window->stEmail()->text(), QStringLiteral(ORVANTI_EMAIL));
-    EXPECT_EQ(window->stURL()->text(), QStringLiteral(ORVANTI_WEBSITE));
-    EXPECT_EQ(window->btnOk()->text(), QStringLiteral("OK"));
+    EXPECT_EQ(text("stCopyright"), QString::fromUtf8(ORVANTI_COPYRIGHT));
+    EXPECT_FALSE(text("stCopyright").contains(QLatin1Char('\\')));
+    EXPECT_EQ(text("stEmail"), QStringLiteral(ORVANTI_EMAIL));
+    EXPECT_EQ(text("stURL"), QStringLiteral(ORVANTI_WEBSITE));
+    EXPECT_EQ(Find<QPushButton>(window.get(), "btnOk")->text(), QStringLiteral("OK"));
 
     const QImage picture = Pictures::App48();
     ASSERT_FALSE(picture.isNull()) << "the build makes \"App 48.png\"";
-    const QPixmap shown = window->Canvas1()->pixmap();
+    auto* canvas = Find<QLabel>(window.get(), "Canvas1");
+    ASSERT_NE(canvas, nullptr);
+    const QPixmap shown = canvas->pixmap();
     EXPECT_EQ(shown.size(), QSize(48, 48));
     EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_ARGB32),
               picture.convertToFormat(QImage::Format_ARGB32));
-    EXPECT_EQ(window->Canvas1()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(canvas->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(AboutTest, TheCopyrightDefaultShowsTheCopyrightSign) {
     if (QString::fromUtf8(ORVANTI_COPYRIGHT) != QStringLiteral("Copyright \u00A9 2026 Orvanti"))
         GTEST_SKIP() << "this build sets its own copyright line";
     std::unique_ptr<AboutWindow> window(AboutWindow::Create());
-    EXPECT_TRUE(window->stCopyright()->text().contains(QChar(0x00A9)));
+    EXPECT_TRUE(Find<QLabel>(window.get(), "stCopyright")->text().contains(QChar(0x00A9)));
 }
 
 TEST_F(AboutTest, EmailLinkWritesToTheAddressTheLabelShowsNow) {
     auto window = Shown();
-    window->stEmail()->setText(QStringLiteral("someone.else@example.org"));
-    QTest::mouseClick(window->stEmail(), Qt::LeftButton);
+    auto* email = Find<QLabel>(window.get(), "stEmail");
+    email->setText(QStringLiteral("someone.else@example.org"));
+    QTest::mouseClick(email, Qt::LeftButton);
     EXPECT_EQ(opened, QStringList{QStringLiteral("mailto:someone.else@example.org")});
 }
 
 TEST_F(AboutTest, WebLinkOpensTheSiteWhateverTheLabelShows) {
     auto window = Shown();
-    window->stURL()->setText(QStringLiteral("elsewhere.example.org"));
-    QTest::mouseClick(window->stURL(), Qt::LeftButton);
+    auto* url = Find<QLabel>(window.get(), "stURL");
+    url->setText(QStringLiteral("elsewhere.example.org"));
+    QTest::mouseClick(url, Qt::LeftButton);
     EXPECT_EQ(opened, QStringList{QStringLiteral("https://" ORVANTI_WEBSITE)});
 }
 
 TEST_F(AboutTest, ClicksElsewhereOpenNothing) {
     auto window = Shown();
-    for (QWidget* control :
-         {static_cast<QWidget*>(window->stProgramName()),
-          static_cast<QWidget*>(window->stVersion()), static_cast<QWidget*>(window->stCopyright()),
-          static_cast<QWidget*>(window->Canvas1())}) {
-        QTest::mouseClick(control, Qt::LeftButton);
-    }
+    for (const char* name : {"stProgramName", "stVersion", "stCopyright", "Canvas1"})
+        QTest::mouseClick(Find<QLabel>(window.get(), name), Qt::LeftButton);
     // Only the left button follows a link.
-    QTest::mouseClick(window->stEmail(), Qt::RightButton);
+    QTest::mouseClick(Find<QLabel>(window.get(), "stEmail"), Qt::RightButton);
     EXPECT_TRUE(opened.isEmpty()) << opened.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(AboutTest, PointerBecomesAHandOverALinkOnly) {
     auto window = Shown();
-    for (QLabel* link : {window->stEmail(), window->stURL()}) {
+    for (QLabel* link :
+         {Find<QLabel>(window.get(), "stEmail"), Find<QLabel>(window.get(), "stURL")}) {
         SCOPED_TRACE(link->objectName().toStdString());
         const QFont font = link->font();
         const QPalette palette = link->palette();
@@ -236,9 +242,9 @@ TEST_F(AboutTest, PointerBecomesAHandOverALinkOnly) {
 // OK and by the close box.
 TEST_F(AboutTest, EachShowingIsAFreshModalWindow) {
     const std::function<void(AboutWindow*)> closers[] = {
-        [](AboutWindow* w) { QTest::mouseClick(w->btnOk(), Qt::LeftButton); },
+        [](AboutWindow* w) { QTest::mouseClick(Find<QPushButton>(w, "btnOk"), Qt::LeftButton); },
         [](AboutWindow* w) { w->close(); }, // the close box
-        [](AboutWindow* w) { QTest::mouseClick(w->btnOk(), Qt::LeftButton); },
+        [](AboutWindow* w) { QTest::mouseClick(Find<QPushButton>(w, "btnOk"), Qt::LeftButton); },
     };
     for (const auto& closeIt : closers) {
         WhileShown([&](AboutWindow* window) {
@@ -246,17 +252,19 @@ TEST_F(AboutTest, EachShowingIsAFreshModalWindow) {
             // Modal to no window in particular: the tray keeps answering.
             EXPECT_EQ(window->windowModality(), Qt::WindowModal);
             EXPECT_EQ(QApplication::activeModalWidget(), window);
-            EXPECT_FALSE(window->btnOk()->isDefault());
-            EXPECT_FALSE(window->btnOk()->autoDefault());
+            auto* ok = Find<QPushButton>(window, "btnOk");
+            auto* email = Find<QLabel>(window, "stEmail");
+            EXPECT_FALSE(ok->isDefault());
+            EXPECT_FALSE(ok->autoDefault());
             // What the previous showing did to its window is gone.
-            EXPECT_EQ(window->stEmail()->text(), QStringLiteral(ORVANTI_EMAIL));
-            window->stEmail()->setText(QStringLiteral("changed@example.org"));
+            EXPECT_EQ(email->text(), QStringLiteral(ORVANTI_EMAIL));
+            email->setText(QStringLiteral("changed@example.org"));
 
             // A second request while it is up opens no second window.
             AboutWindow::ShowModal();
             EXPECT_EQ(AboutWindow::Current(), window);
 
-            window->btnOk()->setFocus();
+            ok->setFocus();
             QTest::keyClick(window, Qt::Key_Return);
             QTest::keyClick(window, Qt::Key_Enter);
             QTest::keyClick(window, Qt::Key_Escape);

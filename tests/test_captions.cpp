@@ -103,13 +103,13 @@ TEST(FontRule, EveryKindOfWindowFollowsIt) {
     delete prefs;
 
     std::unique_ptr<AboutWindow> about(AboutWindow::Create());
-    EXPECT_DOUBLE_EQ(about->stVersion()->font().pointSizeF(), 9);
-    EXPECT_DOUBLE_EQ(about->stProgramName()->font().pointSizeF(), 11);
-    EXPECT_DOUBLE_EQ(about->btnOk()->font().pointSizeF(), 10);
+    EXPECT_DOUBLE_EQ(Find<QLabel>(about.get(), "stVersion")->font().pointSizeF(), 9);
+    EXPECT_DOUBLE_EQ(Find<QLabel>(about.get(), "stProgramName")->font().pointSizeF(), 11);
+    EXPECT_DOUBLE_EQ(Find<QPushButton>(about.get(), "btnOk")->font().pointSizeF(), 10);
 
     MsgWindow* message = MsgWindow::Instance();
-    EXPECT_DOUBLE_EQ(message->stMsg()->font().pointSizeF(), 10);
-    EXPECT_TRUE(message->StaticText1()->font().bold());
+    EXPECT_DOUBLE_EQ(Find<QLabel>(message, "stMsg")->font().pointSizeF(), 10);
+    EXPECT_TRUE(Find<QLabel>(message, "StaticText1")->font().bold());
     message->done(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -5,6 +5,7 @@
 #include "app/services.h"
 #include "app/title.h"
 #include "desktop/resources.h"
+#include "findcontrol.h"
 #include "notices/notifywindows.h"
 #include "notices/services.h"
 #include "settings/prefs.h"
@@ -168,10 +169,12 @@ TEST_P(WindowLook, TitleSizePlaceAndControls) {
     EXPECT_NEAR(window->x() + 387 / 2, screen.center().x(), 1);
     EXPECT_NEAR(window->y() + 146 / 2, screen.center().y(), 1);
 
-    EXPECT_EQ(window->stMsg()->geometry(), c.message);
-    EXPECT_EQ(window->stMsg()->text(), QStringLiteral("Message"));
-    EXPECT_EQ(window->stMsg()->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(window->stMsg()->wordWrap());
+    auto* message = Find<QLabel>(window, "stMsg");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->geometry(), c.message);
+    EXPECT_EQ(message->text(), QStringLiteral("Message"));
+    EXPECT_EQ(message->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(message->wordWrap());
 
     auto* canvas = window->findChild<QLabel*>(QStringLiteral("Canvas1"));
     ASSERT_TRUE(canvas);
@@ -192,11 +195,12 @@ TEST_P(WindowLook, TitleSizePlaceAndControls) {
     }
 
     if (c.kind == Kind::Msg) {
-        auto* msg = static_cast<MsgWindow*>(window);
-        EXPECT_EQ(msg->StaticText1()->text(), QStringLiteral("Orvanti Dozel - Notification"));
-        EXPECT_EQ(msg->StaticText1()->geometry(), QRect(80, 14, 287, 20));
-        EXPECT_TRUE(msg->StaticText1()->font().bold());
-        EXPECT_EQ(msg->StaticText1()->textFormat(), Qt::PlainText);
+        auto* heading = Find<QLabel>(window, "StaticText1");
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->text(), QStringLiteral("Orvanti Dozel - Notification"));
+        EXPECT_EQ(heading->geometry(), QRect(80, 14, 287, 20));
+        EXPECT_TRUE(heading->font().bold());
+        EXPECT_EQ(heading->textFormat(), Qt::PlainText);
     }
 }
 
@@ -206,9 +210,9 @@ TEST_P(WindowLook, KeysAndTheWindowStaysItsSize) {
                              QStringLiteral(" and many words after it").repeated(40);
     bool closed = false;
     WhenShown(c.kind, [&](NotificationWindow* window) {
-        EXPECT_EQ(window->stMsg()->text(), longText);
+        EXPECT_EQ(Find<QLabel>(window, "stMsg")->text(), longText);
         EXPECT_EQ(window->size(), QSize(387, 146));
-        EXPECT_EQ(window->stMsg()->size(), c.message.size());
+        EXPECT_EQ(Find<QLabel>(window, "stMsg")->size(), c.message.size());
         EXPECT_TRUE(window->isModal());
         // Modal to no window in particular: the tray keeps answering.
         EXPECT_EQ(window->windowModality(), Qt::WindowModal);
@@ -311,11 +315,13 @@ INSTANTIATE_TEST_SUITE_P(Windows, Dismiss,
 TEST_F(NotifyWindowsTest, DismissTimeIsThirtySecondsUnlessShortened) {
     EXPECT_EQ(NotifyWindows::DismissMilliseconds(), 30000);
     MsgWindow* window = MsgWindow::Instance();
-    EXPECT_FALSE(window->DismissTimer()->isActive());
+    auto* timer = Find<QTimer>(window, "DismissTimer");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->isActive());
     window->StartTimer();
-    EXPECT_EQ(window->DismissTimer()->interval(), 30000);
-    EXPECT_FALSE(window->DismissTimer()->isSingleShot());
-    window->btnOk()->click();
+    EXPECT_EQ(timer->interval(), 30000);
+    EXPECT_FALSE(timer->isSingleShot());
+    Find<QPushButton>(window, "btnOk")->click();
     EXPECT_EQ(MsgWindow::Current(), nullptr);
 }
 
@@ -327,7 +333,7 @@ TEST_F(NotifyWindowsTest, OneWindowPerClassAndAClosedOneIsGone) {
     EXPECT_EQ(NotifyWindow::Instance(), first.data());
     EXPECT_EQ(NotifyWindow::Current(), first.data());
     EXPECT_EQ(NotifyBoxWindow::Current(), nullptr);
-    first->btnOk()->click();
+    Find<QPushButton>(first, "btnOk")->click();
     EXPECT_EQ(NotifyWindow::Current(), nullptr);
     FlushDeletes();
     EXPECT_TRUE(first.isNull());
@@ -420,7 +426,7 @@ TEST_P(MsgColour, ComesFromTheKeysOfTheMode) {
         auto* msg = static_cast<MsgWindow*>(window);
         EXPECT_EQ(msg->hasBackgroundColour(), c.coloured);
         shown = QColor(window->grab().toImage().pixel(10, 140));
-        msg->btnOk()->click();
+        Find<QPushButton>(msg, "btnOk")->click();
     });
     Notices::MsgUser(QStringLiteral("Time to take a break from this computer!"), true,
                      StoredLook(c.mode));
@@ -463,7 +469,7 @@ TEST_F(NotifyWindowsTest, EachNewMessageReadsTheColourAgain) {
     WhenShown(Kind::Msg, [&](NotificationWindow* window) {
         first = static_cast<MsgWindow*>(window)->backgroundColour();
         PutPref(QStringLiteral("BreakMsgColour"), QStringLiteral("#102030"));
-        static_cast<MsgWindow*>(window)->btnOk()->click();
+        Find<QPushButton>(window, "btnOk")->click();
     });
     Notices::MsgUser(QStringLiteral("One"), false, StoredLook(Cycle::ModeBreak));
     EXPECT_EQ(first, QColor(129, 238, 255));
@@ -471,7 +477,7 @@ TEST_F(NotifyWindowsTest, EachNewMessageReadsTheColourAgain) {
     QColor second;
     WhenShown(Kind::Msg, [&](NotificationWindow* window) {
         second = static_cast<MsgWindow*>(window)->backgroundColour();
-        static_cast<MsgWindow*>(window)->btnOk()->click();
+        Find<QPushButton>(window, "btnOk")->click();
     });
     Notices::MsgUser(QStringLiteral("Two"), false, StoredLook(Cycle::ModeBreak));
     EXPECT_EQ(second, QColor(0x10, 0x20, 0x30));

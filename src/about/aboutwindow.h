@@ -21,6 +21,12 @@ public:
     // Builds and fills a window without showing it.
     static AboutWindow* Create();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    AboutWindow();
+
     // The controls, found by name among the window's children.
     QLabel* stProgramName() const;
     QLabel* stVersion() const;
@@ -43,11 +49,6 @@ public:
     void stURL_MouseExit();
     void btnOk_Action();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    AboutWindow();
     void Layout();
     void CreateControls();
     void _CreateControls0();

@@ -33,8 +33,6 @@ void SetDismissMilliseconds(int milliseconds);
 class NotificationWindow : public QDialog {
     Q_OBJECT
 public:
-    // The message label.
-    QLabel* stMsg() const { return m_stMsg; }
     void setMessage(const QString& text);
     QString message() const;
 
@@ -104,10 +102,6 @@ class MsgWindow : public NotificationWindow, public OneAtATime<MsgWindow> {
 public:
     // Closes the window by its OK button after the dismiss time.
     void StartTimer() { startDismissTimer(); }
-    QPushButton* btnOk() const { return m_btnOk; }
-    QLabel* StaticText1() const { return m_heading; }
-    QLabel* Canvas1() const { return m_canvas; }
-    QTimer* DismissTimer() const { return m_timer; }
     // Gives the window its background.
     void SetLook(const MessageLook& look);
     // Whether the window has a background colour, and which.
@@ -127,9 +121,6 @@ class NotifyWindow : public NotificationWindow, public OneAtATime<NotifyWindow> 
     Q_OBJECT
 public:
     void StartTimer() { startDismissTimer(); }
-    QPushButton* btnOk() const { return m_btnOk; }
-    QLabel* Canvas1() const { return m_canvas; }
-    QTimer* DismissTimer() const { return m_timer; }
 
 private:
     NotifyWindow();
@@ -140,10 +131,6 @@ private:
 // A notice that stays until OK.
 class NotifyBoxWindow : public NotificationWindow, public OneAtATime<NotifyBoxWindow> {
     Q_OBJECT
-public:
-    QPushButton* btnOk() const { return m_btnOk; }
-    QLabel* Canvas1() const { return m_canvas; }
-
 private:
     NotifyBoxWindow();
     friend class OneAtATime<NotifyBoxWindow>;
@@ -157,9 +144,6 @@ public:
     // Shows the question and returns true when the user pressed "Yes"; any
     // other way out is a no.
     bool Ask(const QString& question);
-    QPushButton* btnYes() const { return m_btnYes; }
-    QPushButton* btnNo() const { return m_btnNo; }
-    QLabel* Canvas1() const { return m_canvas; }
 
 private:
     AskWindow();

@@ -108,14 +108,17 @@ protected:
         layout.endStructure();
         return found;
     }
-    // Hands over tokens of 10 kB, in batches so the bus never holds many.
+    // Hands over tokens of 10 kB, in batches of ten, each answered before the
+    // next: neither the bus nor the program ever holds many at once, however
+    // busy the machine keeps the program, so its buffers' size does not
+    // depend on the load and any growth is what it keeps.
     void TokenFlood(int count) {
         const QString token(10 * 1024, QLatin1Char('t'));
         for (int i = 0; i < count; ++i) {
             const QDBusMessage message =
                 Message("/StatusNotifierItem", "org.kde.StatusNotifierItem",
                         "ProvideXdgActivationToken", {token + QString::number(i)});
-            if (i % 50 == 49)
+            if (i % 10 == 9)
                 ASSERT_EQ(Call(message).type(), QDBusMessage::ReplyMessage);
             else
                 desktop.Bus().send(message);

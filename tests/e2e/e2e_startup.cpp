@@ -3,12 +3,14 @@
 #include "desktop.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
@@ -82,6 +84,38 @@ public:
 private:
     int m_fd = -1;
     QSet<QString> m_names;
+};
+
+// Copies every file below from into to, keeping their permissions.
+bool CopyFolder(const QString& from, const QString& to) {
+    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString copy = to + QLatin1Char('/') + QDir(from).relativeFilePath(file);
+        if (!QDir().mkpath(QFileInfo(copy).path()) || !QFile::copy(file, copy))
+            return false;
+    }
+    return true;
+}
+
+// The program, its audio helper and its files copied into a folder of the
+// test's own, laid out as installed (bin, lib/orvanti-dozel,
+// share/orvanti-dozel). Watched there, the files opened are this program's:
+// the other end-to-end tests' programs, running beside it, open the build's.
+struct PrivateCopy {
+    QTemporaryDir root;
+    QString program, helper, resources;
+
+    bool Make() {
+        program = root.filePath(QStringLiteral("bin/orvanti-dozel"));
+        helper = root.filePath(QStringLiteral("lib/orvanti-dozel/")) +
+                 QFileInfo(AudioHelperPath()).fileName();
+        resources = root.filePath(QStringLiteral("share/orvanti-dozel"));
+        return root.isValid() && QDir().mkpath(root.filePath(QStringLiteral("bin"))) &&
+               QFile::copy(ProgramPath(), program) &&
+               CopyFolder(QFileInfo(AudioHelperPath()).path(), QFileInfo(helper).path()) &&
+               CopyFolder(ResourceDir(), resources);
+    }
 };
 
 class Startup : public ::testing::Test {
@@ -317,8 +351,10 @@ TEST_F(Startup, TheEndOfTheSessionBusQuitsInOrder) {
 // Run from wherever it was built or unpacked, the program finds its pictures,
 // sounds, manual and audio helper in the folders beside its own.
 TEST_F(Startup, FindsItsPicturesSoundsManualAndAudioHelperBesideIt) {
-    const QString resources = ResourceDir();
-    const QString helper = AudioHelperPath();
+    PrivateCopy copy;
+    ASSERT_TRUE(copy.Make()) << "cannot copy the program and its files";
+    const QString resources = copy.resources;
+    const QString helper = copy.helper;
     ASSERT_TRUE(QFileInfo(resources + QStringLiteral("/help.pdf")).isFile())
         << resources.toStdString();
     OpenedFiles opened({resources, QFileInfo(helper).path()});
@@ -326,7 +362,7 @@ TEST_F(Startup, FindsItsPicturesSoundsManualAndAudioHelperBesideIt) {
     QStringList lines = kDefaultLines;
     lines.replaceInStrings(QStringLiteral("WorkSound=Tink"), QStringLiteral("WorkSound=Glass"));
     desktop.WriteSettings(lines);
-    ASSERT_TRUE(desktop.Launch());
+    ASSERT_TRUE(desktop.Launch(copy.program));
     ASSERT_TRUE(desktop.WaitForItem(kWait));
     ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 1h "), kWait));
     EXPECT_TRUE(
