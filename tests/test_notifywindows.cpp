@@ -396,6 +396,48 @@ TEST_F(NotifyWindowsTest, AskUserAnswersEachQuestionAfresh) {
 }
 
 // ---------------------------------------------------------------------------
+// Very long messages: the window keeps and shows their start, and never cuts
+// a character in two.
+
+struct LongMessage {
+    const char* name;
+    QString text;
+    QString shown;
+};
+
+class LongMessages : public NotifyWindowsTest, public ::testing::WithParamInterface<LongMessage> {};
+
+TEST_P(LongMessages, TheWindowShowsTheStartOfAVeryLongMessage) {
+    const LongMessage& c = GetParam();
+    QString label;
+    QString description;
+    WhenShown(Kind::Msg, [&](NotificationWindow* window) {
+        label = Find<QLabel>(window, "stMsg")->text();
+        description = window->accessibleDescription();
+        Find<QPushButton>(window, "btnOk")->click();
+    });
+    Notices::MsgUser(c.text, false);
+    EXPECT_EQ(label, c.shown);
+    EXPECT_EQ(description, c.shown);
+}
+
+const QString kEllipsis(QChar(0x2026));
+const QString kFull = QString(4096, QLatin1Char('a'));
+// U+1F600, two UTF-16 units, placed so that the limit falls between them.
+const QString kPair = QString::fromUcs4(U"\U0001F600");
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, LongMessages,
+    ::testing::Values(LongMessage{"AsLongAsItCanBe", kFull, kFull},
+                      LongMessage{"OneCharacterMore", kFull + QLatin1Char('b'), kFull + kEllipsis},
+                      LongMessage{"AMegabyte", QString(1 << 20, QLatin1Char('m')),
+                                  QString(4096, QLatin1Char('m')) + kEllipsis},
+                      LongMessage{"ACharacterAcrossTheLimit",
+                                  QString(4095, QLatin1Char('a')) + kPair + QLatin1Char('z'),
+                                  QString(4095, QLatin1Char('a')) + kEllipsis}),
+    [](const ::testing::TestParamInfo<LongMessage>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
 // The message's colour
 
 struct ColourCase {

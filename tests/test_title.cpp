@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <gtest/gtest.h>
 
 namespace {
@@ -214,6 +215,29 @@ TEST(StatusIcon, TwoTimesOfOneModeDifferInTheNumberAndKeepTheDisc) {
         EXPECT_EQ(paused(Title::IconFor(false, CycleModes::ModeWork, QStringLiteral("59"))),
                   paused(Title::IconFor(false, CycleModes::ModeWork)));
     }
+}
+
+TEST(StatusIcon, IconsWithTheTimeLeaveNoPixmapsInTheApplicationsCache) {
+    // A new icon comes each minute, and each second in the last one. What
+    // the tray reads of them must go with them, not fill the pixmap cache
+    // the rest of the program shares: a pixmap the program put there before
+    // is still there after a long run of icons read at every size.
+    const int limit = QPixmapCache::cacheLimit();
+    QPixmapCache::clear();
+    QPixmapCache::setCacheLimit(256); // kB: a few icons' worth
+    QPixmap sentinel(8, 8);
+    sentinel.fill(Qt::red);
+    const QPixmapCache::Key key = QPixmapCache::insert(sentinel);
+    for (int second = 59; second > 0; --second) {
+        const QIcon icon =
+            Title::IconFor(true, CycleModes::ModeBreak, QString::number(second) + 's');
+        for (const int size : kStatusIconSizes)
+            ASSERT_EQ(icon.pixmap(QSize(size, size), 1.0).size(), QSize(size, size));
+    }
+    QPixmap found;
+    EXPECT_TRUE(QPixmapCache::find(key, &found));
+    QPixmapCache::clear();
+    QPixmapCache::setCacheLimit(limit);
 }
 
 } // namespace
