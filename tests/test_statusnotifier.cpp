@@ -181,6 +181,20 @@ protected:
             host.connect(itemBus.baseService(), QStringLiteral("/StatusNotifierItem"),
                          QStringLiteral("org.kde.StatusNotifierItem"), QLatin1String(name), log,
                          SLOT(Got(QDBusMessage)));
+        // The match rules reach the bus after connect() returns. The bus
+        // takes one connection's calls in order, so once a mark sent now
+        // arrives, every rule is in place; what came before it is dropped.
+        const bool listening = QTest::qWaitFor(
+            [&] {
+                itemBus.send(QDBusMessage::createSignal(
+                    QStringLiteral("/StatusNotifierItem"),
+                    QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Mark")));
+                return QTest::qWaitFor([&] { return log->seen.contains(QStringLiteral("Mark")); },
+                                       100);
+            },
+            kWait);
+        EXPECT_TRUE(listening) << "the bus never passed on the item's signals";
+        log->seen.clear();
     }
     // Everything the item sent until now has reached the log: a mark sent
     // after it, on the same connection, arrives after it.
