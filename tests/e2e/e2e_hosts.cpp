@@ -379,6 +379,46 @@ TEST_F(XfcePanel, IndicatorShowsTheTitleBesideTheIconAndFollowsIt) {
     EXPECT_GE(restText.width(), 30);
     EXPECT_NE(rest.copy(restText | text), work.copy(restText | text))
         << "the drawn text did not change";
+    SaveLarge(rest.copy(icon), QStringLiteral("indicator-icon-break.png"));
+
+    // Paused, on the break again and back to work: each picture is drawn,
+    // the ones seen before included.
+    ChooseThroughPanel(icon, 1);
+    EXPECT_TRUE(WaitUntil([&] { return HostLabel().first == QStringLiteral("Paused"); }, kWait))
+        << "the panel holds the label \"" << HostLabel().first.toStdString() << '"';
+    QImage paused;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            paused = PanelShot(QStringLiteral("indicator-paused.png"));
+            return !Bounds(paused, paused.rect(), IsBreakBlue).isValid() &&
+                   !Bounds(paused, paused.rect(), IsWorkGreen).isValid();
+        },
+        kWait));
+    SaveLarge(paused.copy(icon), QStringLiteral("indicator-icon-paused.png"));
+    ChooseThroughPanel(icon, 1);
+    EXPECT_TRUE(
+        WaitUntil([&] { return HostLabel().first.startsWith(QStringLiteral("Break")); }, kWait))
+        << "the panel holds the label \"" << HostLabel().first.toStdString() << '"';
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            rest = PanelShot(QStringLiteral("indicator-break-again.png"));
+            return Bounds(rest, rest.rect(), IsBreakBlue).width() >= 12;
+        },
+        kWait))
+        << "no break icon in the panel after the pause";
+    ChooseThroughPanel(icon, 6);
+    EXPECT_TRUE(
+        WaitUntil([&] { return HostLabel().first.startsWith(QStringLiteral("Work")); }, kWait))
+        << "the panel holds the label \"" << HostLabel().first.toStdString() << '"';
+    QImage again;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            again = PanelShot(QStringLiteral("indicator-work-again.png"));
+            return Bounds(again, again.rect(), IsWorkGreen).width() >= 12;
+        },
+        kWait))
+        << "no work icon in the panel after the break";
+    EXPECT_EQ(again.copy(icon), work.copy(icon)) << "the work icon is not drawn as before";
 }
 
 TEST_F(XfcePanel, StatusTrayShowsTheIconTheTitleAsToolTipAndItsMenuWorks) {
