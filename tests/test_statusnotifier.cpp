@@ -22,6 +22,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPixmap>
@@ -538,25 +539,64 @@ TEST_F(StatusNotifier, TheIconHasAFileOnlyForPanelsThatReadIt) {
     ASSERT_TRUE(item->CreateMenu());
     ASSERT_TRUE(QTest::qWaitFor([&] { return item->HostDrawsLabel(); }, kWait));
 
-    // Each icon a PNG of its own under the runtime folder, the same as the
-    // largest pixmap; the one before goes.
+    // Each picture a theme folder of its own under the runtime folder, with
+    // the panel's 22-pixel drawing centred in the 24-pixel size and twice
+    // that in the 48-pixel one, which a 2x panel draws pixel for pixel.
+    const auto file = [this](const QString& size) {
+        return QStringLiteral("%1/hicolor/%2/apps/%3.png")
+            .arg(Property(QStringLiteral("IconThemePath")).toString(), size,
+                 Property(QStringLiteral("IconName")).toString());
+    };
+    const auto middle = [](const QString& path, int side) {
+        const QImage image = QImage(path, "PNG").convertToFormat(QImage::Format_ARGB32);
+        const int margin = (image.width() - side) / 2;
+        return image.copy(margin, margin, side, side);
+    };
     item->SetImage(Icon('W'));
-    const QString first = item->IconFile();
+    const QString first = Property(QStringLiteral("IconThemePath")).toString();
+    const QString firstName = Property(QStringLiteral("IconName")).toString();
     EXPECT_TRUE(first.startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/')));
-    EXPECT_TRUE(first.endsWith(QStringLiteral(".png")));
-    EXPECT_EQ(Property(QStringLiteral("IconName")).toString(), first);
+    EXPECT_FALSE(firstName.isEmpty());
+    EXPECT_EQ(item->IconFile(), file(QStringLiteral("24x24")));
     const SniPixmapList pixmaps = Demarshal<SniPixmapList>(Property(QStringLiteral("IconPixmap")));
-    ASSERT_FALSE(pixmaps.isEmpty());
-    EXPECT_EQ(QImage(first, "PNG").convertToFormat(QImage::Format_ARGB32),
-              pixmaps.last().ToImage());
+    ASSERT_EQ(pixmaps.size(), qsizetype(std::size(kStatusIconSizes)));
+    ASSERT_EQ(kStatusIconSizes[1], 22);
+    EXPECT_EQ(QImage(file(QStringLiteral("24x24")), "PNG").size(), QSize(24, 24));
+    EXPECT_EQ(middle(file(QStringLiteral("24x24")), 22), pixmaps[1].ToImage());
+    EXPECT_EQ(QImage(file(QStringLiteral("48x48")), "PNG").size(), QSize(48, 48));
+    EXPECT_EQ(
+        middle(file(QStringLiteral("48x48")), 44),
+        Icon('W').pixmap(QSize(44, 44), 1.0).toImage().convertToFormat(QImage::Format_ARGB32));
     item->SetImage(Icon('W'));
-    EXPECT_EQ(item->IconFile(), first); // nothing changed, nothing written
+    EXPECT_EQ(Property(QStringLiteral("IconThemePath")).toString(), first); // nothing changed
+
+    // A new picture gets a new folder and a new name: the panel keeps the
+    // folders it has scanned. Back to a picture seen before, its folder is
+    // used again.
     item->SetImage(Icon('B'));
-    const QString second = item->IconFile();
+    const QString second = Property(QStringLiteral("IconThemePath")).toString();
     EXPECT_NE(second, first);
-    EXPECT_TRUE(QFileInfo::exists(second));
-    EXPECT_FALSE(QFileInfo::exists(first));
-    EXPECT_EQ(Property(QStringLiteral("IconName")).toString(), second);
+    EXPECT_NE(Property(QStringLiteral("IconName")).toString(), firstName);
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("48x48"))));
+    item->SetImage(Icon('W'));
+    EXPECT_EQ(Property(QStringLiteral("IconThemePath")).toString(), first);
+    EXPECT_EQ(Property(QStringLiteral("IconName")).toString(), firstName);
+
+    // Many pictures (the time forced into the icon) leave only the last few.
+    const QString folder = QFileInfo(first).path();
+    const auto ours = [&] {
+        return QDir(folder)
+            .entryList({QStringLiteral("theme-%1-*").arg(QCoreApplication::applicationPid())},
+                       QDir::Dirs | QDir::NoDotAndDotDot)
+            .size();
+    };
+    for (int shade = 0; shade < 20; ++shade) {
+        QPixmap plain(22, 22);
+        plain.fill(QColor(shade * 10, 0, 0));
+        item->SetImage(QIcon(plain));
+    }
+    EXPECT_LE(ours(), 4);
+    EXPECT_FALSE(QFileInfo::exists(first)) << "an old picture's folder stays";
 
     // A panel that reads the pixmaps takes over: by the time the item
     // registers with it, the file is gone and IconName is empty, and no
@@ -566,8 +606,9 @@ TEST_F(StatusNotifier, TheIconHasAFileOnlyForPanelsThatReadIt) {
     ASSERT_TRUE(other->ready);
     ASSERT_TRUE(QTest::qWaitFor([&] { return other->Registered() == 1; }, kWait));
     EXPECT_TRUE(item->IconFile().isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(second));
+    EXPECT_EQ(ours(), 0);
     EXPECT_EQ(Property(QStringLiteral("IconName")).toString(), QString());
+    EXPECT_EQ(Property(QStringLiteral("IconThemePath")).toString(), QString());
     item->SetImage(Icon('W'));
     EXPECT_TRUE(item->IconFile().isEmpty());
     EXPECT_EQ(Demarshal<SniPixmapList>(Property(QStringLiteral("IconPixmap"))).size(),
@@ -584,6 +625,7 @@ TEST_F(StatusNotifier, TheIconHasAFileOnlyForPanelsThatReadIt) {
     EXPECT_TRUE(QFileInfo::exists(third));
     item.reset();
     EXPECT_FALSE(QFileInfo::exists(third)) << "the last icon file outlives the item";
+    EXPECT_EQ(ours(), 0);
 }
 
 TEST_F(StatusNotifier, TheIconCarriesTheTimeUnlessTheWatchersProgramDrawsTheLabel) {

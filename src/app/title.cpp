@@ -440,8 +440,13 @@ QIcon IconFor(bool running, int mode, const QString& time) {
     // The 16-pixel disc, and the same disc drawn for denser screens and
     // larger panels, each clipped and lettered at its own size.
     QList<QPixmap> pixmaps;
-    for (const int size : kStatusIconSizes)
+    for (const int size : kStatusIconSizes) {
+        // The plain icon is also drawn at twice the panel's 22 pixels, for
+        // panels that read it from a file at a 2x scale; it is drawn once.
+        if (shown.isEmpty() && size == 2 * 24)
+            pixmaps.append(QPixmap::fromImage(TimeIcon(picture, shown, 2 * 22)));
         pixmaps.append(QPixmap::fromImage(TimeIcon(picture, shown, size)));
+    }
     const QIcon icon(new DrawnSizes(pixmaps));
     // A missing picture is tried again next time, so its icon is not kept.
     if (picture.isNull())

@@ -37,11 +37,12 @@ int g_items = 0;
 // Files left by a run that ended without its orderly quit (the process is
 // gone) are removed.
 void RemoveStaleIconFiles(const QString& folder) {
-    const QStringList files = QDir(folder).entryList({QStringLiteral("icon-*.png")}, QDir::Files);
-    for (const QString& name : files) {
+    const QStringList names =
+        QDir(folder).entryList({QStringLiteral("theme-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
         const QString pid = name.section(QLatin1Char('-'), 1, 1);
         if (!pid.isEmpty() && !QFileInfo::exists(QStringLiteral("/proc/") + pid))
-            QFile::remove(folder + QLatin1Char('/') + name);
+            QDir(folder + QLatin1Char('/') + name).removeRecursively();
     }
 }
 
@@ -69,8 +70,8 @@ public:
             {QStringLiteral("Title"), QStringLiteral("Orvanti Dozel")},
             {QStringLiteral("Status"), QStringLiteral("Active")},
             {QStringLiteral("WindowId"), 0},
-            {QStringLiteral("IconThemePath"), QString()},
-            {QStringLiteral("IconName"), m_item->m_iconFile},
+            {QStringLiteral("IconThemePath"), m_item->IconThemePath()},
+            {QStringLiteral("IconName"), m_item->IconName()},
             {QStringLiteral("IconPixmap"), QVariant::fromValue(m_item->m_pixmaps)},
             {QStringLiteral("OverlayIconName"), QString()},
             {QStringLiteral("OverlayIconPixmap"), QVariant::fromValue(SniPixmapList())},
@@ -155,8 +156,7 @@ SniStatusItem::~SniStatusItem() {
         m_bus.unregisterService(m_service);
     }
     m_menuExporter.reset();
-    if (!m_iconFile.isEmpty())
-        QFile::remove(m_iconFile);
+    RemoveIconFiles();
 }
 
 bool SniStatusItem::WatcherPresent(const QDBusConnection& bus) {
@@ -253,7 +253,7 @@ void SniStatusItem::LookUpHost(const QString& owner) {
                 // the icon's file included.
                 if (reply.type() != QDBusMessage::ReplyMessage) {
                     m_iconFileWanted = true;
-                    if (m_iconFile.isEmpty())
+                    if (m_iconThemes.isEmpty())
                         WriteIconFile();
                     Register();
                     return;
@@ -281,12 +281,10 @@ void SniStatusItem::SetHostDrawsLabel(bool draws) {
     // file scaled down. Decided before the item registers, so that a panel
     // reads one or the other from the start.
     m_iconFileWanted = draws;
-    if (m_iconFileWanted && m_iconFile.isEmpty()) {
+    if (m_iconFileWanted && m_iconThemes.isEmpty())
         WriteIconFile();
-    } else if (!m_iconFileWanted && !m_iconFile.isEmpty()) {
-        QFile::remove(m_iconFile);
-        m_iconFile.clear();
-    }
+    else if (!m_iconFileWanted)
+        RemoveIconFiles();
     if (draws == m_hostDrawsLabel)
         return;
     m_hostDrawsLabel = draws;
@@ -350,16 +348,56 @@ void SniStatusItem::SetImage(const QIcon& image) {
     m_pixmaps.clear();
     for (const QImage& picture : std::as_const(m_images))
         m_pixmaps.append(SniPixmap::FromImage(picture));
+    const QString themeBefore = IconThemePath();
     if (m_iconFileWanted)
         WriteIconFile();
+    if (IconThemePath() != themeBefore)
+        Emit("NewIconThemePath", {IconThemePath()});
     Emit("NewIcon");
 }
 
+namespace {
+
+// The icon drawn at `drawn` pixels, centred on a `canvas`-pixel square.
+QImage Centred(const QIcon& icon, int drawn, int canvas) {
+    QImage picture = icon.pixmap(QSize(drawn, drawn), 1.0).toImage();
+    if (!picture.isNull() && picture.size() != QSize(drawn, drawn))
+        picture = picture.scaled(drawn, drawn, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (picture.isNull()) {
+        QImage none(canvas, canvas, QImage::Format_ARGB32);
+        none.fill(Qt::transparent);
+        return none;
+    }
+    // Copied, not painted, so that the pixels are the drawing's own; the
+    // margin outside it comes out transparent.
+    const int left = (canvas - picture.width()) / 2;
+    const int top = (canvas - picture.height()) / 2;
+    return picture.convertToFormat(QImage::Format_ARGB32).copy(-left, -top, canvas, canvas);
+}
+
+bool SavePng(const QImage& image, const QString& file) {
+    if (!QDir().mkpath(QFileInfo(file).path()))
+        return false;
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && image.save(&out, "PNG");
+}
+
+} // namespace
+
 void SniStatusItem::WriteIconFile() {
-    // Hosts that read icons from files keep them by name: each icon gets a
-    // file of its own, and the one before goes once the new one is there.
+    // Hosts that read icons from files look them up by name in a theme
+    // folder they scan once: each picture gets a folder of its own, written
+    // before it is announced, with the panel's 22 pixels (and twice that,
+    // for a 2x panel) centred on the sizes such a theme offers. The last few
+    // are kept, so that switching between the same pictures writes nothing.
     if (m_images.isEmpty())
         return;
+    for (qsizetype i = 0; i < m_iconThemes.size(); ++i) {
+        if (m_iconThemes[i].images == m_images) {
+            m_iconThemes.move(i, m_iconThemes.size() - 1);
+            return;
+        }
+    }
     QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -371,31 +409,43 @@ void SniStatusItem::WriteIconFile() {
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (m_iconSerial == 0)
         RemoveStaleIconFiles(folder);
-    const QString file = QStringLiteral("%1/icon-%2-%3-%4.png")
-                             .arg(folder)
-                             .arg(::getpid())
-                             .arg(m_number)
-                             .arg(++m_iconSerial);
-    // Written under a passing name and renamed, so that a host never reads
-    // half a file; not synced to disk (as a safe save would be): the file
-    // lives only as long as the program, and with the time in the icon it
-    // is written every minute.
-    const QString partial = file + QStringLiteral(".part");
-    QFile out(partial);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        !m_images.last().save(&out, "PNG")) {
-        out.remove();
+    const QString id = QStringLiteral("%1-%2-%3").arg(::getpid()).arg(m_number).arg(++m_iconSerial);
+    const QString theme = QStringLiteral("%1/theme-%2").arg(folder, id);
+    const QString name = QStringLiteral("orvanti-dozel-%1").arg(id);
+    // Written under a passing name and renamed, so that a host never scans
+    // half a theme; not synced to disk: it lives only as long as the program.
+    const QString partial = theme + QStringLiteral(".part");
+    const QString file = QStringLiteral("/hicolor/24x24/apps/%1.png").arg(name);
+    if (!SavePng(Centred(m_icon, 22, 24), partial + file) ||
+        !SavePng(Centred(m_icon, 44, 48),
+                 partial + QStringLiteral("/hicolor/48x48/apps/%1.png").arg(name)) ||
+        !QDir().rename(partial, theme)) {
+        QDir(partial).removeRecursively();
         return;
     }
-    out.close();
-    if (!QFile::rename(partial, file)) {
-        QFile::remove(partial);
-        return;
+    m_iconThemes.append({m_images, theme, name, theme + file});
+    while (m_iconThemes.size() > kKeptIconThemes) {
+        QDir(m_iconThemes.first().folder).removeRecursively();
+        m_iconThemes.removeFirst();
     }
-    const QString previous = m_iconFile;
-    m_iconFile = file;
-    if (!previous.isEmpty())
-        QFile::remove(previous);
+}
+
+void SniStatusItem::RemoveIconFiles() {
+    for (const IconTheme& theme : std::as_const(m_iconThemes))
+        QDir(theme.folder).removeRecursively();
+    m_iconThemes.clear();
+}
+
+QString SniStatusItem::IconFile() const {
+    return m_iconThemes.isEmpty() ? QString() : m_iconThemes.last().file;
+}
+
+QString SniStatusItem::IconThemePath() const {
+    return m_iconThemes.isEmpty() ? QString() : m_iconThemes.last().folder;
+}
+
+QString SniStatusItem::IconName() const {
+    return m_iconThemes.isEmpty() ? QString() : m_iconThemes.last().name;
 }
 
 void SniStatusItem::SetHighlightMode(bool) {

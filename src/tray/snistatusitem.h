@@ -62,9 +62,12 @@ public:
 
     // The bus name the item is known by, once created.
     QString ServiceName() const { return m_service; }
-    // The PNG file IconName points at: empty before the first icon, and
-    // where the panel is known to read the pixmaps instead.
-    QString IconFile() const { return m_iconFile; }
+    // The theme folder (IconThemePath) and the name in it (IconName) of the
+    // current icon, and its 24-pixel file there: empty before the first
+    // icon, and where the panel is known to read the pixmaps instead.
+    QString IconThemePath() const;
+    QString IconName() const;
+    QString IconFile() const;
     // How many times the item registered with a watcher.
     int Registrations() const { return m_registrations; }
 
@@ -78,6 +81,7 @@ private:
     void SetHostDrawsLabel(bool draws);
     void Emit(const char* signal, const QVariantList& args = {});
     void WriteIconFile();
+    void RemoveIconFiles();
     // Pops the menu where the panel was clicked, where the display allows.
     void PopMenu(int x, int y);
 
@@ -94,9 +98,16 @@ private:
     // The icon at each exported size, and as the panel receives it.
     QList<QImage> m_images;
     SniPixmapList m_pixmaps;
-    // The icon as a PNG file (IconName), for panels that read files; empty
-    // where the panel reads the pixmaps.
-    QString m_iconFile;
+    // The icon's theme folders, for panels that read files, the current one
+    // last; none where the panel reads the pixmaps.
+    struct IconTheme {
+        QList<QImage> images;
+        QString folder;
+        QString name;
+        QString file;
+    };
+    static constexpr qsizetype kKeptIconThemes = 4;
+    QList<IconTheme> m_iconThemes;
     bool m_iconFileWanted = true;
     int m_number = 0;
     int m_iconSerial = 0;

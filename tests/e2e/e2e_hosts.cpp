@@ -102,6 +102,32 @@ void SaveLarge(const QImage& icon, const QString& name) {
     icon.scaled(icon.size() * 8, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(name, "PNG");
 }
 
+// How sharp the disc's edge is, the least of the crossings right of and
+// below the centre of the icon's bounds: the share of the change from the
+// disc's colour to the panel's made in one pixel's step. Near one where the
+// panel draws the picture pixel for pixel, well below where it scales a
+// smaller one up.
+double EdgeSharpness(const QImage& shot, const QRect& icon) {
+    const auto distance = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+               std::abs(qBlue(a) - qBlue(b));
+    };
+    double least = 1;
+    for (const QPoint step : {QPoint(1, 0), QPoint(0, 1)}) {
+        const QPoint centre = icon.center();
+        const QPoint edge =
+            step.x() ? QPoint(icon.right(), centre.y()) : QPoint(centre.x(), icon.bottom());
+        const QPoint inside = edge - step * 2 * Scale();
+        const QPoint outside = edge + step * 4 * Scale();
+        int largest = 0;
+        for (QPoint at = inside; at != outside; at += step)
+            largest = std::max(largest, distance(shot.pixel(at), shot.pixel(at + step)));
+        const int whole = distance(shot.pixel(inside), shot.pixel(outside));
+        least = std::min(least, whole ? double(largest) / whole : 0.0);
+    }
+    return least;
+}
+
 // The icon as a panel drew it, found by its disc's colour in the shot.
 QImage IconIn(const QImage& shot, const std::function<bool(QRgb)>& colour) {
     const QRect bounds = Bounds(shot, shot.rect(), colour);
@@ -361,6 +387,9 @@ TEST_F(XfcePanel, IndicatorShowsTheTitleBesideTheIconAndFollowsIt) {
     // The label tells the time: the icon is the plain picture.
     EXPECT_LT(WhiteShare(work.copy(icon)), kLettered) << "a number on the icon beside the label";
     SaveLarge(work.copy(icon), QStringLiteral("indicator-icon.png"));
+    // Drawn pixel for pixel at the panel's scale, not a smaller file scaled
+    // up (sharp: 1.0 at 1x, 0.61 at 2x; scaled up at 2x: 0.41).
+    EXPECT_GT(EdgeSharpness(work, icon), 0.5) << "the icon's edge is soft";
 
     // Work -> break through the panel's own menu ("Toggle mode" is the sixth
     // entry): the label follows.
@@ -379,6 +408,46 @@ TEST_F(XfcePanel, IndicatorShowsTheTitleBesideTheIconAndFollowsIt) {
     EXPECT_GE(restText.width(), 30);
     EXPECT_NE(rest.copy(restText | text), work.copy(restText | text))
         << "the drawn text did not change";
+    SaveLarge(rest.copy(icon), QStringLiteral("indicator-icon-break.png"));
+
+    // Paused, on the break again and back to work: each picture is drawn,
+    // the ones seen before included.
+    ChooseThroughPanel(icon, 1);
+    EXPECT_TRUE(WaitUntil([&] { return HostLabel().first == QStringLiteral("Paused"); }, kWait))
+        << "the panel holds the label \"" << HostLabel().first.toStdString() << '"';
+    QImage paused;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            paused = PanelShot(QStringLiteral("indicator-paused.png"));
+            return !Bounds(paused, paused.rect(), IsBreakBlue).isValid() &&
+                   !Bounds(paused, paused.rect(), IsWorkGreen).isValid();
+        },
+        kWait));
+    SaveLarge(paused.copy(icon), QStringLiteral("indicator-icon-paused.png"));
+    ChooseThroughPanel(icon, 1);
+    EXPECT_TRUE(
+        WaitUntil([&] { return HostLabel().first.startsWith(QStringLiteral("Break")); }, kWait))
+        << "the panel holds the label \"" << HostLabel().first.toStdString() << '"';
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            rest = PanelShot(QStringLiteral("indicator-break-again.png"));
+            return Bounds(rest, rest.rect(), IsBreakBlue).width() >= 12;
+        },
+        kWait))
+        << "no break icon in the panel after the pause";
+    ChooseThroughPanel(icon, 6);
+    EXPECT_TRUE(
+        WaitUntil([&] { return HostLabel().first.startsWith(QStringLiteral("Work")); }, kWait))
+        << "the panel holds the label \"" << HostLabel().first.toStdString() << '"';
+    QImage again;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            again = PanelShot(QStringLiteral("indicator-work-again.png"));
+            return Bounds(again, again.rect(), IsWorkGreen).width() >= 12;
+        },
+        kWait))
+        << "no work icon in the panel after the break";
+    EXPECT_EQ(again.copy(icon), work.copy(icon)) << "the work icon is not drawn as before";
 }
 
 TEST_F(XfcePanel, StatusTrayShowsTheIconTheTitleAsToolTipAndItsMenuWorks) {
