@@ -253,8 +253,7 @@ void SniStatusItem::LookUpHost(const QString& owner) {
                 // the icon's file included.
                 if (reply.type() != QDBusMessage::ReplyMessage) {
                     m_iconFileWanted = true;
-                    if (m_iconThemes.isEmpty())
-                        WriteIconFile();
+                    WriteIconFile();
                     Register();
                     return;
                 }
@@ -281,9 +280,9 @@ void SniStatusItem::SetHostDrawsLabel(bool draws) {
     // file scaled down. Decided before the item registers, so that a panel
     // reads one or the other from the start.
     m_iconFileWanted = draws;
-    if (m_iconFileWanted && m_iconThemes.isEmpty())
+    if (draws)
         WriteIconFile();
-    else if (!m_iconFileWanted)
+    else
         RemoveIconFiles();
     if (draws == m_hostDrawsLabel)
         return;

@@ -275,6 +275,15 @@ protected:
         return shot;
     }
 
+    // The panel's shot once it shows what `shown` looks for, kept under that
+    // name; a null image if it never does within the wait.
+    QImage PanelShotOnce(const QString& name, const std::function<bool(const QImage&)>& shown) {
+        QImage shot;
+        if (!WaitUntil([&] { return shown(shot = PanelShot(name)); }, kWait))
+            return {};
+        return shot;
+    }
+
     // The label and guide that the indicator service holds for our item.
     QPair<QString, QString> HostLabel() {
         QDBusMessage call = QDBusMessage::createMethodCall(
@@ -396,14 +405,11 @@ TEST_F(XfcePanel, IndicatorShowsTheTitleBesideTheIconAndFollowsIt) {
     ChooseThroughPanel(icon, 6);
     EXPECT_TRUE(WaitUntil([&] { return HostLabel().first == QStringLiteral("Break 10m"); }, kWait))
         << "the panel holds the label \"" << HostLabel().first.toStdString() << '"';
-    QImage rest;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            rest = PanelShot(QStringLiteral("indicator-break.png"));
-            return Bounds(rest, rest.rect(), IsBreakBlue).width() >= 12;
-        },
-        kWait))
-        << "no break icon in the panel";
+    const auto hasBreakIcon = [](const QImage& shot) {
+        return Bounds(shot, shot.rect(), IsBreakBlue).width() >= 12;
+    };
+    QImage rest = PanelShotOnce(QStringLiteral("indicator-break.png"), hasBreakIcon);
+    ASSERT_FALSE(rest.isNull()) << "no break icon in the panel";
     const QRect restText = Bounds(rest, QRect(icon.right() + 1, 0, 200, rest.height()), IsText);
     EXPECT_GE(restText.width(), 30);
     EXPECT_NE(rest.copy(restText | text), work.copy(restText | text))
@@ -415,38 +421,28 @@ TEST_F(XfcePanel, IndicatorShowsTheTitleBesideTheIconAndFollowsIt) {
     ChooseThroughPanel(icon, 1);
     EXPECT_TRUE(WaitUntil([&] { return HostLabel().first == QStringLiteral("Paused"); }, kWait))
         << "the panel holds the label \"" << HostLabel().first.toStdString() << '"';
-    QImage paused;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            paused = PanelShot(QStringLiteral("indicator-paused.png"));
-            return !Bounds(paused, paused.rect(), IsBreakBlue).isValid() &&
-                   !Bounds(paused, paused.rect(), IsWorkGreen).isValid();
-        },
-        kWait));
+    const QImage paused =
+        PanelShotOnce(QStringLiteral("indicator-paused.png"), [](const QImage& shot) {
+            return !Bounds(shot, shot.rect(), IsBreakBlue).isValid() &&
+                   !Bounds(shot, shot.rect(), IsWorkGreen).isValid();
+        });
+    ASSERT_FALSE(paused.isNull()) << "a mode's icon in the panel while paused";
     SaveLarge(paused.copy(icon), QStringLiteral("indicator-icon-paused.png"));
     ChooseThroughPanel(icon, 1);
     EXPECT_TRUE(
         WaitUntil([&] { return HostLabel().first.startsWith(QStringLiteral("Break")); }, kWait))
         << "the panel holds the label \"" << HostLabel().first.toStdString() << '"';
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            rest = PanelShot(QStringLiteral("indicator-break-again.png"));
-            return Bounds(rest, rest.rect(), IsBreakBlue).width() >= 12;
-        },
-        kWait))
-        << "no break icon in the panel after the pause";
+    rest = PanelShotOnce(QStringLiteral("indicator-break-again.png"), hasBreakIcon);
+    ASSERT_FALSE(rest.isNull()) << "no break icon in the panel after the pause";
     ChooseThroughPanel(icon, 6);
     EXPECT_TRUE(
         WaitUntil([&] { return HostLabel().first.startsWith(QStringLiteral("Work")); }, kWait))
         << "the panel holds the label \"" << HostLabel().first.toStdString() << '"';
-    QImage again;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            again = PanelShot(QStringLiteral("indicator-work-again.png"));
-            return Bounds(again, again.rect(), IsWorkGreen).width() >= 12;
-        },
-        kWait))
-        << "no work icon in the panel after the break";
+    const QImage again =
+        PanelShotOnce(QStringLiteral("indicator-work-again.png"), [](const QImage& shot) {
+            return Bounds(shot, shot.rect(), IsWorkGreen).width() >= 12;
+        });
+    ASSERT_FALSE(again.isNull()) << "no work icon in the panel after the break";
     EXPECT_EQ(again.copy(icon), work.copy(icon)) << "the work icon is not drawn as before";
 }
 
