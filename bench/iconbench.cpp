@@ -5,7 +5,7 @@
 //
 //   iconbench [seconds [earlier-program]]
 //
-// seconds: the idle stretch, 120 by default; earlier-program: an earlier
+// seconds: the idle stretch, 120 by default (0: drawing only); earlier-program: an earlier
 // build of the program, measured beside with and without the time.
 
 #include "app/cyclemodes.h"
@@ -70,9 +70,10 @@ void Pause(int ms) {
     loop.exec();
 }
 
-// The time one refresh spends drawing the icon, the median over the numbers
-// of an hour: the first time each is drawn (its characters new at their
-// places, as in a program's first period) and again (the characters kept).
+// The time one refresh spends drawing the icon, on average over an hour's
+// countdown (59 to 1 minutes): the first hour, when each character is new
+// at its place and size the first time it comes, and any later hour, when
+// every one has been drawn before.
 struct DrawTimes {
     double first = 0;
     double again = 0;
@@ -80,18 +81,17 @@ struct DrawTimes {
 
 DrawTimes DrawMicroseconds(bool withTime) {
     DrawTimes result;
-    for (double* median : {&result.first, &result.again}) {
-        std::vector<qint64> times;
+    for (double* mean : {&result.first, &result.again}) {
         QElapsedTimer clock;
-        for (int minutes = 1; minutes <= 59; ++minutes) {
+        qint64 total = 0;
+        for (int minutes = 59; minutes >= 1; --minutes) {
             const QString time = withTime ? QString::number(minutes) : QString();
             clock.start();
             const QIcon icon = Title::IconFor(true, CycleModes::ModeWork, time);
-            times.push_back(clock.nsecsElapsed());
+            total += clock.nsecsElapsed();
             (void)icon;
         }
-        std::sort(times.begin(), times.end());
-        *median = times[times.size() / 2] / 1e3;
+        *mean = total / 59 / 1e3;
     }
     return result;
 }
@@ -110,17 +110,21 @@ struct Subject {
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int seconds = argc > 1 ? std::max(10, atoi(argv[1])) : 120;
+    // 0: the drawing figures alone.
+    const int seconds = argc > 1 ? atoi(argv[1]) : 120;
 
     // Warm up (the pictures are read once), then time.
     Title::IconFor(true, CycleModes::ModeBreak, QStringLiteral("0s"));
     const DrawTimes plain = DrawMicroseconds(false);
     const DrawTimes timed = DrawMicroseconds(true);
-    std::printf("icon drawing per refresh (%zu sizes, 16 to 64 px), median over an hour:\n",
+    std::printf("icon drawing per refresh (%zu sizes, 16 to 64 px), mean over an hour:\n",
                 std::size(kStatusIconSizes));
-    std::printf("  with the time, a number's first drawing: %.0f us\n", timed.first);
-    std::printf("  with the time, a number drawn before:    %.0f us\n", timed.again);
+    std::printf("  with the time, the program's first hour: %.0f us\n", timed.first);
+    std::printf("  with the time, any later hour:           %.0f us\n", timed.again);
     std::printf("  plain picture (made once and kept):      %.1f us\n", plain.again);
+
+    if (seconds <= 0)
+        return 0;
 
     const QStringList settings = {
         "FirstTime=False",     "ShowPrefsOnStart=False", "WorkMins=30",   "BreakMins=10",

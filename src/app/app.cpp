@@ -135,8 +135,10 @@ void App::ShowTitle(const QString& title, bool running, int mode) {
     if (!statusitem)
         return;
     m_shown = Shown{title, running, mode};
-    statusitem->SetTitle(title);
+    // The icon first: its drawing done, the panel's notices of the new icon
+    // and title leave together, and the bus's thread wakes once for them.
     statusitem->SetImage(IconOf(title, running, mode));
+    statusitem->SetTitle(title);
 }
 
 QIcon App::IconOf(const QString& title, bool running, int mode) const {

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace Title {
 
@@ -68,10 +70,10 @@ QImage PictureFor(bool running, int mode) {
 
 // The number's lettering is drawn a character at a time and kept: a refresh
 // composes the characters it needs onto the disc, and only a character not
-// seen before at its place and size is drawn from its outline. The
+// seen before at its scale and size is drawn from its outline. The
 // characters' places come from the text with zeros for digits (all digits
-// are as wide), so "58" and "59" share their first digit's drawing and
-// differ only in the second's.
+// are as wide), so "58" and "59" are laid out alike and differ only in the
+// second digit.
 
 const QFont& NumberFont(bool unit) {
     static const QFont digits = [] {
@@ -110,11 +112,10 @@ struct ShapeLayout {
     QRectF bounds;
 };
 
-QPainterPath CharacterPath(const QString& shape, const ShapeLayout& layout, qsizetype i, QChar c) {
-    // Each character's outline is read from the font once (a dozen in all)
-    // and moved to its place.
+// A character's outline at the fonts' 100 pixels, its pen at the origin:
+// read from the font once (a dozen in all).
+const QPainterPath& CharacterOutline(bool unit, QChar c) {
     static QHash<QString, QPainterPath> outlines;
-    const bool unit = !shape.at(i).isDigit();
     const QString key = QString(c) + (unit ? QLatin1Char('u') : QLatin1Char('d'));
     auto outline = outlines.constFind(key);
     if (outline == outlines.constEnd()) {
@@ -122,7 +123,11 @@ QPainterPath CharacterPath(const QString& shape, const ShapeLayout& layout, qsiz
         path.addText(0, 0, NumberFont(unit), QString(c));
         outline = outlines.insert(key, path);
     }
-    return outline->translated(layout.pen.at(i), 0);
+    return *outline;
+}
+
+QPainterPath CharacterPath(const QString& shape, const ShapeLayout& layout, qsizetype i, QChar c) {
+    return CharacterOutline(!shape.at(i).isDigit(), c).translated(layout.pen.at(i), 0);
 }
 
 const ShapeLayout& LayoutOf(const QString& shape) {
@@ -171,16 +176,16 @@ QTransform PlaceOf(const QString& shape, int size) {
     return place;
 }
 
-// How much of each pixel a path covers, in a box of the icon.
+// How much of each pixel a path covers, in a box: on the icon, or around a
+// character's pen.
 struct Coverage {
     QImage alpha; // Format_Alpha8
     QPoint at;
 };
 
-Coverage Rasterise(const QPainterPath& path, int size) {
+Coverage Rasterise(const QPainterPath& path, const QRect& within) {
     Coverage coverage;
-    const QRect box =
-        path.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1) & QRect(0, 0, size, size);
+    const QRect box = path.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1) & within;
     coverage.at = box.topLeft();
     coverage.alpha = QImage(box.size().expandedTo(QSize(1, 1)), QImage::Format_Alpha8);
     coverage.alpha.fill(0);
@@ -200,34 +205,25 @@ Coverage Rasterise(const QPainterPath& path, int size) {
 // A coverage grown by a radius in every direction: what a round pen of that
 // radius covers when it follows the shape's edge outside it. Its own edge is
 // as smooth as the shape's.
-Coverage Grown(const Coverage& shape, qreal radius, int size) {
+Coverage Grown(const Coverage& shape, qreal radius) {
     const int reach = int(std::ceil(radius));
     Coverage grown;
-    const QRect box = QRect(shape.at, shape.alpha.size()).adjusted(-reach, -reach, reach, reach) &
-                      QRect(0, 0, size, size);
+    const QRect box = QRect(shape.at, shape.alpha.size()).adjusted(-reach, -reach, reach, reach);
     grown.at = box.topLeft();
     grown.alpha = QImage(box.size(), QImage::Format_Alpha8);
     grown.alpha.fill(0);
     const int width = shape.alpha.width();
     const int height = shape.alpha.height();
-    const int left = shape.at.x() - grown.at.x();
-    const int top = shape.at.y() - grown.at.y();
     for (int dy = -reach; dy <= reach; ++dy) {
         for (int dx = -reach; dx <= reach; ++dx) {
             const int weight =
                 int(std::clamp(radius + 1 - std::hypot(qreal(dx), qreal(dy)), 0.0, 1.0) * 255);
             if (weight == 0)
                 continue;
-            // The shape's columns that land inside the box.
-            const int first = std::max(0, -(left + dx));
-            const int end = std::min(width, box.width() - (left + dx));
             for (int y = 0; y < height; ++y) {
-                const int to = top + y + dy;
-                if (to < 0 || to >= box.height())
-                    continue;
                 const uchar* from = shape.alpha.constScanLine(y);
-                uchar* line = grown.alpha.scanLine(to) + left + dx;
-                for (int x = first; x < end; ++x)
+                uchar* line = grown.alpha.scanLine(reach + y + dy) + reach + dx;
+                for (int x = 0; x < width; ++x)
                     line[x] = std::max<int>(line[x], from[x] * weight / 255);
             }
         }
@@ -235,36 +231,96 @@ Coverage Grown(const Coverage& shape, qreal radius, int size) {
     return grown;
 }
 
-// One character's lettering: its dark outline and its white face. The
-// outline is the face grown, far cheaper than filling a stroke of the
-// character's outline, so that a character seen for the first time costs
-// little more than one seen before.
+// One character's lettering at a scale: its dark outline and its white
+// face, around its pen. The outline is the face grown, far cheaper than
+// filling a stroke of the character's outline.
 struct Lettering {
     Coverage outline;
     Coverage face;
 };
 
-const Lettering& LetteringOf(const QString& shape, qsizetype i, QChar c, int size) {
-    static QHash<QString, Lettering> drawn;
-    const QString key = QStringLiteral("%1 %2 %3 %4").arg(size).arg(shape).arg(i).arg(c);
-    const auto known = drawn.constFind(key);
-    if (known != drawn.constEnd())
+// The letterings of one kind of character (digits, or a unit letter) at
+// one scale and size, and with one fraction of a pixel in the baseline:
+// each drawn once and kept. Pens stand on whole pixels across, so that one
+// drawing of a character serves at each of its places ("58" and "85" share
+// both).
+struct LetteringSet {
+    int size = 0;
+    bool unit = false;
+    qreal scale = 1;
+    qreal baseline = 0;
+    QHash<QChar, Lettering> drawn;
+};
+
+// A shape's characters on an icon of a size: each one's pen, and the set
+// its letterings come from.
+struct ShapeAt {
+    QList<QPoint> pens;
+    QList<LetteringSet*> sets;
+};
+
+const ShapeAt& ShapeAtSize(const QString& shape, int size) {
+    static QHash<QPair<QString, int>, ShapeAt> placed;
+    static std::vector<std::unique_ptr<LetteringSet>> sets;
+    const auto key = qMakePair(shape, size);
+    const auto known = placed.constFind(key);
+    if (known != placed.constEnd())
         return *known;
-    const Coverage face =
-        Rasterise(PlaceOf(shape, size).map(CharacterPath(shape, LayoutOf(shape), i, c)), size);
-    // A long run of different times (a day of seconds) is not kept whole.
-    if (drawn.size() > 2000)
-        drawn.clear();
-    return *drawn.insert(key, {Grown(face, Outline(size), size), face});
+    const QTransform place = PlaceOf(shape, size);
+    ShapeAt at;
+    for (qsizetype i = 0; i < shape.size(); ++i) {
+        const QPointF pen = place.map(QPointF(LayoutOf(shape).pen.at(i), 0));
+        const QPoint whole(int(std::round(pen.x())), int(std::floor(pen.y())));
+        const bool unit = !shape.at(i).isDigit();
+        const qreal baseline = pen.y() - whole.y();
+        const auto same = std::find_if(sets.begin(), sets.end(), [&](const auto& set) {
+            return set->size == size && set->unit == unit && set->scale == place.m11() &&
+                   set->baseline == baseline;
+        });
+        LetteringSet* set = same == sets.end() ? nullptr : same->get();
+        if (!set) {
+            sets.push_back(std::make_unique<LetteringSet>());
+            set = sets.back().get();
+            *set = {size, unit, place.m11(), baseline, {}};
+        }
+        at.pens.append(whole);
+        at.sets.append(set);
+    }
+    return *placed.insert(key, at);
 }
 
-// Adds a coverage to a layer, where the two overlap taking the larger.
-void Merge(QImage& layer, const Coverage& coverage) {
-    for (int y = 0; y < coverage.alpha.height(); ++y) {
-        uchar* to = layer.scanLine(coverage.at.y() + y) + coverage.at.x();
-        const uchar* from = coverage.alpha.constScanLine(y);
-        for (int x = 0; x < coverage.alpha.width(); ++x)
-            to[x] = std::max(to[x], from[x]);
+const Lettering& LetteringOf(LetteringSet& set, QChar c) {
+    const auto known = set.drawn.constFind(c);
+    if (known != set.drawn.constEnd())
+        return *known;
+    // A set's first character brings all ten digits: the next minutes
+    // then only lay out characters drawn before, and each scale costs its
+    // drawing once in the program's life.
+    QString characters(c);
+    if (!set.unit && set.drawn.isEmpty() && c.isDigit())
+        characters = QStringLiteral("0123456789");
+    QTransform scaled;
+    scaled.translate(0, set.baseline);
+    scaled.scale(set.scale, set.scale);
+    const QRect around(-set.size, -set.size, 3 * set.size, 3 * set.size);
+    for (const QChar character : std::as_const(characters)) {
+        const Coverage face = Rasterise(scaled.map(CharacterOutline(set.unit, character)), around);
+        set.drawn.insert(character, {Grown(face, Outline(set.size)), face});
+    }
+    return *set.drawn.constFind(c);
+}
+
+// Adds a coverage, moved by an offset, to a layer, where the two overlap
+// taking the larger; what falls outside the layer is cut.
+void Merge(QImage& layer, const Coverage& coverage, QPoint offset) {
+    const QRect box =
+        QRect(coverage.at + offset, coverage.alpha.size()) & QRect(QPoint(0, 0), layer.size());
+    const QPoint from = box.topLeft() - coverage.at - offset;
+    for (int y = 0; y < box.height(); ++y) {
+        uchar* to = layer.scanLine(box.top() + y) + box.left();
+        const uchar* line = coverage.alpha.constScanLine(from.y() + y) + from.x();
+        for (int x = 0; x < box.width(); ++x)
+            to[x] = std::max(to[x], line[x]);
     }
 }
 
@@ -279,6 +335,22 @@ QRgb Atop(QRgb below, QRgb colour, int alpha) {
     };
     return qRgba(mix(qRed(colour), qRed(below)), mix(qGreen(colour), qGreen(below)),
                  mix(qBlue(colour), qBlue(below)), disc);
+}
+
+// A pixel of the disc with the number laid over it: the outline's black at
+// two thirds of `dark`, then the face's white at `white`. The same as Atop
+// with black and then with white, in the few operations a refresh can
+// afford for each of the number's pixels.
+QRgb Lettered(QRgb below, int dark, int white) {
+    const int disc = qAlpha(below);
+    if (white == 255)
+        return qRgba(disc, disc, disc, disc);
+    const int keepDark = 255 - dark * 170 / 255;
+    const int keepWhite = 255 - white;
+    const auto mix = [&](int channel) {
+        return (white * disc + (channel * keepDark + 127) / 255 * keepWhite + 127) / 255;
+    };
+    return qRgba(mix(qRed(below)), mix(qGreen(below)), mix(qBlue(below)), disc);
 }
 
 // The picture's disc at a size with its sign covered, ready for a number:
@@ -296,7 +368,7 @@ QImage NumberDisc(const QImage& picture, int size) {
     QImage icon = DiscIcon(picture, size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainterPath cover;
     cover.addEllipse(QRectF(Rim(size), Rim(size), size - 2 * Rim(size), size - 2 * Rim(size)));
-    const Coverage covered = Rasterise(cover, size);
+    const Coverage covered = Rasterise(cover, QRect(0, 0, size, size));
     const QRgb shade = disc.darker(115).rgb();
     for (int y = 0; y < covered.alpha.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(icon.scanLine(covered.at.y() + y)) + covered.at.x();
@@ -334,24 +406,33 @@ QImage TimeIcon(const QImage& picture, const QString& time, int size) {
     // light and dark panels alike. Every outline goes under every face, so
     // that no character's outline cuts into its neighbour.
     QImage icon = NumberDisc(picture, size);
-    QImage outline(size, size, QImage::Format_Alpha8);
-    QImage face(size, size, QImage::Format_Alpha8);
+    const ShapeAt& shape = ShapeAtSize(ShapeOf(time), size);
+    QList<Lettering> letterings;
+    QRect box;
+    for (qsizetype i = 0; i < time.size(); ++i) {
+        letterings.append(LetteringOf(*shape.sets.at(i), time.at(i)));
+        const Coverage& outline = letterings.back().outline;
+        box |= QRect(outline.at + shape.pens.at(i), outline.alpha.size());
+    }
+    // The layers cover the number's box on the icon, not the whole icon.
+    box &= icon.rect();
+    if (box.isEmpty())
+        return icon;
+    QImage outline(box.size(), QImage::Format_Alpha8);
+    QImage face(box.size(), QImage::Format_Alpha8);
     outline.fill(0);
     face.fill(0);
-    const QString shape = ShapeOf(time);
-    for (qsizetype i = 0; i < time.size(); ++i) {
-        const Lettering& lettering = LetteringOf(shape, i, time.at(i), size);
-        Merge(outline, lettering.outline);
-        Merge(face, lettering.face);
+    for (qsizetype i = 0; i < letterings.size(); ++i) {
+        Merge(outline, letterings.at(i).outline, shape.pens.at(i) - box.topLeft());
+        Merge(face, letterings.at(i).face, shape.pens.at(i) - box.topLeft());
     }
-    for (int y = 0; y < size; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(icon.scanLine(y));
+    for (int y = 0; y < box.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(icon.scanLine(box.top() + y)) + box.left();
         const uchar* dark = outline.constScanLine(y);
         const uchar* white = face.constScanLine(y);
-        for (int x = 0; x < size; ++x) {
+        for (int x = 0; x < box.width(); ++x) {
             if (dark[x] || white[x])
-                line[x] = Atop(Atop(line[x], qRgb(0, 0, 0), dark[x] * 170 / 255),
-                               qRgb(255, 255, 255), white[x]);
+                line[x] = Lettered(line[x], dark[x], white[x]);
         }
     }
     return icon;

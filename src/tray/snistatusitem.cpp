@@ -328,6 +328,9 @@ void SniStatusItem::SetTitle(const QString& title) {
 }
 
 void SniStatusItem::SetImage(const QIcon& image) {
+    // The title is refreshed each minute, mostly with the icon it had.
+    if (!m_icon.isNull() && image.cacheKey() == m_icon.cacheKey())
+        return;
     QList<QImage> images;
     for (const int size : kStatusIconSizes) {
         QImage picture = image.pixmap(QSize(size, size), 1.0).toImage();
@@ -340,9 +343,9 @@ void SniStatusItem::SetImage(const QIcon& image) {
         picture.setDevicePixelRatio(1.0);
         images.append(picture.convertToFormat(QImage::Format_ARGB32));
     }
+    m_icon = image;
     if (images == m_images)
         return;
-    m_icon = image;
     m_images = images;
     m_pixmaps.clear();
     for (const QImage& picture : std::as_const(m_images))
