@@ -84,6 +84,11 @@ PrivateDesktop::PrivateDesktop()
     m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/runtime"));
     m_env.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
     m_env.insert(QStringLiteral("PATH"), root + QStringLiteral("/bin:") + m_env.value("PATH"));
+    // In English whatever the machine's language; a test that wants another
+    // sets it.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        m_env.remove(QLatin1String(name));
+    m_env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     // Plain X11 desktop: no desktop-specific platform theme, no Wayland.
     for (const char* name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME",
                              "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "SESSION_MANAGER"})
