@@ -185,6 +185,75 @@ QList<QRect> Popups(PrivateDesktop& desktop) {
     return popups;
 }
 
+// The child of `parent` whose command line holds `needle` (a panel's
+// plug-in runs in a process of its own); 0 if none.
+qint64 ChildProcess(qint64 parent, const QByteArray& needle) {
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& entry : entries) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly) || !command.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold spaces.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields.at(1).toLongLong() == parent &&
+            command.readAll().contains(needle))
+            return pid;
+    }
+    return 0;
+}
+
+// The files a process (every thread of it) looks at from Start to Stop, as
+// strace reports them.
+class FileLookups {
+public:
+    explicit FileLookups(const QString& log) : m_log(log) {}
+    ~FileLookups() { Stop(); }
+
+    bool Start(qint64 pid, QString* why) {
+        if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty()) {
+            *why = QStringLiteral("strace is not installed");
+            return false;
+        }
+        m_strace.start(QStringLiteral("strace"),
+                       {QStringLiteral("-f"), QStringLiteral("-e"), QStringLiteral("trace=%file"),
+                        QStringLiteral("-o"), m_log, QStringLiteral("-p"), QString::number(pid)});
+        // It says so once it has attached.
+        QByteArray said;
+        WaitUntil(
+            [&] {
+                said += m_strace.readAllStandardError();
+                return said.contains("attached") || m_strace.state() == QProcess::NotRunning;
+            },
+            kWait);
+        if (!said.contains("attached")) {
+            *why = QStringLiteral("strace could not follow the panel: ") +
+                   QString::fromLocal8Bit(said);
+            return false;
+        }
+        return true;
+    }
+
+    // Stops following; what was looked at, one call a line.
+    QString Stop() {
+        if (m_strace.state() != QProcess::NotRunning) {
+            m_strace.terminate();
+            m_strace.waitForFinished(kWait);
+        }
+        QFile log(m_log);
+        return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
+    }
+
+private:
+    QString m_log;
+    QProcess m_strace;
+};
+
 class XfcePanel : public ::testing::Test {
 protected:
     // Starts the panel with the one plug-in, then the program.
@@ -204,9 +273,9 @@ protected:
             if (HasFatalFailure())
                 return;
         }
-        ASSERT_NE(desktop.StartHelper(QStringLiteral("xfce4-panel"),
-                                      {QStringLiteral("--disable-wm-check")}),
-                  nullptr);
+        panel = desktop.StartHelper(QStringLiteral("xfce4-panel"),
+                                    {QStringLiteral("--disable-wm-check")});
+        ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(WaitUntil(
             [&] {
                 return !desktop
@@ -284,8 +353,13 @@ protected:
         return shot;
     }
 
-    // The label and guide that the indicator service holds for our item.
-    QPair<QString, QString> HostLabel() {
+    // What the indicator service holds for our item.
+    struct HostEntry {
+        QString label;
+        QString guide;
+        QString iconThemePath;
+    };
+    HostEntry HostItem() {
         QDBusMessage call = QDBusMessage::createMethodCall(
             QStringLiteral("org.ayatana.indicator.application"),
             QStringLiteral("/org/ayatana/indicator/application/service"),
@@ -298,7 +372,7 @@ protected:
         // a(sisossssss): icon, position, service, menu, icon theme path,
         // label, guide, accessible description, id, title.
         const QDBusArgument apps = reply.arguments().first().value<QDBusArgument>();
-        QPair<QString, QString> found;
+        HostEntry found;
         apps.beginArray();
         while (!apps.atEnd()) {
             QString icon, service, themePath, label, guide, description, id, title;
@@ -309,10 +383,15 @@ protected:
                 description >> id >> title;
             apps.endStructure();
             if (service == ours)
-                found = {label, guide};
+                found = {label, guide, themePath};
         }
         apps.endArray();
         return found;
+    }
+    // The label and guide that the indicator service holds for our item.
+    QPair<QString, QString> HostLabel() {
+        const HostEntry entry = HostItem();
+        return {entry.label, entry.guide};
     }
 
     // Clicks the item in the panel and picks the menu's n-th entry (from 1,
@@ -368,6 +447,7 @@ protected:
     }
 
     PrivateDesktop desktop;
+    QProcess* panel = nullptr;
     QProcess* service = nullptr;
 };
 
@@ -557,6 +637,83 @@ TEST_F(XfcePanel, IndicatorGetsTheLabelBackAfterItsServiceRestarts) {
         kWait))
         << "not one icon with its label in the panel after the restart";
     EXPECT_LT(WhiteShare(after.copy(icon)), kLettered) << "a number on the icon beside the label";
+}
+
+TEST_F(XfcePanel, IndicatorWithTheTimeInTheIconShowsEachNewPictureFromItsFolderAlone) {
+    // Forced into the icon, the time makes a new picture every minute (every
+    // second in the last one), each in a theme folder of its own. The
+    // panel's plug-in must show each one, and must not keep looking in the
+    // folders it was given before, or its look-ups would grow all day.
+    desktop.SetEnvironment(QStringLiteral("ORVANTI_DOZEL_ICON_TIME"), QStringLiteral("on"));
+    StartPanel("indicator", 55);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    const auto lettered = [&](int minutes) {
+        QImage icon;
+        WaitUntil(
+            [&] {
+                icon = IconIn(PanelShot(QStringLiteral("indicator-time-%1.png").arg(minutes)),
+                              IsWorkGreen);
+                return HostLabel().first == QStringLiteral("Work %1m").arg(minutes) &&
+                       WhiteShare(icon) > kLettered;
+            },
+            kWait);
+        return icon;
+    };
+    QImage shown = lettered(55);
+    ASSERT_GT(WhiteShare(shown), kLettered) << "no number on the icon at \"Work 55m\"";
+    QString folder = HostItem().iconThemePath;
+    QStringList folders{folder};
+    FileLookups lookups(desktop.ConfigHome() + QStringLiteral("/lookups.txt"));
+    for (int minutes = 56; minutes <= 59; ++minutes) {
+        // The last change is followed in the plug-in's file look-ups.
+        if (minutes == 59) {
+            const qint64 applet = ChildProcess(panel->processId(), "libindicator-plugin");
+            ASSERT_NE(applet, 0) << "no process of the indicator plug-in";
+            QString why;
+            if (!lookups.Start(applet, &why))
+                GTEST_SKIP() << why.toStdString();
+        }
+        ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Postpone 1 min")));
+        QImage now;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                now = lettered(minutes);
+                return !now.isNull() && now != shown;
+            },
+            kWait))
+            << "the panel did not show the picture of \"Work " << minutes << "m\"";
+        std::string why;
+        EXPECT_TRUE(OnlySecondDigitDiffers(shown, now, &why)) << minutes << ": " << why;
+        shown = now;
+        folder = HostItem().iconThemePath;
+        EXPECT_FALSE(folders.contains(folder)) << "a new picture in a folder the panel has seen";
+        folders << folder;
+    }
+
+    // Given the last folder, the plug-in looked in it (and perhaps in the
+    // one before), not in the older ones: each look-up would otherwise
+    // walk every folder the item has ever announced.
+    const QString runtime = QFileInfo(folder).path();
+    const QRegularExpression ours(QRegularExpression::escape(runtime) +
+                                  QStringLiteral("/theme-[0-9-]+"));
+    QStringList looked;
+    for (const auto& match : ours.globalMatch(lookups.Stop())) {
+        if (!looked.contains(match.captured()))
+            looked << match.captured();
+    }
+    EXPECT_TRUE(looked.contains(folder)) << "the plug-in did not look in the new folder";
+    looked.removeAll(folder);
+    looked.removeAll(folders.at(folders.size() - 2));
+    EXPECT_TRUE(looked.isEmpty()) << "the plug-in still looks in folders it was given before: "
+                                  << looked.join(QLatin1Char(' ')).toStdString();
+
+    // Nothing is left once the program has quit.
+    ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Quit Orvanti Dozel")));
+    ASSERT_TRUE(desktop.WaitForExit(kWait));
+    EXPECT_EQ(
+        QDir(runtime).entryList({QStringLiteral("theme-*")}, QDir::Dirs | QDir::NoDotAndDotDot),
+        QStringList());
 }
 
 TEST_F(XfcePanel, StatusTrayIconCarriesTheTimeAndFollowsTheTitle) {
