@@ -30,6 +30,8 @@ packages=(
   qt6-wayland
   # real panels and a Wayland compositor for the status item's end-to-end tests
   xfce4-panel xfce4-indicator-plugin ayatana-indicator-application weston
+  # which icon folders the indicator plug-in looks in
+  strace
 )
 
 missing=()

@@ -665,14 +665,16 @@ TEST_F(XfcePanel, IndicatorWithTheTimeInTheIconShowsEachNewPictureFromItsFolderA
     QString folder = HostItem().iconThemePath;
     QStringList folders{folder};
     FileLookups lookups(desktop.ConfigHome() + QStringLiteral("/lookups.txt"));
+    // Where strace is missing or may not follow the plug-in, the rest of
+    // the test still runs.
+    QString notFollowed;
     for (int minutes = 56; minutes <= 59; ++minutes) {
         // The last change is followed in the plug-in's file look-ups.
         if (minutes == 59) {
             const qint64 applet = ChildProcess(panel->processId(), "libindicator-plugin");
             ASSERT_NE(applet, 0) << "no process of the indicator plug-in";
-            QString why;
-            if (!lookups.Start(applet, &why))
-                GTEST_SKIP() << why.toStdString();
+            if (!lookups.Start(applet, &notFollowed) && notFollowed.isEmpty())
+                notFollowed = QStringLiteral("strace did not start");
         }
         ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Postpone 1 min")));
         QImage now;
@@ -695,18 +697,22 @@ TEST_F(XfcePanel, IndicatorWithTheTimeInTheIconShowsEachNewPictureFromItsFolderA
     // one before), not in the older ones: each look-up would otherwise
     // walk every folder the item has ever announced.
     const QString runtime = QFileInfo(folder).path();
-    const QRegularExpression ours(QRegularExpression::escape(runtime) +
-                                  QStringLiteral("/theme-[0-9-]+"));
-    QStringList looked;
-    for (const auto& match : ours.globalMatch(lookups.Stop())) {
-        if (!looked.contains(match.captured()))
-            looked << match.captured();
+    if (notFollowed.isEmpty()) {
+        const QRegularExpression ours(QRegularExpression::escape(runtime) +
+                                      QStringLiteral("/theme-[0-9-]+"));
+        QStringList looked;
+        for (const auto& match : ours.globalMatch(lookups.Stop())) {
+            if (!looked.contains(match.captured()))
+                looked << match.captured();
+        }
+        EXPECT_TRUE(looked.contains(folder)) << "the plug-in did not look in the new folder";
+        looked.removeAll(folder);
+        looked.removeAll(folders.at(folders.size() - 2));
+        EXPECT_TRUE(looked.isEmpty()) << "the plug-in still looks in folders it was given before: "
+                                      << looked.join(QLatin1Char(' ')).toStdString();
+    } else {
+        std::printf("not followed in the plug-in's look-ups: %s\n", qPrintable(notFollowed));
     }
-    EXPECT_TRUE(looked.contains(folder)) << "the plug-in did not look in the new folder";
-    looked.removeAll(folder);
-    looked.removeAll(folders.at(folders.size() - 2));
-    EXPECT_TRUE(looked.isEmpty()) << "the plug-in still looks in folders it was given before: "
-                                  << looked.join(QLatin1Char(' ')).toStdString();
 
     // Nothing is left once the program has quit.
     ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Quit Orvanti Dozel")));
