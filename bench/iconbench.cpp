@@ -151,6 +151,10 @@ int main(int argc, char* argv[]) {
             subject.pid = subject.desktop->ProgramPid();
         } else {
             QDir().mkpath(subject.desktop->ConfigHome() + QLatin1Char('/') + folder);
+            // A system bus of their own to reach (the private session's):
+            // Safe Eyes stops half-started without one.
+            subject.desktop->SetEnvironment(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
+                                            subject.desktop->BusAddress());
             QProcess* process = subject.desktop->StartHelper(program, {});
             if (!process) {
                 std::fprintf(stderr, "iconbench: %s did not start\n", qPrintable(name));
@@ -208,8 +212,11 @@ int main(int argc, char* argv[]) {
         const double cpu = (subject.after.cpuNs - subject.before.cpuNs) / 1e6;
         const double wakes =
             (subject.after.voluntarySwitches - subject.before.voluntarySwitches) / measured;
-        std::printf("  %-40s %12.1f %12.2f %9.1fx\n", qPrintable(subject.name), cpu, wakes,
-                    ours > 0 ? cpu / ours : 0.0);
+        // A stretch without a minute's change may cost ours nothing at all.
+        const QString ratio =
+            ours > 0 ? QString::number(cpu / ours, 'f', 1) + QLatin1Char('x') : QStringLiteral("-");
+        std::printf("  %-40s %12.1f %12.2f %10s\n", qPrintable(subject.name), cpu, wakes,
+                    qPrintable(ratio));
     }
     std::printf("  (CPU ratio: to Orvanti Dozel with the time in its icon)\n");
     for (Subject& subject : subjects)
