@@ -217,6 +217,29 @@ TEST(StatusIcon, TwoTimesOfOneModeDifferInTheNumberAndKeepTheDisc) {
     }
 }
 
+TEST(StatusIcon, EveryDigitIsDrawnAsItselfAtEveryPlaceAndSize) {
+    // The ten digits of a layout are drawn together the first time one of
+    // them is needed, and each is laid at any of its places: the ten times
+    // that differ in one digit must give ten different icons, wherever that
+    // digit stands and whichever of them came first.
+    const char* const layouts[] = {"%1", "1%1", "%19", "%1s", "5%1s", "%1h"};
+    for (const int size : kStatusIconSizes) {
+        SCOPED_TRACE(size);
+        for (const char* layout : layouts) {
+            QList<QImage> icons;
+            for (const int digit : {7, 0, 1, 2, 3, 4, 5, 6, 8, 9}) {
+                const QString time = QString::fromLatin1(layout).arg(digit);
+                const QImage icon = Title::IconFor(true, CycleModes::ModeWork, time)
+                                        .pixmap(QSize(size, size), 1.0)
+                                        .toImage();
+                for (qsizetype other = 0; other < icons.size(); ++other)
+                    ASSERT_NE(icon, icons.at(other)) << time.toStdString() << " looks like another";
+                icons.append(icon);
+            }
+        }
+    }
+}
+
 TEST(StatusIcon, IconsWithTheTimeLeaveNoPixmapsInTheApplicationsCache) {
     // A new icon comes each minute, and each second in the last one. What
     // the tray reads of them must go with them, not fill the pixmap cache
