@@ -155,31 +155,29 @@ bool OnlySecondDigitDiffers(const QImage& before, const QImage& after, std::stri
     return true;
 }
 
-// An X window's place on the screen, through xdotool.
-QRect Geometry(PrivateDesktop& desktop, const QString& window) {
-    const QString out = QString::fromLatin1(
-        desktop.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), window}));
-    const QRegularExpression pattern(
-        QStringLiteral("Position: (-?\\d+),(-?\\d+).*Geometry: (\\d+)x(\\d+)"),
-        QRegularExpression::DotMatchesEverythingOption);
-    const auto match = pattern.match(out);
-    if (!match.hasMatch())
-        return {};
-    return QRect(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
-                 match.captured(4).toInt());
-}
-
-// The panel's pop-up windows (menus, tool tips) that are on screen now.
+// The panel's pop-up windows (menus, tool tips) that are on screen now:
+// windows of their own over the desktop (override-redirect), not the
+// plug-in's window in the panel, which at twice the scale is as large as a
+// tool tip.
 QList<QRect> Popups(PrivateDesktop& desktop) {
     QList<QRect> popups;
     const QByteArray out = desktop.Run(QStringLiteral("xdotool"),
                                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                         QStringLiteral("--class"), QStringLiteral("wrapper-2.0")});
+    const QRegularExpression pattern(
+        QStringLiteral("Absolute upper-left X: +(-?\\d+).*Absolute upper-left Y: +(-?\\d+).*"
+                       "Width: (\\d+).*Height: (\\d+).*Override Redirect State: (\\w+)"),
+        QRegularExpression::DotMatchesEverythingOption);
     for (const QString& window :
          QString::fromLatin1(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QRect place = Geometry(desktop, window);
+        const auto match = pattern.match(QString::fromLatin1(
+            desktop.Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window})));
+        if (!match.hasMatch() || match.captured(5) != QLatin1String("yes"))
+            continue;
+        const QRect place(match.captured(1).toInt(), match.captured(2).toInt(),
+                          match.captured(3).toInt(), match.captured(4).toInt());
         // Not the plug-in's own small hidden windows.
-        if (place.width() > 20 && place.height() > 20)
+        if (place.width() > 20 * Scale() && place.height() > 20 * Scale())
             popups << place;
     }
     return popups;
@@ -424,7 +422,7 @@ protected:
         ASSERT_TRUE(WaitUntil(
             [&] {
                 for (const QRect& popup : Popups(desktop)) {
-                    if (popup.height() < 150)
+                    if (popup.height() < 150 * Scale())
                         continue;
                     place = popup;
                     desktop.Run(QStringLiteral("xdotool"),
@@ -569,10 +567,10 @@ TEST_F(XfcePanel, StatusTrayShowsTheIconTheTitleAsToolTipAndItsMenuWorks) {
                 const QList<QRect> popups = Popups(desktop);
                 tip = QRect();
                 for (const QRect& popup : popups) {
-                    if (popup.width() >= 40 && popup.height() < 100)
+                    if (popup.width() >= 40 * Scale() && popup.height() < 100 * Scale())
                         tip = popup;
                 }
-                return tip.isValid() && tip.width() >= 40 && tip.height() < 100;
+                return tip.isValid();
             },
             kWait);
         return tip;
@@ -590,6 +588,8 @@ TEST_F(XfcePanel, StatusTrayShowsTheIconTheTitleAsToolTipAndItsMenuWorks) {
         << desktop.ToolTip().toStdString();
     const QRect pausedTip = toolTip();
     ASSERT_TRUE(pausedTip.isValid());
+    if (desktop.Screenshot(path))
+        QImage(path).copy(pausedTip).save(QStringLiteral("systray-tooltip-paused.png"), "PNG");
     EXPECT_LT(pausedTip.width(), workTip.width()) << "the tool tip did not follow the title";
 }
 
