@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the program and prints its memory while it speaks a long break text
-# (100,000 characters unless told otherwise) and how long Quit takes then.
+# Builds the program and prints its memory and its audio helper's while it
+# speaks a long break text (100,000 characters unless told otherwise), how
+# long Quit takes then, and whether the helper went with it.
 # Takes about two minutes. Usage: bench/speech.sh [characters] [seconds]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)

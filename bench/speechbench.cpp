@@ -1,17 +1,20 @@
 // Speaks a long break text in the built program on a private desktop with
-// an audio server, and prints its memory while it speaks and how long Quit
-// takes in the middle of it. Usage: speechbench [characters] [seconds]
+// an audio server, and prints the memory of the program and of its audio
+// helper (which plays and speaks) while it speaks, and how long Quit takes
+// in the middle of it. Usage: speechbench [characters] [seconds]
 // (100000 characters, 40 seconds of speech by default).
 
 #include "desktop.h"
 #include "pulse.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -26,6 +29,37 @@ double StatusMiB(qint64 pid, const char* field) {
             return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return -1;
+}
+
+// The processes the program started (its audio helper).
+QList<qint64> ChildrenOf(qint64 pid) {
+    QList<qint64> children;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file(tasks + QLatin1Char('/') + task + QStringLiteral("/children"));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& child : file.readAll().split(' ')) {
+            if (!child.trimmed().isEmpty())
+                children.append(child.trimmed().toLongLong());
+        }
+    }
+    return children;
+}
+
+// A line of memory figures: the program's, its helpers', and the two together.
+void PrintMemory(const char* when, qint64 pid) {
+    double helperNow = 0;
+    double helperPeak = 0;
+    for (const qint64 child : ChildrenOf(pid)) {
+        helperNow += std::max(0.0, StatusMiB(child, "VmRSS:"));
+        helperPeak += std::max(0.0, StatusMiB(child, "VmHWM:"));
+    }
+    const double now = StatusMiB(pid, "VmRSS:");
+    std::printf("%s: program %.1f MiB (peak %.1f), audio helper %.1f MiB (peak %.1f), "
+                "together %.1f MiB\n",
+                when, now, StatusMiB(pid, "VmHWM:"), helperNow, helperPeak, now + helperNow);
+    std::fflush(stdout);
 }
 
 void Pause(int ms) {
@@ -80,8 +114,7 @@ int main(int argc, char* argv[]) {
     }
     const qint64 pid = desktop.ProgramPid();
     std::printf("text: %d characters; waiting for the break (one minute)\n", chars);
-    std::printf("before the break: resident %.1f MiB\n", StatusMiB(pid, "VmRSS:"));
-    std::fflush(stdout);
+    PrintMemory("before the break", pid);
     if (!desktop.WaitForWindow(QStringLiteral("Orvanti Dozel"), 90000)) {
         std::fprintf(stderr, "no break message\n");
         return 1;
@@ -89,10 +122,9 @@ int main(int argc, char* argv[]) {
     for (int s = 1; s <= speakSeconds; ++s) {
         Pause(1000);
         if (s % 10 == 0 || s == speakSeconds)
-            std::printf("speaking %3d s: resident %.1f MiB, peak %.1f MiB\n", s,
-                        StatusMiB(pid, "VmRSS:"), StatusMiB(pid, "VmHWM:"));
-        std::fflush(stdout);
+            PrintMemory(qPrintable(QStringLiteral("speaking %1 s").arg(s, 3)), pid);
     }
+    const QList<qint64> helpers = ChildrenOf(pid);
     QElapsedTimer quit;
     quit.start();
     const bool chosen = desktop.ChooseMenuEntry(QStringLiteral("Quit Orvanti Dozel"));
@@ -101,5 +133,11 @@ int main(int argc, char* argv[]) {
     const bool ended = desktop.WaitForExit(60000);
     std::printf("quit (%s) while speaking: %s after %lld ms\n", chosen ? "menu" : "SIGTERM",
                 ended ? "ended" : "still running", static_cast<long long>(quit.elapsed()));
-    return ended ? 0 : 1;
+    // The helper goes with the program.
+    int left = 0;
+    for (const qint64 helper : helpers)
+        left += QFile::exists(QStringLiteral("/proc/%1").arg(helper));
+    std::printf("audio helpers still running after the quit: %d of %lld\n", left,
+                static_cast<long long>(helpers.size()));
+    return ended && left == 0 ? 0 : 1;
 }
