@@ -26,6 +26,9 @@ packages=(
   # translations: lrelease, and the toolkit's own catalogues for its dialogs;
   # the end-to-end tests' German locale and accessibility bus
   qt6-l10n-tools qt6-translations-l10n locales at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  # a font that draws the Japanese and Chinese translations, so that their
+  # windows can be measured and looked at
+  fonts-wqy-microhei
   # the program on Wayland
   qt6-wayland
   # real panels and a Wayland compositor for the status item's end-to-end tests

@@ -1,10 +1,16 @@
 // The program's texts in every language it ships. In each, every window's
 // captions can be read whole and overlap no other control at the windows'
-// fixed sizes; the notices and messages fit their boxes; and the status
-// title fits the room its guide makes the panel keep.
+// fixed sizes; the notices and messages fit their boxes; the status title
+// fits the room its guide makes the panel keep; and no text of a window or
+// of the status menu is drawn as boxes for want of a glyph. Sizes measured
+// without a font for the language's script mean nothing (each character a
+// box of the fallback font's), so those checks are skipped, saying which
+// font is missing, where the machine has none.
 
 #include "about/aboutwindow.h"
+#include "app/app.h"
 #include "app/cyclemodes.h"
+#include "app/menuitem.h"
 #include "app/title.h"
 #include "desktop/resources.h"
 #include "desktop/translation.h"
@@ -14,11 +20,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTextLayout>
 #include <QTranslator>
 #include <climits>
 #include <gtest/gtest.h>
@@ -28,15 +38,43 @@ namespace {
 
 struct Language {
     const char* code;
-    const char* preferences; // "Preferences" in that language: the catalogue was read
+    const char* preferences;             // "Preferences" in that language: the catalogue was read
+    QFontDatabase::WritingSystem script; // what a font must draw for its texts
+    const char* fontTag;                 // that script as fc-list's :lang= names it
 };
 
+constexpr auto kLatin = QFontDatabase::Latin;
+
+// A failing case names its language.
+void PrintTo(const Language& language, std::ostream* out) {
+    *out << language.code;
+}
+
 const Language kLanguages[] = {
-    {"de", "Einstellungen"}, {"fr", "Préférences"},     {"es", "Preferencias"},
-    {"it", "Preferenze"},    {"pt_BR", "Preferências"}, {"nl", "Voorkeuren"},
-    {"pl", "Preferencje"},   {"ru", "Параметры"},       {"ja", "設定"},
-    {"zh_CN", "首选项"},
+    {"de", "Einstellungen", kLatin, "de"},
+    {"fr", "Préférences", kLatin, "fr"},
+    {"es", "Preferencias", kLatin, "es"},
+    {"it", "Preferenze", kLatin, "it"},
+    {"pt_BR", "Preferências", kLatin, "pt"},
+    {"nl", "Voorkeuren", kLatin, "nl"},
+    {"pl", "Preferencje", kLatin, "pl"},
+    {"ru", "Параметры", QFontDatabase::Cyrillic, "ru"},
+    {"ja", "設定", QFontDatabase::Japanese, "ja"},
+    {"zh_CN", "首选项", QFontDatabase::SimplifiedChinese, "zh-cn"},
 };
+
+// Whether an installed font draws the language's script. Without one the
+// checks that measure its texts are skipped, saying why.
+bool HasFontFor(const Language& language) {
+    return !QFontDatabase::families(language.script).isEmpty();
+}
+
+std::string NoFontFor(const Language& language) {
+    return std::string("no installed font draws ") + language.code +
+           " texts (fc-list :lang=" + language.fontTag +
+           " lists none), so their sizes mean nothing: install a font for "
+           "them (fonts-wqy-microhei draws Japanese and Chinese)";
+}
 
 // The program's catalogue for one language, installed for the length of a
 // test.
@@ -69,6 +107,61 @@ bool Shown(const QWidget* widget, const QWidget* window) {
 QString ShownCaption(QString text) {
     text.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&'));
     return text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+// Whether every character of the text is drawn by the font or one of the
+// fonts the toolkit falls back to: where none has a glyph, a box is drawn
+// (glyph 0).
+bool Drawable(const QString& text, const QFont& font) {
+    QTextLayout layout(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')), font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        if (run.glyphIndexes().contains(0))
+            return false;
+    }
+    return true;
+}
+
+// The characters of the text drawn as boxes, or empty text.
+QString Boxes(const QString& text, const QFont& font) {
+    if (Drawable(text, font))
+        return {};
+    QString boxes;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        if (!character.trimmed().isEmpty() && !Drawable(character, font))
+            boxes += character;
+        i += length - 1;
+    }
+    return boxes.isEmpty() ? text : boxes;
+}
+
+// Every text the window shows, its menus' included, is drawn without boxes.
+void ExpectNoBoxes(const QWidget* window, const std::string& where) {
+    const auto expect = [&](const QString& name, const QString& text, const QFont& font) {
+        const QString boxes = Boxes(text, font);
+        EXPECT_TRUE(boxes.isEmpty())
+            << where << ": " << name.toStdString() << " \"" << text.toStdString()
+            << "\" is drawn with boxes for \"" << boxes.toStdString() << '"';
+    };
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<const QLabel*>(control); label && label->pixmap().isNull())
+            expect(label->objectName(), label->text(), label->font());
+        else if (auto* button = qobject_cast<const QAbstractButton*>(control))
+            expect(button->objectName(), ShownCaption(button->text()), button->font());
+        else if (auto* tabs = qobject_cast<const QTabBar*>(control)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                expect(QStringLiteral("tab"), tabs->tabText(i), tabs->font());
+        } else if (auto* menu = qobject_cast<const QMenu*>(control)) {
+            expect(QStringLiteral("menu"), ShownCaption(menu->title()), menu->font());
+            for (const QAction* action : menu->actions())
+                expect(QStringLiteral("menu entry"), ShownCaption(action->text()), menu->font());
+        }
+    }
 }
 
 struct Caption {
@@ -163,6 +256,7 @@ const QWidget* PageOf(const QWidget* control) {
 // Every caption of the window is whole and lies clear of every other
 // control.
 void ExpectCaptionsClear(const QWidget* window, const std::string& where) {
+    ExpectNoBoxes(window, where);
     QList<const QWidget*> controls;
     for (const QWidget* child : window->findChildren<QWidget*>()) {
         if (Holds(child, window) || child->objectName().isEmpty() || !child->parentWidget() ||
@@ -231,6 +325,8 @@ protected:
 };
 
 TEST_P(EveryLanguage, EveryWindowsCaptionsFitAndOverlapNothing) {
+    if (!HasFontFor(GetParam()))
+        GTEST_SKIP() << NoFontFor(GetParam());
     const std::string code = GetParam().code;
     PreferencesWindow* prefs = PreferencesWindow::Instance();
     ExpectCaptionsClear(prefs, code + " preferences");
@@ -251,11 +347,14 @@ TEST_P(EveryLanguage, EveryWindowsCaptionsFitAndOverlapNothing) {
 }
 
 TEST_P(EveryLanguage, EveryNoticeAndMessageIsTranslatedAndFitsItsWindow) {
+    for (const char* english : kMessages)
+        EXPECT_NE(Tr(english), QLatin1String(english))
+            << GetParam().code << " lacks \"" << english << '"';
+    if (!HasFontFor(GetParam()))
+        GTEST_SKIP() << NoFontFor(GetParam());
     for (const char* english : kMessages) {
-        const QString text = Tr(english);
-        EXPECT_NE(text, QLatin1String(english)) << GetParam().code << " lacks \"" << english << '"';
         NotifyWindow* window = NotifyWindow::Instance();
-        window->setMessage(text);
+        window->setMessage(Tr(english));
         ExpectCaptionsClear(window, std::string(GetParam().code) + " notice \"" + english + '"');
         CloseNow(window);
     }
@@ -272,6 +371,9 @@ TEST_P(EveryLanguage, TheStatusTitleGuideIsTheWidestTitle) {
         Title::MenuTitle(true, CycleModes::ModeBreak, 0, longest),
         Title::MenuTitle(false, CycleModes::ModeWork, 0, longest),
     };
+    EXPECT_NE(titles[0], QStringLiteral("Work 9h 59m")) << GetParam().code;
+    if (!HasFontFor(GetParam()))
+        GTEST_SKIP() << NoFontFor(GetParam());
     int widest = 0;
     for (const QString& title : titles) {
         EXPECT_LE(metrics.horizontalAdvance(title), metrics.horizontalAdvance(guide))
@@ -280,7 +382,25 @@ TEST_P(EveryLanguage, TheStatusTitleGuideIsTheWidestTitle) {
         widest = std::max(widest, metrics.horizontalAdvance(title));
     }
     EXPECT_EQ(metrics.horizontalAdvance(guide), widest) << GetParam().code;
-    EXPECT_NE(titles[0], QStringLiteral("Work 9h 59m")) << GetParam().code;
+}
+
+// The status menu's entries and the status title, which the panel draws in
+// the desktop's font (and the program's own menu does on an XEmbed tray),
+// have a glyph for every character.
+TEST_P(EveryLanguage, TheStatusMenuAndTitleHaveNoBoxes) {
+    if (!HasFontFor(GetParam()))
+        GTEST_SKIP() << NoFontFor(GetParam());
+    QStringList texts = {Title::MenuTitle(true, CycleModes::ModeWork, 0, 3600),
+                         Title::MenuTitle(true, CycleModes::ModeBreak, 0, 3600),
+                         Title::MenuTitle(false, CycleModes::ModeWork, 0, 3600)};
+    for (const MenuRow& row : App::MenuRows()) {
+        if (row.caption)
+            texts << Tr(row.caption);
+    }
+    for (const QString& text : texts) {
+        EXPECT_EQ(Boxes(text, QApplication::font()), QString())
+            << GetParam().code << ": \"" << text.toStdString() << '"';
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Translations, EveryLanguage, ::testing::ValuesIn(kLanguages),
