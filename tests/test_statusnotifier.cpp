@@ -557,7 +557,6 @@ TEST_F(StatusNotifier, TheIconHasAFileOnlyForPanelsThatReadIt) {
     const QString firstName = Property(QStringLiteral("IconName")).toString();
     EXPECT_TRUE(first.startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/')));
     EXPECT_FALSE(firstName.isEmpty());
-    EXPECT_EQ(item->IconFile(), file(QStringLiteral("24x24")));
     const SniPixmapList pixmaps = Demarshal<SniPixmapList>(Property(QStringLiteral("IconPixmap")));
     ASSERT_EQ(pixmaps.size(), qsizetype(std::size(kStatusIconSizes)));
     ASSERT_EQ(kStatusIconSizes[1], 22);
@@ -605,12 +604,12 @@ TEST_F(StatusNotifier, TheIconHasAFileOnlyForPanelsThatReadIt) {
     auto other = std::make_unique<NamedWatcher>(QStringLiteral("lxqt-panel"));
     ASSERT_TRUE(other->ready);
     ASSERT_TRUE(QTest::qWaitFor([&] { return other->Registered() == 1; }, kWait));
-    EXPECT_TRUE(item->IconFile().isEmpty());
     EXPECT_EQ(ours(), 0);
     EXPECT_EQ(Property(QStringLiteral("IconName")).toString(), QString());
     EXPECT_EQ(Property(QStringLiteral("IconThemePath")).toString(), QString());
     item->SetImage(Icon('W'));
-    EXPECT_TRUE(item->IconFile().isEmpty());
+    EXPECT_EQ(ours(), 0);
+    EXPECT_EQ(Property(QStringLiteral("IconName")).toString(), QString());
     EXPECT_EQ(Demarshal<SniPixmapList>(Property(QStringLiteral("IconPixmap"))).size(),
               qsizetype(std::size(kStatusIconSizes)));
 
@@ -621,7 +620,7 @@ TEST_F(StatusNotifier, TheIconHasAFileOnlyForPanelsThatReadIt) {
         std::make_unique<NamedWatcher>(QStringLiteral("ayatana-indicator-application-service"));
     ASSERT_TRUE(indicator->ready);
     ASSERT_TRUE(QTest::qWaitFor([&] { return indicator->Registered() == 1; }, kWait));
-    const QString third = item->IconFile();
+    const QString third = file(QStringLiteral("24x24"));
     EXPECT_TRUE(QFileInfo::exists(third));
     item.reset();
     EXPECT_FALSE(QFileInfo::exists(third)) << "the last icon file outlives the item";

@@ -425,7 +425,7 @@ void SniStatusItem::WriteIconFile() {
         QDir(partial).removeRecursively();
         return;
     }
-    m_iconThemes.append({m_images, theme, name, theme + file});
+    m_iconThemes.append({m_images, theme, name});
     while (m_iconThemes.size() > kKeptIconThemes) {
         QDir(m_iconThemes.first().folder).removeRecursively();
         m_iconThemes.removeFirst();
@@ -436,10 +436,6 @@ void SniStatusItem::RemoveIconFiles() {
     for (const IconTheme& theme : std::as_const(m_iconThemes))
         QDir(theme.folder).removeRecursively();
     m_iconThemes.clear();
-}
-
-QString SniStatusItem::IconFile() const {
-    return m_iconThemes.isEmpty() ? QString() : m_iconThemes.last().file;
 }
 
 QString SniStatusItem::IconThemePath() const {

@@ -62,12 +62,6 @@ public:
 
     // The bus name the item is known by, once created.
     QString ServiceName() const { return m_service; }
-    // The theme folder (IconThemePath) and the name in it (IconName) of the
-    // current icon, and its 24-pixel file there: empty before the first
-    // icon, and where the panel is known to read the pixmaps instead.
-    QString IconThemePath() const;
-    QString IconName() const;
-    QString IconFile() const;
     // How many times the item registered with a watcher.
     int Registrations() const { return m_registrations; }
 
@@ -82,6 +76,11 @@ private:
     void Emit(const char* signal, const QVariantList& args = {});
     void WriteIconFile();
     void RemoveIconFiles();
+    // The theme folder (IconThemePath) and the name in it (IconName) of the
+    // current icon: empty before the first icon, and where the panel is
+    // known to read the pixmaps instead.
+    QString IconThemePath() const;
+    QString IconName() const;
     // Pops the menu where the panel was clicked, where the display allows.
     void PopMenu(int x, int y);
 
@@ -104,7 +103,6 @@ private:
         QList<QImage> images;
         QString folder;
         QString name;
-        QString file;
     };
     static constexpr qsizetype kKeptIconThemes = 4;
     QList<IconTheme> m_iconThemes;

@@ -386,11 +386,6 @@ protected:
         apps.endArray();
         return found;
     }
-    // The label and guide that the indicator service holds for our item.
-    QPair<QString, QString> HostLabel() {
-        const HostEntry entry = HostItem();
-        return {entry.label, entry.guide};
-    }
 
     // Clicks the item in the panel and picks the menu's n-th entry (from 1,
     // separators not counted) with the mouse, as a user would.
@@ -453,9 +448,9 @@ TEST_F(XfcePanel, IndicatorShowsTheTitleBesideTheIconAndFollowsIt) {
     StartPanel("indicator");
     if (IsSkipped() || HasFatalFailure())
         return;
-    ASSERT_TRUE(WaitUntil([&] { return HostLabel().first == QStringLiteral("Work 30m"); }, kWait))
-        << "the panel holds the label \"" << HostLabel().first.toStdString() << '"';
-    EXPECT_EQ(HostLabel().second, QStringLiteral("Break 9h 59m"));
+    ASSERT_TRUE(WaitUntil([&] { return HostItem().label == QStringLiteral("Work 30m"); }, kWait))
+        << "the panel holds the label \"" << HostItem().label.toStdString() << '"';
+    EXPECT_EQ(HostItem().guide, QStringLiteral("Break 9h 59m"));
 
     // Drawn: the icon, and text right of it.
     QImage work;
@@ -481,8 +476,8 @@ TEST_F(XfcePanel, IndicatorShowsTheTitleBesideTheIconAndFollowsIt) {
     // Work -> break through the panel's own menu ("Toggle mode" is the sixth
     // entry): the label follows.
     ChooseThroughPanel(icon, 6);
-    EXPECT_TRUE(WaitUntil([&] { return HostLabel().first == QStringLiteral("Break 10m"); }, kWait))
-        << "the panel holds the label \"" << HostLabel().first.toStdString() << '"';
+    EXPECT_TRUE(WaitUntil([&] { return HostItem().label == QStringLiteral("Break 10m"); }, kWait))
+        << "the panel holds the label \"" << HostItem().label.toStdString() << '"';
     const auto hasBreakIcon = [](const QImage& shot) {
         return Bounds(shot, shot.rect(), IsBreakBlue).width() >= 12;
     };
@@ -497,8 +492,8 @@ TEST_F(XfcePanel, IndicatorShowsTheTitleBesideTheIconAndFollowsIt) {
     // Paused, on the break again and back to work: each picture is drawn,
     // the ones seen before included.
     ChooseThroughPanel(icon, 1);
-    EXPECT_TRUE(WaitUntil([&] { return HostLabel().first == QStringLiteral("Paused"); }, kWait))
-        << "the panel holds the label \"" << HostLabel().first.toStdString() << '"';
+    EXPECT_TRUE(WaitUntil([&] { return HostItem().label == QStringLiteral("Paused"); }, kWait))
+        << "the panel holds the label \"" << HostItem().label.toStdString() << '"';
     const QImage paused =
         PanelShotOnce(QStringLiteral("indicator-paused.png"), [](const QImage& shot) {
             return !Bounds(shot, shot.rect(), IsBreakBlue).isValid() &&
@@ -508,14 +503,14 @@ TEST_F(XfcePanel, IndicatorShowsTheTitleBesideTheIconAndFollowsIt) {
     SaveLarge(paused.copy(icon), QStringLiteral("indicator-icon-paused.png"));
     ChooseThroughPanel(icon, 1);
     EXPECT_TRUE(
-        WaitUntil([&] { return HostLabel().first.startsWith(QStringLiteral("Break")); }, kWait))
-        << "the panel holds the label \"" << HostLabel().first.toStdString() << '"';
+        WaitUntil([&] { return HostItem().label.startsWith(QStringLiteral("Break")); }, kWait))
+        << "the panel holds the label \"" << HostItem().label.toStdString() << '"';
     rest = PanelShotOnce(QStringLiteral("indicator-break-again.png"), hasBreakIcon);
     ASSERT_FALSE(rest.isNull()) << "no break icon in the panel after the pause";
     ChooseThroughPanel(icon, 6);
     EXPECT_TRUE(
-        WaitUntil([&] { return HostLabel().first.startsWith(QStringLiteral("Work")); }, kWait))
-        << "the panel holds the label \"" << HostLabel().first.toStdString() << '"';
+        WaitUntil([&] { return HostItem().label.startsWith(QStringLiteral("Work")); }, kWait))
+        << "the panel holds the label \"" << HostItem().label.toStdString() << '"';
     const QImage again =
         PanelShotOnce(QStringLiteral("indicator-work-again.png"), [](const QImage& shot) {
             return Bounds(shot, shot.rect(), IsWorkGreen).width() >= 12;
@@ -597,8 +592,8 @@ TEST_F(XfcePanel, IndicatorGetsTheLabelBackAfterItsServiceRestarts) {
     StartPanel("indicator");
     if (IsSkipped() || HasFatalFailure())
         return;
-    ASSERT_TRUE(WaitUntil([&] { return HostLabel().first == QStringLiteral("Work 30m"); }, kWait))
-        << "the panel holds the label \"" << HostLabel().first.toStdString() << '"';
+    ASSERT_TRUE(WaitUntil([&] { return HostItem().label == QStringLiteral("Work 30m"); }, kWait))
+        << "the panel holds the label \"" << HostItem().label.toStdString() << '"';
     QImage before;
     ASSERT_TRUE(WaitUntil(
         [&] {
@@ -617,10 +612,10 @@ TEST_F(XfcePanel, IndicatorGetsTheLabelBackAfterItsServiceRestarts) {
     if (HasFatalFailure())
         return;
 
-    EXPECT_TRUE(WaitUntil([&] { return HostLabel().first == QStringLiteral("Work 30m"); }, kWait))
-        << "after the restart the panel holds the label \"" << HostLabel().first.toStdString()
+    EXPECT_TRUE(WaitUntil([&] { return HostItem().label == QStringLiteral("Work 30m"); }, kWait))
+        << "after the restart the panel holds the label \"" << HostItem().label.toStdString()
         << '"';
-    EXPECT_EQ(HostLabel().second, QStringLiteral("Break 9h 59m"));
+    EXPECT_EQ(HostItem().guide, QStringLiteral("Break 9h 59m"));
     // Drawn again as before: the plain icon, and the title beside it. (For
     // a moment the plug-in also shows the entry it had from the service
     // before, until it drops it.)
@@ -654,7 +649,7 @@ TEST_F(XfcePanel, IndicatorWithTheTimeInTheIconShowsEachNewPictureFromItsFolderA
             [&] {
                 icon = IconIn(PanelShot(QStringLiteral("indicator-time-%1.png").arg(minutes)),
                               IsWorkGreen);
-                return HostLabel().first == QStringLiteral("Work %1m").arg(minutes) &&
+                return HostItem().label == QStringLiteral("Work %1m").arg(minutes) &&
                        WhiteShare(icon) > kLettered;
             },
             kWait);
