@@ -1,7 +1,7 @@
 #include "bussurface.h"
 #include "oddshapes.h"
 
-#include "desktop/activationtoken.h"
+#include "platform/activationtoken.h"
 #include "tray/dbustypes.h"
 #include "tray/snistatusitem.h"
 

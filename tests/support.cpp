@@ -1,7 +1,7 @@
 #include "support.h"
 
 #include "app/app.h"
-#include "desktop/safefile.h"
+#include "base/safefile.h"
 #include "settings/preferenceswindow.h"
 #include "settings/prefs.h"
 

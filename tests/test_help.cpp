@@ -3,8 +3,8 @@
 
 #include "app/help.h"
 #include "app/services.h"
+#include "base/resources.h"
 #include "buildinfo.h"
-#include "desktop/resources.h"
 #include "support.h"
 
 #include <QDir>

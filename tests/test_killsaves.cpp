@@ -5,7 +5,7 @@
 // kill moments come from a seed that is printed: ORVANTI_KILL_SEED replays the
 // delays of a failed run. The figures are printed.
 
-#include "desktop/safefile.h"
+#include "base/safefile.h"
 #include "saveloopvalues.h"
 #include "settings/prefkeys.h"
 #include "settings/prefstext.h"

@@ -1,7 +1,7 @@
 // The autostart entry: its Exec line must start exactly the given program,
 // whatever characters its path holds, and only our own file is touched.
 
-#include "desktop/loginitems.h"
+#include "platform/loginitems.h"
 #include "support.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "app/cycle.h"
 #include "app/services.h"
 #include "app/title.h"
-#include "desktop/resources.h"
+#include "base/resources.h"
 #include "findcontrol.h"
 #include "notices/notifywindows.h"
 #include "notices/services.h"

@@ -5,9 +5,9 @@
 
 #include "app/cycle.h"
 #include "app/title.h"
-#include "desktop/loginitems.h"
-#include "desktop/safefile.h"
+#include "base/safefile.h"
 #include "findcontrol.h"
+#include "platform/loginitems.h"
 #include "settings/preferenceswindow.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"

@@ -4,7 +4,7 @@
 
 #include "audio/audiooutput.h"
 #include "audio/sound.h"
-#include "desktop/resources.h"
+#include "base/resources.h"
 #include "notices/audiohelper.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "app/cycle.h"
 #include "app/title.h"
-#include "desktop/resources.h"
+#include "base/resources.h"
 #include "settings/minutes.h"
 #include "tray/statusitem.h"
 

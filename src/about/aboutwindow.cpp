@@ -1,11 +1,11 @@
 #include "about/aboutwindow.h"
 
 #include "about/version.h"
-#include "desktop/activationtoken.h"
-#include "desktop/resources.h"
-#include "desktop/shell.h"
-#include "desktop/translation.h"
-#include "desktop/windowbuttons.h"
+#include "base/resources.h"
+#include "base/translation.h"
+#include "platform/activationtoken.h"
+#include "platform/shell.h"
+#include "platform/windowbuttons.h"
 #include "widgets/controlbuilder.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "about/version.h"
 
 #include "buildinfo.h"
-#include "desktop/shell.h"
+#include "platform/shell.h"
 
 namespace Version {
 

@@ -1,7 +1,7 @@
 #include "app/cycle.h"
 
 #include "app/title.h"
-#include "desktop/translation.h"
+#include "base/translation.h"
 #include "settings/prefs.h"
 #include "settings/sounds.h"
 #include "widgets/colourtext.h"

@@ -1,7 +1,7 @@
 #include "app/help.h"
 
-#include "desktop/resources.h"
-#include "desktop/translation.h"
+#include "base/resources.h"
+#include "base/translation.h"
 #include "notices/services.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // The web site and the desktop's opener, which the tray menu's Website
 // command and the manual use too.
 #include "about/version.h"
-#include "desktop/shell.h"
+#include "platform/shell.h"
 
 #include <QString>
 

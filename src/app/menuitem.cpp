@@ -1,6 +1,6 @@
 #include "app/menuitem.h"
 
-#include "desktop/translation.h"
+#include "base/translation.h"
 
 MyNSMenuItem::MyNSMenuItem(const MenuRow& row, App& app, QObject* parent)
     : QAction(Tr(row.caption), parent), m_row(row), m_app(app) {

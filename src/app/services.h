@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/shell.h"
+#include "platform/shell.h"
 #include "widgets/smartcolorwell.h"
 
 #include <functional>

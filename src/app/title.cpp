@@ -1,7 +1,7 @@
 #include "app/title.h"
 #include "app/cyclemodes.h"
-#include "desktop/resources.h"
-#include "desktop/translation.h"
+#include "base/resources.h"
+#include "base/translation.h"
 #include "settings/minutes.h"
 #include "tray/statusitem.h"
 

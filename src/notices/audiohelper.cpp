@@ -1,6 +1,6 @@
 #include "notices/audiohelper.h"
 
-#include "desktop/translation.h"
+#include "base/translation.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
 #include "notices/desktopservices.h"
 
-#include "desktop/activationtoken.h"
-#include "desktop/resources.h"
+#include "base/resources.h"
 #include "notices/audiohelper.h"
 #include "notices/notifywindows.h"
+#include "platform/activationtoken.h"
 
-#include "desktop/delay.h"
-#include "desktop/translation.h"
+#include "base/delay.h"
+#include "base/translation.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,9 +1,9 @@
 #include "notices/notifywindows.h"
 
-#include "desktop/activationtoken.h"
-#include "desktop/resources.h"
-#include "desktop/translation.h"
-#include "desktop/windowbuttons.h"
+#include "base/resources.h"
+#include "base/translation.h"
+#include "platform/activationtoken.h"
+#include "platform/windowbuttons.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

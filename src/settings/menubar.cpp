@@ -1,7 +1,7 @@
 #include "settings/menubar.h"
 
-#include "desktop/quit.h"
-#include "desktop/translation.h"
+#include "base/quit.h"
+#include "base/translation.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "settings/prefs.h"
 
-#include "desktop/safefile.h"
-#include "desktop/translation.h"
+#include "base/safefile.h"
+#include "base/translation.h"
 #include "notices/services.h"
 #include "settings/prefstext.h"
 

@@ -1,7 +1,7 @@
 #include "tray/snistatusitem.h"
 
-#include "desktop/activationtoken.h"
-#include "desktop/translation.h"
+#include "base/translation.h"
+#include "platform/activationtoken.h"
 #include "tray/dbusmenuexporter.h"
 #include "tray/dbustypes.h"
 

@@ -1,6 +1,6 @@
 #include "widgets/controlbuilder.h"
 
-#include "desktop/translation.h"
+#include "base/translation.h"
 #include "widgets/smartcolorwell.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "widgets/smartcolorwell.h"
 
-#include "desktop/translation.h"
+#include "base/translation.h"
 #include "widgets/colourtext.h"
 
 #include <QColorDialog>

@@ -24,7 +24,7 @@
 #include "audio/sound.h"
 #include "audio/speech.h"
 #include "audio/speechengines.h"
-#include "desktop/resources.h"
+#include "base/resources.h"
 
 #include <QApplication>
 #include <QFile>

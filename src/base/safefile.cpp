@@ -1,4 +1,4 @@
-#include "desktop/safefile.h"
+#include "base/safefile.h"
 
 #include <QDir>
 #include <QFileInfo>

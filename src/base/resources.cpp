@@ -1,4 +1,4 @@
-#include "desktop/resources.h"
+#include "base/resources.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "desktop/shell.h"
+#include "platform/shell.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

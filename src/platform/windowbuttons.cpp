@@ -1,4 +1,4 @@
-#include "desktop/windowbuttons.h"
+#include "platform/windowbuttons.h"
 
 #include <QEvent>
 #include <QGuiApplication>

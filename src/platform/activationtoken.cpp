@@ -1,4 +1,4 @@
-#include "desktop/activationtoken.h"
+#include "platform/activationtoken.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

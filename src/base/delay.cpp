@@ -1,4 +1,4 @@
-#include "desktop/delay.h"
+#include "base/delay.h"
 
 #include <QEventLoop>
 #include <QTimer>

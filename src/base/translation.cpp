@@ -1,6 +1,6 @@
-#include "desktop/translation.h"
+#include "base/translation.h"
 
-#include "desktop/resources.h"
+#include "base/resources.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "desktop/loginitems.h"
+#include "platform/loginitems.h"
 
-#include "desktop/safefile.h"
-#include "desktop/translation.h"
+#include "base/safefile.h"
+#include "base/translation.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "desktop/quit.h"
+#include "base/quit.h"
 
 #include <QCoreApplication>
 
