@@ -118,7 +118,7 @@
     <message>
         <extracomment>Button; &amp;&amp; shows one ampersand.</extracomment>
         <source>Apply &amp;&amp; hide</source>
-        <translation>Anwenden &amp;&amp; schließen</translation>
+        <translation>Anwenden &amp;&amp; ausblenden</translation>
     </message>
     <message>
         <source>Save changes and hide window (access the application via it's icon in the status area on the menu bar)</source>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>&amp;Alles auswählen</translation>
+        <translation>Alles aus&amp;wählen</translation>
     </message>
     <message>
         <source>Time to take a break from this computer!</source>

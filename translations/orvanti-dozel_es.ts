@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Reset counter</source>
-        <translation>Reiniciar el contador</translation>
+        <translation>Poner el contador a cero</translation>
     </message>
     <message>
         <source>Postpone 1 min</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Add application to your log-in items</source>
-        <translation>Iniciar al iniciar sesión</translation>
+        <translation>Abrir al iniciar sesión</translation>
     </message>
     <message>
         <source>Work period:</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Custom message (leave blank for standard message)</source>
-        <translation>Mensaje propio (en blanco para el mensaje estándar)</translation>
+        <translation>Mensaje personalizado (en blanco para el mensaje estándar)</translation>
     </message>
     <message>
         <source>Window background colour</source>
@@ -201,7 +201,7 @@
     <message>
         <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
         <source>Play</source>
-        <translation>Oír</translation>
+        <translation>Escuchar</translation>
     </message>
     <message>
         <extracomment>Small label (about six letters) beside a volume slider.</extracomment>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Seleccionar &amp;todo</translation>
+        <translation>&amp;Seleccionar todo</translation>
     </message>
     <message>
         <source>Time to take a break from this computer!</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>Would you like to reset the counter to reflect your changes?</source>
-        <translation>¿Desea reiniciar el contador para aplicar los cambios?</translation>
+        <translation>¿Desea poner el contador a cero para aplicar los cambios?</translation>
     </message>
     <message>
         <source>User manual was not found, it is missing.</source>
@@ -370,11 +370,11 @@
     </message>
     <message>
         <source>Custom work message</source>
-        <translation>Mensaje propio de trabajo</translation>
+        <translation>Mensaje de trabajo personalizado</translation>
     </message>
     <message>
         <source>Custom break message</source>
-        <translation>Mensaje propio de descanso</translation>
+        <translation>Mensaje de descanso personalizado</translation>
     </message>
     <message>
         <source>Idle minutes</source>

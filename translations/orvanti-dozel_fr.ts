@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>Speak the message</source>
-        <translation>Lire le message</translation>
+        <translation>Lire à voix haute</translation>
     </message>
     <message>
         <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>

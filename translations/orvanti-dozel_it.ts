@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Custom message (leave blank for standard message)</source>
-        <translation>Messaggio personale (vuoto per quello standard)</translation>
+        <translation>Messaggio personalizzato (vuoto per quello standard)</translation>
     </message>
     <message>
         <source>Window background colour</source>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Seleziona &amp;tutto</translation>
+        <translation>&amp;Seleziona tutto</translation>
     </message>
     <message>
         <source>Time to take a break from this computer!</source>
@@ -370,11 +370,11 @@
     </message>
     <message>
         <source>Custom work message</source>
-        <translation>Messaggio personale di lavoro</translation>
+        <translation>Messaggio di lavoro personalizzato</translation>
     </message>
     <message>
         <source>Custom break message</source>
-        <translation>Messaggio personale di pausa</translation>
+        <translation>Messaggio di pausa personalizzato</translation>
     </message>
     <message>
         <source>Idle minutes</source>

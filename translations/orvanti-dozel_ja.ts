@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Restart counter</source>
-        <translation>カウンターを再開始</translation>
+        <translation>カウンターを再スタート</translation>
     </message>
     <message>
         <source>Pause counter</source>
@@ -410,7 +410,7 @@
     </message>
     <message>
         <source>Question</source>
-        <translation>質問</translation>
+        <translation>確認</translation>
     </message>
 </context>
 </TS>

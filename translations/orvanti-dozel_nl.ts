@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Reset counter</source>
-        <translation>Teller opnieuw instellen</translation>
+        <translation>Teller op nul zetten</translation>
     </message>
     <message>
         <source>Postpone 1 min</source>
@@ -118,7 +118,7 @@
     <message>
         <extracomment>Button; &amp;&amp; shows one ampersand.</extracomment>
         <source>Apply &amp;&amp; hide</source>
-        <translation>Toepassen &amp;&amp; sluiten</translation>
+        <translation>Toepassen &amp;&amp; verbergen</translation>
     </message>
     <message>
         <source>Save changes and hide window (access the application via it's icon in the status area on the menu bar)</source>
@@ -201,7 +201,7 @@
     <message>
         <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
         <source>Play</source>
-        <translation>Speel</translation>
+        <translation>Afspelen</translation>
     </message>
     <message>
         <extracomment>Small label (about six letters) beside a volume slider.</extracomment>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>Kni&amp;ppen</translation>
+        <translation>K&amp;nippen</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>Would you like to reset the counter to reflect your changes?</source>
-        <translation>Wilt u de teller opnieuw instellen zodat de wijzigingen meteen gelden?</translation>
+        <translation>Wilt u de teller op nul zetten zodat de wijzigingen meteen gelden?</translation>
     </message>
     <message>
         <source>User manual was not found, it is missing.</source>

@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Custom message (leave blank for standard message)</source>
-        <translation>Mensagem própria (em branco para a mensagem padrão)</translation>
+        <translation>Mensagem personalizada (em branco para a mensagem padrão)</translation>
     </message>
     <message>
         <source>Window background colour</source>
@@ -201,7 +201,7 @@
     <message>
         <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
         <source>Play</source>
-        <translation>Ouvir</translation>
+        <translation>Tocar</translation>
     </message>
     <message>
         <extracomment>Small label (about six letters) beside a volume slider.</extracomment>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Selecionar &amp;tudo</translation>
+        <translation>&amp;Selecionar tudo</translation>
     </message>
     <message>
         <source>Time to take a break from this computer!</source>
@@ -370,11 +370,11 @@
     </message>
     <message>
         <source>Custom work message</source>
-        <translation>Mensagem própria de trabalho</translation>
+        <translation>Mensagem de trabalho personalizada</translation>
     </message>
     <message>
         <source>Custom break message</source>
-        <translation>Mensagem própria de intervalo</translation>
+        <translation>Mensagem de intervalo personalizada</translation>
     </message>
     <message>
         <source>Idle minutes</source>

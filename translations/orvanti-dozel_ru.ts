@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Выделить &amp;всё</translation>
+        <translation>Выделить в&amp;сё</translation>
     </message>
     <message>
         <source>Time to take a break from this computer!</source>

@@ -410,7 +410,7 @@
     </message>
     <message>
         <source>Question</source>
-        <translation>问题</translation>
+        <translation>确认</translation>
     </message>
 </context>
 </TS>
