@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Custom message (leave blank for standard message)</source>
-        <translation>Mensaje personalizado (en blanco para el mensaje estándar)</translation>
+        <translation>Mensaje personalizado (en blanco para el estándar)</translation>
     </message>
     <message>
         <source>Window background colour</source>
@@ -188,11 +188,11 @@
     </message>
     <message>
         <source>Play a sound when work period starts</source>
-        <translation>Reproducir un sonido al empezar el trabajo</translation>
+        <translation>Emitir un sonido al empezar el trabajo</translation>
     </message>
     <message>
         <source>Play a sound when break period starts</source>
-        <translation>Reproducir un sonido al empezar el descanso</translation>
+        <translation>Emitir un sonido al empezar el descanso</translation>
     </message>
     <message>
         <source>Speak the message</source>
@@ -206,7 +206,7 @@
     <message>
         <extracomment>Small label (about six letters) beside a volume slider.</extracomment>
         <source>Volume</source>
-        <translation>Volumen</translation>
+        <translation>Vol.</translation>
     </message>
     <message>
         <source>Hide</source>

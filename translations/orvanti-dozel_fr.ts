@@ -118,7 +118,7 @@
     <message>
         <extracomment>Button; &amp;&amp; shows one ampersand.</extracomment>
         <source>Apply &amp;&amp; hide</source>
-        <translation>Appliquer et masquer</translation>
+        <translation>Valider et masquer</translation>
     </message>
     <message>
         <source>Save changes and hide window (access the application via it's icon in the status area on the menu bar)</source>

@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>If no mouse/keyboard activity for</source>
-        <translation>Zonder muis-/toetsenbordactiviteit gedurende</translation>
+        <translation>Zonder muis/toetsenbord gedurende</translation>
     </message>
     <message>
         <source>minutes</source>
@@ -118,7 +118,7 @@
     <message>
         <extracomment>Button; &amp;&amp; shows one ampersand.</extracomment>
         <source>Apply &amp;&amp; hide</source>
-        <translation>Toepassen &amp;&amp; verbergen</translation>
+        <translation>OK &amp;&amp; verbergen</translation>
     </message>
     <message>
         <source>Save changes and hide window (access the application via it's icon in the status area on the menu bar)</source>

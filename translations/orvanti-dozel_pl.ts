@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>If no mouse/keyboard activity for</source>
-        <translation>Bez aktywności myszy/klawiatury przez</translation>
+        <translation>Bez użycia myszy/klawiatury przez</translation>
     </message>
     <message>
         <source>minutes</source>
@@ -206,7 +206,7 @@
     <message>
         <extracomment>Small label (about six letters) beside a volume slider.</extracomment>
         <source>Volume</source>
-        <translation>Głośność</translation>
+        <translation>Głośn.</translation>
     </message>
     <message>
         <source>Hide</source>

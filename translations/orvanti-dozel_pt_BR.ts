@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Custom message (leave blank for standard message)</source>
-        <translation>Mensagem personalizada (em branco para a mensagem padrão)</translation>
+        <translation>Mensagem personalizada (em branco para a padrão)</translation>
     </message>
     <message>
         <source>Window background colour</source>

@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>If no mouse/keyboard activity for</source>
-        <translation>Если мышь и клавиатура бездействуют</translation>
+        <translation>При бездействии более</translation>
     </message>
     <message>
         <source>minutes</source>
@@ -118,7 +118,7 @@
     <message>
         <extracomment>Button; &amp;&amp; shows one ampersand.</extracomment>
         <source>Apply &amp;&amp; hide</source>
-        <translation>Применить и скрыть</translation>
+        <translation>ОК и скрыть</translation>
     </message>
     <message>
         <source>Save changes and hide window (access the application via it's icon in the status area on the menu bar)</source>
