@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Speak the message</source>
-        <translation>Leggi il messaggio</translation>
+        <translation>Leggi ad alta voce</translation>
     </message>
     <message>
         <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
