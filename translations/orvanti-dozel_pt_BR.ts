@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Speak the message</source>
-        <translation>Falar a mensagem</translation>
+        <translation>Ler em voz alta</translation>
     </message>
     <message>
         <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
