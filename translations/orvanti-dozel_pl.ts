@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Speak the message</source>
-        <translation>Odczytaj komunikat</translation>
+        <translation>Czytaj na głos</translation>
     </message>
     <message>
         <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
