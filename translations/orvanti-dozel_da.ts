@@ -5,7 +5,7 @@
     <name>OrvantiDozel</name>
     <message>
         <source>Start/Pause</source>
-        <translation>Start/Pause</translation>
+        <translation>Start/pause</translation>
     </message>
     <message>
         <source>Reset counter</source>
