@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>If no mouse/keyboard activity for</source>
-        <translation>Bez použití myši/klávesnice po</translation>
+        <translation>Bez použití myši/klávesnice po dobu</translation>
     </message>
     <message>
         <source>minutes</source>
