@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>Time to take a break from this computer!</source>
-        <translation>Ideje szünetet tartani a számítógép mellett!</translation>
+        <translation>Ideje szünetet tartani, álljon fel a számítógéptől!</translation>
     </message>
     <message>
         <source>Break time is over, you can start using the computer again.</source>
