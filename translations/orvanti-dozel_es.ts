@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Reset counter</source>
-        <translation>Reiniciar el contador</translation>
+        <translation>Poner el contador a cero</translation>
     </message>
     <message>
         <source>Postpone 1 min</source>
@@ -56,6 +56,36 @@
         <extracomment>Status title before the time left, as in 'Break 15m'. Keep it short.</extracomment>
         <source>Break </source>
         <translation>Descanso </translation>
+    </message>
+    <message>
+        <extracomment>Status title in work mode: %1 is the time left, as in 'Work 59m'. Keep it short.</extracomment>
+        <source>Work %1</source>
+        <translation>Trabajo %1</translation>
+    </message>
+    <message>
+        <extracomment>Status title in break mode: %1 is the time left, as in 'Break 15m'. Keep it short.</extracomment>
+        <source>Break %1</source>
+        <translation>Descanso %1</translation>
+    </message>
+    <message>
+        <extracomment>Hours (%1) and minutes (%2), as in '1h 30m', in the status title and beside the preferences' sliders. Keep it short: it must fit a small label.</extracomment>
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <extracomment>Whole hours, as in '2h', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <extracomment>Minutes, as in '59m', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <extracomment>Seconds left in the last minute, as in '30s', in the status title. Keep it short.</extracomment>
+        <source>%1s</source>
+        <translation>%1 s</translation>
     </message>
     <message>
         <extracomment>Status title while the cycle is paused. Keep it short.</extracomment>
@@ -130,7 +160,7 @@
     </message>
     <message>
         <source>Add application to your log-in items</source>
-        <translation>Iniciar al iniciar sesión</translation>
+        <translation>Abrir al iniciar sesión</translation>
     </message>
     <message>
         <source>Work period:</source>
@@ -176,7 +206,7 @@
     </message>
     <message>
         <source>Custom message (leave blank for standard message)</source>
-        <translation>Mensaje propio (en blanco para el mensaje estándar)</translation>
+        <translation>Mensaje personalizado (en blanco para el estándar)</translation>
     </message>
     <message>
         <source>Window background colour</source>
@@ -188,11 +218,11 @@
     </message>
     <message>
         <source>Play a sound when work period starts</source>
-        <translation>Reproducir un sonido al empezar el trabajo</translation>
+        <translation>Emitir un sonido al empezar el trabajo</translation>
     </message>
     <message>
         <source>Play a sound when break period starts</source>
-        <translation>Reproducir un sonido al empezar el descanso</translation>
+        <translation>Emitir un sonido al empezar el descanso</translation>
     </message>
     <message>
         <source>Speak the message</source>
@@ -201,12 +231,12 @@
     <message>
         <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
         <source>Play</source>
-        <translation>Oír</translation>
+        <translation>Escuchar</translation>
     </message>
     <message>
         <extracomment>Small label (about six letters) beside a volume slider.</extracomment>
         <source>Volume</source>
-        <translation>Volumen</translation>
+        <translation>Vol.</translation>
     </message>
     <message>
         <source>Hide</source>
@@ -246,7 +276,7 @@
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Seleccionar &amp;todo</translation>
+        <translation>&amp;Seleccionar todo</translation>
     </message>
     <message>
         <source>Time to take a break from this computer!</source>
@@ -270,7 +300,7 @@
     </message>
     <message>
         <source>Would you like to reset the counter to reflect your changes?</source>
-        <translation>¿Desea reiniciar el contador para aplicar los cambios?</translation>
+        <translation>¿Desea poner el contador a cero para aplicar los cambios?</translation>
     </message>
     <message>
         <source>User manual was not found, it is missing.</source>
@@ -370,11 +400,11 @@
     </message>
     <message>
         <source>Custom work message</source>
-        <translation>Mensaje propio de trabajo</translation>
+        <translation>Mensaje de trabajo personalizado</translation>
     </message>
     <message>
         <source>Custom break message</source>
-        <translation>Mensaje propio de descanso</translation>
+        <translation>Mensaje de descanso personalizado</translation>
     </message>
     <message>
         <source>Idle minutes</source>

@@ -58,6 +58,36 @@
         <translation>Pause </translation>
     </message>
     <message>
+        <extracomment>Status title in work mode: %1 is the time left, as in 'Work 59m'. Keep it short.</extracomment>
+        <source>Work %1</source>
+        <translation>Travail %1</translation>
+    </message>
+    <message>
+        <extracomment>Status title in break mode: %1 is the time left, as in 'Break 15m'. Keep it short.</extracomment>
+        <source>Break %1</source>
+        <translation>Pause %1</translation>
+    </message>
+    <message>
+        <extracomment>Hours (%1) and minutes (%2), as in '1h 30m', in the status title and beside the preferences' sliders. Keep it short: it must fit a small label.</extracomment>
+        <source>%1h %2m</source>
+        <translation>%1 h %2</translation>
+    </message>
+    <message>
+        <extracomment>Whole hours, as in '2h', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <extracomment>Minutes, as in '59m', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <extracomment>Seconds left in the last minute, as in '30s', in the status title. Keep it short.</extracomment>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
         <extracomment>Status title while the cycle is paused. Keep it short.</extracomment>
         <source>Paused</source>
         <translation>Suspendu</translation>
@@ -118,7 +148,7 @@
     <message>
         <extracomment>Button; &amp;&amp; shows one ampersand.</extracomment>
         <source>Apply &amp;&amp; hide</source>
-        <translation>Appliquer et masquer</translation>
+        <translation>Valider et masquer</translation>
     </message>
     <message>
         <source>Save changes and hide window (access the application via it's icon in the status area on the menu bar)</source>
@@ -196,7 +226,7 @@
     </message>
     <message>
         <source>Speak the message</source>
-        <translation>Lire le message</translation>
+        <translation>Lire à voix haute</translation>
     </message>
     <message>
         <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>

@@ -58,6 +58,36 @@
         <translation>Pausa </translation>
     </message>
     <message>
+        <extracomment>Status title in work mode: %1 is the time left, as in 'Work 59m'. Keep it short.</extracomment>
+        <source>Work %1</source>
+        <translation>Lavoro %1</translation>
+    </message>
+    <message>
+        <extracomment>Status title in break mode: %1 is the time left, as in 'Break 15m'. Keep it short.</extracomment>
+        <source>Break %1</source>
+        <translation>Pausa %1</translation>
+    </message>
+    <message>
+        <extracomment>Hours (%1) and minutes (%2), as in '1h 30m', in the status title and beside the preferences' sliders. Keep it short: it must fit a small label.</extracomment>
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <extracomment>Whole hours, as in '2h', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <extracomment>Minutes, as in '59m', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <extracomment>Seconds left in the last minute, as in '30s', in the status title. Keep it short.</extracomment>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
         <extracomment>Status title while the cycle is paused. Keep it short.</extracomment>
         <source>Paused</source>
         <translation>Sospeso</translation>
@@ -176,7 +206,7 @@
     </message>
     <message>
         <source>Custom message (leave blank for standard message)</source>
-        <translation>Messaggio personale (vuoto per quello standard)</translation>
+        <translation>Messaggio personalizzato (vuoto per quello standard)</translation>
     </message>
     <message>
         <source>Window background colour</source>
@@ -196,7 +226,7 @@
     </message>
     <message>
         <source>Speak the message</source>
-        <translation>Leggi il messaggio</translation>
+        <translation>Leggi ad alta voce</translation>
     </message>
     <message>
         <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
@@ -246,7 +276,7 @@
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Seleziona &amp;tutto</translation>
+        <translation>&amp;Seleziona tutto</translation>
     </message>
     <message>
         <source>Time to take a break from this computer!</source>
@@ -370,11 +400,11 @@
     </message>
     <message>
         <source>Custom work message</source>
-        <translation>Messaggio personale di lavoro</translation>
+        <translation>Messaggio di lavoro personalizzato</translation>
     </message>
     <message>
         <source>Custom break message</source>
-        <translation>Messaggio personale di pausa</translation>
+        <translation>Messaggio di pausa personalizzato</translation>
     </message>
     <message>
         <source>Idle minutes</source>

@@ -58,6 +58,36 @@
         <translation>休憩 </translation>
     </message>
     <message>
+        <extracomment>Status title in work mode: %1 is the time left, as in 'Work 59m'. Keep it short.</extracomment>
+        <source>Work %1</source>
+        <translation>作業 %1</translation>
+    </message>
+    <message>
+        <extracomment>Status title in break mode: %1 is the time left, as in 'Break 15m'. Keep it short.</extracomment>
+        <source>Break %1</source>
+        <translation>休憩 %1</translation>
+    </message>
+    <message>
+        <extracomment>Hours (%1) and minutes (%2), as in '1h 30m', in the status title and beside the preferences' sliders. Keep it short: it must fit a small label.</extracomment>
+        <source>%1h %2m</source>
+        <translation>%1時間%2分</translation>
+    </message>
+    <message>
+        <extracomment>Whole hours, as in '2h', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
+        <source>%1h</source>
+        <translation>%1時間</translation>
+    </message>
+    <message>
+        <extracomment>Minutes, as in '59m', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
+        <source>%1m</source>
+        <translation>%1分</translation>
+    </message>
+    <message>
+        <extracomment>Seconds left in the last minute, as in '30s', in the status title. Keep it short.</extracomment>
+        <source>%1s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
         <extracomment>Status title while the cycle is paused. Keep it short.</extracomment>
         <source>Paused</source>
         <translation>一時停止</translation>
@@ -109,7 +139,7 @@
     </message>
     <message>
         <source>Restart counter</source>
-        <translation>カウンターを再開始</translation>
+        <translation>カウンターを再スタート</translation>
     </message>
     <message>
         <source>Pause counter</source>
@@ -410,7 +440,7 @@
     </message>
     <message>
         <source>Question</source>
-        <translation>質問</translation>
+        <translation>確認</translation>
     </message>
 </context>
 </TS>

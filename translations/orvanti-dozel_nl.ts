@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Reset counter</source>
-        <translation>Teller opnieuw instellen</translation>
+        <translation>Teller op nul zetten</translation>
     </message>
     <message>
         <source>Postpone 1 min</source>
@@ -58,6 +58,36 @@
         <translation>Pauze </translation>
     </message>
     <message>
+        <extracomment>Status title in work mode: %1 is the time left, as in 'Work 59m'. Keep it short.</extracomment>
+        <source>Work %1</source>
+        <translation>Werk %1</translation>
+    </message>
+    <message>
+        <extracomment>Status title in break mode: %1 is the time left, as in 'Break 15m'. Keep it short.</extracomment>
+        <source>Break %1</source>
+        <translation>Pauze %1</translation>
+    </message>
+    <message>
+        <extracomment>Hours (%1) and minutes (%2), as in '1h 30m', in the status title and beside the preferences' sliders. Keep it short: it must fit a small label.</extracomment>
+        <source>%1h %2m</source>
+        <translation>%1 u %2 min</translation>
+    </message>
+    <message>
+        <extracomment>Whole hours, as in '2h', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
+        <source>%1h</source>
+        <translation>%1 u</translation>
+    </message>
+    <message>
+        <extracomment>Minutes, as in '59m', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <extracomment>Seconds left in the last minute, as in '30s', in the status title. Keep it short.</extracomment>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
         <extracomment>Status title while the cycle is paused. Keep it short.</extracomment>
         <source>Paused</source>
         <translation>Onderbroken</translation>
@@ -101,7 +131,7 @@
     </message>
     <message>
         <source>If no mouse/keyboard activity for</source>
-        <translation>Zonder muis-/toetsenbordactiviteit gedurende</translation>
+        <translation>Zonder muis/toetsenbord gedurende</translation>
     </message>
     <message>
         <source>minutes</source>
@@ -118,7 +148,7 @@
     <message>
         <extracomment>Button; &amp;&amp; shows one ampersand.</extracomment>
         <source>Apply &amp;&amp; hide</source>
-        <translation>Toepassen &amp;&amp; sluiten</translation>
+        <translation>OK &amp;&amp; verbergen</translation>
     </message>
     <message>
         <source>Save changes and hide window (access the application via it's icon in the status area on the menu bar)</source>
@@ -201,7 +231,7 @@
     <message>
         <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
         <source>Play</source>
-        <translation>Speel</translation>
+        <translation>Afspelen</translation>
     </message>
     <message>
         <extracomment>Small label (about six letters) beside a volume slider.</extracomment>
@@ -230,7 +260,7 @@
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>Kni&amp;ppen</translation>
+        <translation>K&amp;nippen</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -270,7 +300,7 @@
     </message>
     <message>
         <source>Would you like to reset the counter to reflect your changes?</source>
-        <translation>Wilt u de teller opnieuw instellen zodat de wijzigingen meteen gelden?</translation>
+        <translation>Wilt u de teller op nul zetten zodat de wijzigingen meteen gelden?</translation>
     </message>
     <message>
         <source>User manual was not found, it is missing.</source>

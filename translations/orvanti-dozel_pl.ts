@@ -58,6 +58,36 @@
         <translation>Przerwa </translation>
     </message>
     <message>
+        <extracomment>Status title in work mode: %1 is the time left, as in 'Work 59m'. Keep it short.</extracomment>
+        <source>Work %1</source>
+        <translation>Praca %1</translation>
+    </message>
+    <message>
+        <extracomment>Status title in break mode: %1 is the time left, as in 'Break 15m'. Keep it short.</extracomment>
+        <source>Break %1</source>
+        <translation>Przerwa %1</translation>
+    </message>
+    <message>
+        <extracomment>Hours (%1) and minutes (%2), as in '1h 30m', in the status title and beside the preferences' sliders. Keep it short: it must fit a small label.</extracomment>
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <extracomment>Whole hours, as in '2h', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <extracomment>Minutes, as in '59m', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <extracomment>Seconds left in the last minute, as in '30s', in the status title. Keep it short.</extracomment>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
         <extracomment>Status title while the cycle is paused. Keep it short.</extracomment>
         <source>Paused</source>
         <translation>Wstrzymano</translation>
@@ -101,7 +131,7 @@
     </message>
     <message>
         <source>If no mouse/keyboard activity for</source>
-        <translation>Bez aktywności myszy/klawiatury przez</translation>
+        <translation>Bez użycia myszy/klawiatury przez</translation>
     </message>
     <message>
         <source>minutes</source>
@@ -196,7 +226,7 @@
     </message>
     <message>
         <source>Speak the message</source>
-        <translation>Odczytaj komunikat</translation>
+        <translation>Czytaj na głos</translation>
     </message>
     <message>
         <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
@@ -206,7 +236,7 @@
     <message>
         <extracomment>Small label (about six letters) beside a volume slider.</extracomment>
         <source>Volume</source>
-        <translation>Głośność</translation>
+        <translation>Głośn.</translation>
     </message>
     <message>
         <source>Hide</source>
@@ -246,7 +276,7 @@
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Zaznacz &amp;wszystko</translation>
+        <translation>&amp;Zaznacz wszystko</translation>
     </message>
     <message>
         <source>Time to take a break from this computer!</source>

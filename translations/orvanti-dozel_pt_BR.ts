@@ -58,6 +58,36 @@
         <translation>Intervalo </translation>
     </message>
     <message>
+        <extracomment>Status title in work mode: %1 is the time left, as in 'Work 59m'. Keep it short.</extracomment>
+        <source>Work %1</source>
+        <translation>Trabalho %1</translation>
+    </message>
+    <message>
+        <extracomment>Status title in break mode: %1 is the time left, as in 'Break 15m'. Keep it short.</extracomment>
+        <source>Break %1</source>
+        <translation>Intervalo %1</translation>
+    </message>
+    <message>
+        <extracomment>Hours (%1) and minutes (%2), as in '1h 30m', in the status title and beside the preferences' sliders. Keep it short: it must fit a small label.</extracomment>
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <extracomment>Whole hours, as in '2h', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <extracomment>Minutes, as in '59m', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <extracomment>Seconds left in the last minute, as in '30s', in the status title. Keep it short.</extracomment>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
         <extracomment>Status title while the cycle is paused. Keep it short.</extracomment>
         <source>Paused</source>
         <translation>Pausado</translation>
@@ -176,7 +206,7 @@
     </message>
     <message>
         <source>Custom message (leave blank for standard message)</source>
-        <translation>Mensagem própria (em branco para a mensagem padrão)</translation>
+        <translation>Mensagem personalizada (em branco para a padrão)</translation>
     </message>
     <message>
         <source>Window background colour</source>
@@ -196,12 +226,12 @@
     </message>
     <message>
         <source>Speak the message</source>
-        <translation>Falar a mensagem</translation>
+        <translation>Ler em voz alta</translation>
     </message>
     <message>
         <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
         <source>Play</source>
-        <translation>Ouvir</translation>
+        <translation>Tocar</translation>
     </message>
     <message>
         <extracomment>Small label (about six letters) beside a volume slider.</extracomment>
@@ -246,7 +276,7 @@
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Selecionar &amp;tudo</translation>
+        <translation>&amp;Selecionar tudo</translation>
     </message>
     <message>
         <source>Time to take a break from this computer!</source>
@@ -370,11 +400,11 @@
     </message>
     <message>
         <source>Custom work message</source>
-        <translation>Mensagem própria de trabalho</translation>
+        <translation>Mensagem de trabalho personalizada</translation>
     </message>
     <message>
         <source>Custom break message</source>
-        <translation>Mensagem própria de intervalo</translation>
+        <translation>Mensagem de intervalo personalizada</translation>
     </message>
     <message>
         <source>Idle minutes</source>

@@ -1,0 +1,446 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="da" sourcelanguage="en">
+<context>
+    <name>OrvantiDozel</name>
+    <message>
+        <source>Start/Pause</source>
+        <translation>Start/pause</translation>
+    </message>
+    <message>
+        <source>Reset counter</source>
+        <translation>Nulstil tælleren</translation>
+    </message>
+    <message>
+        <source>Postpone 1 min</source>
+        <translation>Udsæt 1 min</translation>
+    </message>
+    <message>
+        <source>Postpone 5 min</source>
+        <translation>Udsæt 5 min</translation>
+    </message>
+    <message>
+        <source>Postpone custom</source>
+        <translation>Udsæt den valgte tid</translation>
+    </message>
+    <message>
+        <source>Toggle mode</source>
+        <translation>Skift tilstand</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjælp</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Websted</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>Quit Orvanti Dozel</source>
+        <translation>Afslut Orvanti Dozel</translation>
+    </message>
+    <message>
+        <extracomment>Status title before the time left, as in 'Work 59m'. Keep it short.</extracomment>
+        <source>Work </source>
+        <translation>Arbejde </translation>
+    </message>
+    <message>
+        <extracomment>Status title before the time left, as in 'Break 15m'. Keep it short.</extracomment>
+        <source>Break </source>
+        <translation>Pause </translation>
+    </message>
+    <message>
+        <extracomment>Status title in work mode: %1 is the time left, as in 'Work 59m'. Keep it short.</extracomment>
+        <source>Work %1</source>
+        <translation>Arbejde %1</translation>
+    </message>
+    <message>
+        <extracomment>Status title in break mode: %1 is the time left, as in 'Break 15m'. Keep it short.</extracomment>
+        <source>Break %1</source>
+        <translation>Pause %1</translation>
+    </message>
+    <message>
+        <extracomment>Hours (%1) and minutes (%2), as in '1h 30m', in the status title and beside the preferences' sliders. Keep it short: it must fit a small label.</extracomment>
+        <source>%1h %2m</source>
+        <translation>%1 t %2 min</translation>
+    </message>
+    <message>
+        <extracomment>Whole hours, as in '2h', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
+        <source>%1h</source>
+        <translation>%1 t</translation>
+    </message>
+    <message>
+        <extracomment>Minutes, as in '59m', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <extracomment>Seconds left in the last minute, as in '30s', in the status title. Keep it short.</extracomment>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <extracomment>Status title while the cycle is paused. Keep it short.</extracomment>
+        <source>Paused</source>
+        <translation>På pause</translation>
+    </message>
+    <message>
+        <extracomment>The widest title the status item can show, for the panel to reserve its room: write the wider of the work and break words followed by 9h 59m.</extracomment>
+        <source>Break 9h 59m</source>
+        <translation>Arbejde 9h 59m</translation>
+    </message>
+    <message>
+        <source> - Preferences</source>
+        <translation> - Indstillinger</translation>
+    </message>
+    <message>
+        <source>Orvanti Dozel - Notification</source>
+        <translation>Orvanti Dozel - Meddelelse</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>Open default email application to compose an email</source>
+        <translation>Åbner standardprogrammet til e-mail for at skrive en e-mail</translation>
+    </message>
+    <message>
+        <source>Open default web browser and go to applications' website</source>
+        <translation>Åbner standardbrowseren på programmets websted</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>If no mouse/keyboard activity for</source>
+        <translation>Uden mus-/tastaturaktivitet i</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutter</translation>
+    </message>
+    <message>
+        <source>Restart counter</source>
+        <translation>Genstart tælleren</translation>
+    </message>
+    <message>
+        <source>Pause counter</source>
+        <translation>Sæt tælleren på pause</translation>
+    </message>
+    <message>
+        <extracomment>Button; &amp;&amp; shows one ampersand.</extracomment>
+        <source>Apply &amp;&amp; hide</source>
+        <translation>Anvend og skjul</translation>
+    </message>
+    <message>
+        <source>Save changes and hide window (access the application via it's icon in the status area on the menu bar)</source>
+        <translation>Gemmer ændringerne og skjuler vinduet (programmet kan nås via dets ikon i statusområdet på panelet)</translation>
+    </message>
+    <message>
+        <source>Show this window when application starts</source>
+        <translation>Vis dette vindue, når programmet starter</translation>
+    </message>
+    <message>
+        <source>Add application to your log-in items</source>
+        <translation>Start ved login</translation>
+    </message>
+    <message>
+        <source>Work period:</source>
+        <translation>Arbejdstid:</translation>
+    </message>
+    <message>
+        <source>Break period:</source>
+        <translation>Pausetid:</translation>
+    </message>
+    <message>
+        <source>Postpone:</source>
+        <translation>Udsættelse:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anvend</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Gem ændringerne</translation>
+    </message>
+    <message>
+        <source>If you pause the counter using this method, it will restart when the mouse or keyboard is used.
+</source>
+        <translation>Hvis du sætter tælleren på pause på denne måde, starter den igen, når musen eller tastaturet bruges.
+</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Arbejde</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Show a message when work period starts</source>
+        <translation>Vis en meddelelse, når arbejdstiden begynder</translation>
+    </message>
+    <message>
+        <source>Show a message when break period starts</source>
+        <translation>Vis en meddelelse, når pausen begynder</translation>
+    </message>
+    <message>
+        <source>Custom message (leave blank for standard message)</source>
+        <translation>Egen meddelelse (tom for standardmeddelelsen)</translation>
+    </message>
+    <message>
+        <source>Window background colour</source>
+        <translation>Vinduets baggrundsfarve</translation>
+    </message>
+    <message>
+        <source>Click to set colour</source>
+        <translation>Klik for at vælge farve</translation>
+    </message>
+    <message>
+        <source>Play a sound when work period starts</source>
+        <translation>Afspil en lyd, når arbejdstiden begynder</translation>
+    </message>
+    <message>
+        <source>Play a sound when break period starts</source>
+        <translation>Afspil en lyd, når pausen begynder</translation>
+    </message>
+    <message>
+        <source>Speak the message</source>
+        <translation>Læs meddelelsen højt</translation>
+    </message>
+    <message>
+        <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
+        <source>Play</source>
+        <translation>Afspil</translation>
+    </message>
+    <message>
+        <extracomment>Small label (about six letters) beside a volume slider.</extracomment>
+        <source>Volume</source>
+        <translation>Lydst.</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Skjul</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Filer</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Rediger</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Afslut</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Fortryd</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Klip</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>K&amp;opiér</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>S&amp;æt ind</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Slet</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Markér &amp;alt</translation>
+    </message>
+    <message>
+        <source>Time to take a break from this computer!</source>
+        <translation>Tid til en pause fra computeren!</translation>
+    </message>
+    <message>
+        <source>Break time is over, you can start using the computer again.</source>
+        <translation>Pausen er slut, du kan bruge computeren igen.</translation>
+    </message>
+    <message>
+        <source>Postpone can only be used in work or break mode.</source>
+        <translation>Udsættelse kan kun bruges under arbejde eller pause.</translation>
+    </message>
+    <message>
+        <source>You should see the icon for Orvanti Dozel in your menu bar status area, click on it to access the application's menu.</source>
+        <translation>Ikonet for Orvanti Dozel bør vises i statusområdet på panelet. Klik på det for at åbne programmets menu.</translation>
+    </message>
+    <message>
+        <source>This application requires a desktop with a system tray (status area).</source>
+        <translation>Dette program kræver et skrivebord med statusområde (systembakke).</translation>
+    </message>
+    <message>
+        <source>Would you like to reset the counter to reflect your changes?</source>
+        <translation>Vil du nulstille tælleren, så ændringerne gælder med det samme?</translation>
+    </message>
+    <message>
+        <source>User manual was not found, it is missing.</source>
+        <translation>Brugervejledningen blev ikke fundet.</translation>
+    </message>
+    <message>
+        <source>Unable to open the user manual.</source>
+        <translation>Brugervejledningen kan ikke åbnes.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in "%1": %2.</source>
+        <translation>Dine indstillinger kunne ikke gemmes i "%1": %2.</translation>
+    </message>
+    <message>
+        <source> Orvanti Dozel goes on with your settings until it quits.</source>
+        <translation> Orvanti Dozel fortsætter med dine indstillinger, indtil programmet afsluttes.</translation>
+    </message>
+    <message>
+        <source>The log-in item "%1" could not be changed: %2.</source>
+        <translation>Autostartelementet "%1" kunne ikke ændres: %2.</translation>
+    </message>
+    <message>
+        <source>Orvanti Dozel clock</source>
+        <translation>Orvanti Dozel-ur</translation>
+    </message>
+    <message>
+        <source>Work period length</source>
+        <translation>Arbejdstidens længde</translation>
+    </message>
+    <message>
+        <source>Break period length</source>
+        <translation>Pausens længde</translation>
+    </message>
+    <message>
+        <source>Postpone length</source>
+        <translation>Udsættelsens længde</translation>
+    </message>
+    <message>
+        <source>Chosen work period</source>
+        <translation>Valgt arbejdstid</translation>
+    </message>
+    <message>
+        <source>Chosen break period</source>
+        <translation>Valgt pausetid</translation>
+    </message>
+    <message>
+        <source>Chosen postpone length</source>
+        <translation>Valgt udsættelse</translation>
+    </message>
+    <message>
+        <source>Longer work period</source>
+        <translation>Længere arbejdstid</translation>
+    </message>
+    <message>
+        <source>Shorter work period</source>
+        <translation>Kortere arbejdstid</translation>
+    </message>
+    <message>
+        <source>Longer break period</source>
+        <translation>Længere pause</translation>
+    </message>
+    <message>
+        <source>Shorter break period</source>
+        <translation>Kortere pause</translation>
+    </message>
+    <message>
+        <source>Longer postpone</source>
+        <translation>Længere udsættelse</translation>
+    </message>
+    <message>
+        <source>Shorter postpone</source>
+        <translation>Kortere udsættelse</translation>
+    </message>
+    <message>
+        <source>Work sound volume</source>
+        <translation>Lydstyrke for arbejdslyden</translation>
+    </message>
+    <message>
+        <source>Break sound volume</source>
+        <translation>Lydstyrke for pauselyden</translation>
+    </message>
+    <message>
+        <source>Work sound volume level</source>
+        <translation>Lydstyrkeniveau for arbejdslyden</translation>
+    </message>
+    <message>
+        <source>Break sound volume level</source>
+        <translation>Lydstyrkeniveau for pauselyden</translation>
+    </message>
+    <message>
+        <source>Work sound</source>
+        <translation>Arbejdslyd</translation>
+    </message>
+    <message>
+        <source>Break sound</source>
+        <translation>Pauselyd</translation>
+    </message>
+    <message>
+        <source>Custom work message</source>
+        <translation>Egen arbejdsmeddelelse</translation>
+    </message>
+    <message>
+        <source>Custom break message</source>
+        <translation>Egen pausemeddelelse</translation>
+    </message>
+    <message>
+        <source>Idle minutes</source>
+        <translation>Minutter uden aktivitet</translation>
+    </message>
+    <message>
+        <source>When idle</source>
+        <translation>Ved inaktivitet</translation>
+    </message>
+    <message>
+        <source>Work message background colour</source>
+        <translation>Baggrundsfarve for arbejdsmeddelelsen</translation>
+    </message>
+    <message>
+        <source>Break message background colour</source>
+        <translation>Baggrundsfarve for pausemeddelelsen</translation>
+    </message>
+    <message>
+        <source>Message background colour</source>
+        <translation>Meddelelsens baggrundsfarve</translation>
+    </message>
+    <message>
+        <source>Messages and sounds</source>
+        <translation>Meddelelser og lyde</translation>
+    </message>
+    <message>
+        <source>Pick a color:</source>
+        <translation>Vælg en farve:</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Meddelelse</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Spørgsmål</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,446 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi" sourcelanguage="en">
+<context>
+    <name>OrvantiDozel</name>
+    <message>
+        <source>Start/Pause</source>
+        <translation>Käynnistä/Keskeytä</translation>
+    </message>
+    <message>
+        <source>Reset counter</source>
+        <translation>Nollaa laskuri</translation>
+    </message>
+    <message>
+        <source>Postpone 1 min</source>
+        <translation>Lykkää 1 min</translation>
+    </message>
+    <message>
+        <source>Postpone 5 min</source>
+        <translation>Lykkää 5 min</translation>
+    </message>
+    <message>
+        <source>Postpone custom</source>
+        <translation>Lykkää valitun ajan</translation>
+    </message>
+    <message>
+        <source>Toggle mode</source>
+        <translation>Vaihda tilaa</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Asetukset</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ohje</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Verkkosivusto</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Tietoja</translation>
+    </message>
+    <message>
+        <source>Quit Orvanti Dozel</source>
+        <translation>Lopeta Orvanti Dozel</translation>
+    </message>
+    <message>
+        <extracomment>Status title before the time left, as in 'Work 59m'. Keep it short.</extracomment>
+        <source>Work </source>
+        <translation>Työ </translation>
+    </message>
+    <message>
+        <extracomment>Status title before the time left, as in 'Break 15m'. Keep it short.</extracomment>
+        <source>Break </source>
+        <translation>Tauko </translation>
+    </message>
+    <message>
+        <extracomment>Status title in work mode: %1 is the time left, as in 'Work 59m'. Keep it short.</extracomment>
+        <source>Work %1</source>
+        <translation>Työ %1</translation>
+    </message>
+    <message>
+        <extracomment>Status title in break mode: %1 is the time left, as in 'Break 15m'. Keep it short.</extracomment>
+        <source>Break %1</source>
+        <translation>Tauko %1</translation>
+    </message>
+    <message>
+        <extracomment>Hours (%1) and minutes (%2), as in '1h 30m', in the status title and beside the preferences' sliders. Keep it short: it must fit a small label.</extracomment>
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <extracomment>Whole hours, as in '2h', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <extracomment>Minutes, as in '59m', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
+        <source>%1m</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <extracomment>Seconds left in the last minute, as in '30s', in the status title. Keep it short.</extracomment>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <extracomment>Status title while the cycle is paused. Keep it short.</extracomment>
+        <source>Paused</source>
+        <translation>Keskeytetty</translation>
+    </message>
+    <message>
+        <extracomment>The widest title the status item can show, for the panel to reserve its room: write the wider of the work and break words followed by 9h 59m.</extracomment>
+        <source>Break 9h 59m</source>
+        <translation>Tauko 9h 59m</translation>
+    </message>
+    <message>
+        <source> - Preferences</source>
+        <translation> - Asetukset</translation>
+    </message>
+    <message>
+        <source>Orvanti Dozel - Notification</source>
+        <translation>Orvanti Dozel - Ilmoitus</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Versio </translation>
+    </message>
+    <message>
+        <source>Open default email application to compose an email</source>
+        <translation>Avaa oletussähköpostiohjelman uuden viestin kirjoittamista varten</translation>
+    </message>
+    <message>
+        <source>Open default web browser and go to applications' website</source>
+        <translation>Avaa oletusselaimessa sovelluksen verkkosivuston</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Kyllä</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ei</translation>
+    </message>
+    <message>
+        <source>If no mouse/keyboard activity for</source>
+        <translation>Kun hiirtä/näppäimistöä ei käytetä</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuuttia</translation>
+    </message>
+    <message>
+        <source>Restart counter</source>
+        <translation>Käynnistä laskuri alusta</translation>
+    </message>
+    <message>
+        <source>Pause counter</source>
+        <translation>Keskeytä laskuri</translation>
+    </message>
+    <message>
+        <extracomment>Button; &amp;&amp; shows one ampersand.</extracomment>
+        <source>Apply &amp;&amp; hide</source>
+        <translation>Käytä ja piilota</translation>
+    </message>
+    <message>
+        <source>Save changes and hide window (access the application via it's icon in the status area on the menu bar)</source>
+        <translation>Tallentaa muutokset ja piilottaa ikkunan (sovellukseen pääsee paneelin ilmoitusalueen kuvakkeesta)</translation>
+    </message>
+    <message>
+        <source>Show this window when application starts</source>
+        <translation>Näytä tämä ikkuna sovelluksen käynnistyessä</translation>
+    </message>
+    <message>
+        <source>Add application to your log-in items</source>
+        <translation>Käynnistä kirjautuessa</translation>
+    </message>
+    <message>
+        <source>Work period:</source>
+        <translation>Työaika:</translation>
+    </message>
+    <message>
+        <source>Break period:</source>
+        <translation>Tauko:</translation>
+    </message>
+    <message>
+        <source>Postpone:</source>
+        <translation>Lykkäys:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Käytä</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Tallenna muutokset</translation>
+    </message>
+    <message>
+        <source>If you pause the counter using this method, it will restart when the mouse or keyboard is used.
+</source>
+        <translation>Jos keskeytät laskurin näin, se käynnistyy uudelleen, kun hiirtä tai näppäimistöä käytetään.
+</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Työ</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Tauko</translation>
+    </message>
+    <message>
+        <source>Show a message when work period starts</source>
+        <translation>Näytä viesti työajan alkaessa</translation>
+    </message>
+    <message>
+        <source>Show a message when break period starts</source>
+        <translation>Näytä viesti tauon alkaessa</translation>
+    </message>
+    <message>
+        <source>Custom message (leave blank for standard message)</source>
+        <translation>Oma viesti (tyhjä = vakioviesti)</translation>
+    </message>
+    <message>
+        <source>Window background colour</source>
+        <translation>Ikkunan taustaväri</translation>
+    </message>
+    <message>
+        <source>Click to set colour</source>
+        <translation>Valitse väri napsauttamalla</translation>
+    </message>
+    <message>
+        <source>Play a sound when work period starts</source>
+        <translation>Soita ääni työajan alkaessa</translation>
+    </message>
+    <message>
+        <source>Play a sound when break period starts</source>
+        <translation>Soita ääni tauon alkaessa</translation>
+    </message>
+    <message>
+        <source>Speak the message</source>
+        <translation>Lue viesti ääneen</translation>
+    </message>
+    <message>
+        <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
+        <source>Play</source>
+        <translation>Soita</translation>
+    </message>
+    <message>
+        <extracomment>Small label (about six letters) beside a volume slider.</extracomment>
+        <source>Volume</source>
+        <translation>Äänenv.</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Piilota</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Tiedosto</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Muokkaa</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Lopeta</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Kumoa</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Leikkaa</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>K&amp;opioi</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>L&amp;iitä</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Poista</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Valitse kaikki</translation>
+    </message>
+    <message>
+        <source>Time to take a break from this computer!</source>
+        <translation>Aika pitää tauko tietokoneesta!</translation>
+    </message>
+    <message>
+        <source>Break time is over, you can start using the computer again.</source>
+        <translation>Tauko on ohi, voit taas käyttää tietokonetta.</translation>
+    </message>
+    <message>
+        <source>Postpone can only be used in work or break mode.</source>
+        <translation>Lykkäys on käytettävissä vain työ- tai taukotilassa.</translation>
+    </message>
+    <message>
+        <source>You should see the icon for Orvanti Dozel in your menu bar status area, click on it to access the application's menu.</source>
+        <translation>Orvanti Dozelin kuvakkeen pitäisi näkyä paneelin ilmoitusalueella. Avaa sovelluksen valikko napsauttamalla sitä.</translation>
+    </message>
+    <message>
+        <source>This application requires a desktop with a system tray (status area).</source>
+        <translation>Tämä sovellus vaatii työpöydän, jossa on ilmoitusalue (järjestelmäalue).</translation>
+    </message>
+    <message>
+        <source>Would you like to reset the counter to reflect your changes?</source>
+        <translation>Nollataanko laskuri, jotta muutokset tulevat voimaan?</translation>
+    </message>
+    <message>
+        <source>User manual was not found, it is missing.</source>
+        <translation>Käyttöohjetta ei löytynyt.</translation>
+    </message>
+    <message>
+        <source>Unable to open the user manual.</source>
+        <translation>Käyttöohjetta ei voi avata.</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in "%1": %2.</source>
+        <translation>Asetuksia ei voitu tallentaa kohteeseen ”%1”: %2.</translation>
+    </message>
+    <message>
+        <source> Orvanti Dozel goes on with your settings until it quits.</source>
+        <translation> Orvanti Dozel jatkaa asetuksillasi, kunnes se suljetaan.</translation>
+    </message>
+    <message>
+        <source>The log-in item "%1" could not be changed: %2.</source>
+        <translation>Automaattisen käynnistyksen kohdetta ”%1” ei voitu muuttaa: %2.</translation>
+    </message>
+    <message>
+        <source>Orvanti Dozel clock</source>
+        <translation>Orvanti Dozelin kello</translation>
+    </message>
+    <message>
+        <source>Work period length</source>
+        <translation>Työajan pituus</translation>
+    </message>
+    <message>
+        <source>Break period length</source>
+        <translation>Tauon pituus</translation>
+    </message>
+    <message>
+        <source>Postpone length</source>
+        <translation>Lykkäyksen pituus</translation>
+    </message>
+    <message>
+        <source>Chosen work period</source>
+        <translation>Valittu työaika</translation>
+    </message>
+    <message>
+        <source>Chosen break period</source>
+        <translation>Valittu tauon pituus</translation>
+    </message>
+    <message>
+        <source>Chosen postpone length</source>
+        <translation>Valittu lykkäys</translation>
+    </message>
+    <message>
+        <source>Longer work period</source>
+        <translation>Pidempi työaika</translation>
+    </message>
+    <message>
+        <source>Shorter work period</source>
+        <translation>Lyhyempi työaika</translation>
+    </message>
+    <message>
+        <source>Longer break period</source>
+        <translation>Pidempi tauko</translation>
+    </message>
+    <message>
+        <source>Shorter break period</source>
+        <translation>Lyhyempi tauko</translation>
+    </message>
+    <message>
+        <source>Longer postpone</source>
+        <translation>Pidempi lykkäys</translation>
+    </message>
+    <message>
+        <source>Shorter postpone</source>
+        <translation>Lyhyempi lykkäys</translation>
+    </message>
+    <message>
+        <source>Work sound volume</source>
+        <translation>Työäänen voimakkuus</translation>
+    </message>
+    <message>
+        <source>Break sound volume</source>
+        <translation>Taukoäänen voimakkuus</translation>
+    </message>
+    <message>
+        <source>Work sound volume level</source>
+        <translation>Työäänen voimakkuustaso</translation>
+    </message>
+    <message>
+        <source>Break sound volume level</source>
+        <translation>Taukoäänen voimakkuustaso</translation>
+    </message>
+    <message>
+        <source>Work sound</source>
+        <translation>Työääni</translation>
+    </message>
+    <message>
+        <source>Break sound</source>
+        <translation>Taukoääni</translation>
+    </message>
+    <message>
+        <source>Custom work message</source>
+        <translation>Oma työviesti</translation>
+    </message>
+    <message>
+        <source>Custom break message</source>
+        <translation>Oma taukoviesti</translation>
+    </message>
+    <message>
+        <source>Idle minutes</source>
+        <translation>Käyttämättömät minuutit</translation>
+    </message>
+    <message>
+        <source>When idle</source>
+        <translation>Käyttämättömänä</translation>
+    </message>
+    <message>
+        <source>Work message background colour</source>
+        <translation>Työviestin taustaväri</translation>
+    </message>
+    <message>
+        <source>Break message background colour</source>
+        <translation>Taukoviestin taustaväri</translation>
+    </message>
+    <message>
+        <source>Message background colour</source>
+        <translation>Viestin taustaväri</translation>
+    </message>
+    <message>
+        <source>Messages and sounds</source>
+        <translation>Viestit ja äänet</translation>
+    </message>
+    <message>
+        <source>Pick a color:</source>
+        <translation>Valitse väri:</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Ilmoitus</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Kysymys</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,446 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="en">
+<context>
+    <name>OrvantiDozel</name>
+    <message>
+        <source>Start/Pause</source>
+        <translation>開始/暫停</translation>
+    </message>
+    <message>
+        <source>Reset counter</source>
+        <translation>重設計時</translation>
+    </message>
+    <message>
+        <source>Postpone 1 min</source>
+        <translation>延後 1 分鐘</translation>
+    </message>
+    <message>
+        <source>Postpone 5 min</source>
+        <translation>延後 5 分鐘</translation>
+    </message>
+    <message>
+        <source>Postpone custom</source>
+        <translation>延後自訂時間</translation>
+    </message>
+    <message>
+        <source>Toggle mode</source>
+        <translation>切換模式</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>偏好設定</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>網站</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>Quit Orvanti Dozel</source>
+        <translation>結束 Orvanti Dozel</translation>
+    </message>
+    <message>
+        <extracomment>Status title before the time left, as in 'Work 59m'. Keep it short.</extracomment>
+        <source>Work </source>
+        <translation>工作 </translation>
+    </message>
+    <message>
+        <extracomment>Status title before the time left, as in 'Break 15m'. Keep it short.</extracomment>
+        <source>Break </source>
+        <translation>休息 </translation>
+    </message>
+    <message>
+        <extracomment>Status title in work mode: %1 is the time left, as in 'Work 59m'. Keep it short.</extracomment>
+        <source>Work %1</source>
+        <translation>工作 %1</translation>
+    </message>
+    <message>
+        <extracomment>Status title in break mode: %1 is the time left, as in 'Break 15m'. Keep it short.</extracomment>
+        <source>Break %1</source>
+        <translation>休息 %1</translation>
+    </message>
+    <message>
+        <extracomment>Hours (%1) and minutes (%2), as in '1h 30m', in the status title and beside the preferences' sliders. Keep it short: it must fit a small label.</extracomment>
+        <source>%1h %2m</source>
+        <translation>%1小時%2分</translation>
+    </message>
+    <message>
+        <extracomment>Whole hours, as in '2h', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
+        <source>%1h</source>
+        <translation>%1小時</translation>
+    </message>
+    <message>
+        <extracomment>Minutes, as in '59m', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
+        <source>%1m</source>
+        <translation>%1分鐘</translation>
+    </message>
+    <message>
+        <extracomment>Seconds left in the last minute, as in '30s', in the status title. Keep it short.</extracomment>
+        <source>%1s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <extracomment>Status title while the cycle is paused. Keep it short.</extracomment>
+        <source>Paused</source>
+        <translation>已暫停</translation>
+    </message>
+    <message>
+        <extracomment>The widest title the status item can show, for the panel to reserve its room: write the wider of the work and break words followed by 9h 59m.</extracomment>
+        <source>Break 9h 59m</source>
+        <translation>工作 9h 59m</translation>
+    </message>
+    <message>
+        <source> - Preferences</source>
+        <translation>- 偏好設定</translation>
+    </message>
+    <message>
+        <source>Orvanti Dozel - Notification</source>
+        <translation>Orvanti Dozel - 通知</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>版本 </translation>
+    </message>
+    <message>
+        <source>Open default email application to compose an email</source>
+        <translation>開啟預設的電子郵件應用程式來撰寫郵件</translation>
+    </message>
+    <message>
+        <source>Open default web browser and go to applications' website</source>
+        <translation>在預設的網頁瀏覽器中開啟應用程式網站</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>If no mouse/keyboard activity for</source>
+        <translation>滑鼠/鍵盤無操作達</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>Restart counter</source>
+        <translation>重新開始計時</translation>
+    </message>
+    <message>
+        <source>Pause counter</source>
+        <translation>暫停計時</translation>
+    </message>
+    <message>
+        <extracomment>Button; &amp;&amp; shows one ampersand.</extracomment>
+        <source>Apply &amp;&amp; hide</source>
+        <translation>套用並隱藏</translation>
+    </message>
+    <message>
+        <source>Save changes and hide window (access the application via it's icon in the status area on the menu bar)</source>
+        <translation>儲存變更並隱藏視窗（可透過通知區域中的圖示使用本程式）</translation>
+    </message>
+    <message>
+        <source>Show this window when application starts</source>
+        <translation>啟動時顯示此視窗</translation>
+    </message>
+    <message>
+        <source>Add application to your log-in items</source>
+        <translation>登入時啟動</translation>
+    </message>
+    <message>
+        <source>Work period:</source>
+        <translation>工作時長：</translation>
+    </message>
+    <message>
+        <source>Break period:</source>
+        <translation>休息時長：</translation>
+    </message>
+    <message>
+        <source>Postpone:</source>
+        <translation>延後：</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>套用</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>儲存變更</translation>
+    </message>
+    <message>
+        <source>If you pause the counter using this method, it will restart when the mouse or keyboard is used.
+</source>
+        <translation>以此方式暫停的計時會在使用滑鼠或鍵盤時重新開始。
+</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>工作</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>休息</translation>
+    </message>
+    <message>
+        <source>Show a message when work period starts</source>
+        <translation>工作開始時顯示訊息</translation>
+    </message>
+    <message>
+        <source>Show a message when break period starts</source>
+        <translation>休息開始時顯示訊息</translation>
+    </message>
+    <message>
+        <source>Custom message (leave blank for standard message)</source>
+        <translation>自訂訊息（留空則使用標準訊息）</translation>
+    </message>
+    <message>
+        <source>Window background colour</source>
+        <translation>視窗背景顏色</translation>
+    </message>
+    <message>
+        <source>Click to set colour</source>
+        <translation>按一下以設定顏色</translation>
+    </message>
+    <message>
+        <source>Play a sound when work period starts</source>
+        <translation>工作開始時播放音效</translation>
+    </message>
+    <message>
+        <source>Play a sound when break period starts</source>
+        <translation>休息開始時播放音效</translation>
+    </message>
+    <message>
+        <source>Speak the message</source>
+        <translation>朗讀訊息</translation>
+    </message>
+    <message>
+        <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <extracomment>Small label (about six letters) beside a volume slider.</extracomment>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隱藏</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>檔案(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編輯(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>結束(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>復原(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>剪下(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>複製(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼上(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>刪除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>全選(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Time to take a break from this computer!</source>
+        <translation>該離開電腦休息一下了！</translation>
+    </message>
+    <message>
+        <source>Break time is over, you can start using the computer again.</source>
+        <translation>休息結束，可以繼續使用電腦了。</translation>
+    </message>
+    <message>
+        <source>Postpone can only be used in work or break mode.</source>
+        <translation>只能在工作或休息模式下延後。</translation>
+    </message>
+    <message>
+        <source>You should see the icon for Orvanti Dozel in your menu bar status area, click on it to access the application's menu.</source>
+        <translation>Orvanti Dozel 的圖示應顯示在通知區域中，按一下即可開啟程式選單。</translation>
+    </message>
+    <message>
+        <source>This application requires a desktop with a system tray (status area).</source>
+        <translation>此應用程式需要具備系統匣（通知區域）的桌面環境。</translation>
+    </message>
+    <message>
+        <source>Would you like to reset the counter to reflect your changes?</source>
+        <translation>是否重設計時以套用所做的變更？</translation>
+    </message>
+    <message>
+        <source>User manual was not found, it is missing.</source>
+        <translation>找不到使用者手冊。</translation>
+    </message>
+    <message>
+        <source>Unable to open the user manual.</source>
+        <translation>無法開啟使用者手冊。</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved in "%1": %2.</source>
+        <translation>無法將設定儲存至「%1」：%2。</translation>
+    </message>
+    <message>
+        <source> Orvanti Dozel goes on with your settings until it quits.</source>
+        <translation>Orvanti Dozel 將沿用您的設定直到結束。</translation>
+    </message>
+    <message>
+        <source>The log-in item "%1" could not be changed: %2.</source>
+        <translation>無法變更登入項目「%1」：%2。</translation>
+    </message>
+    <message>
+        <source>Orvanti Dozel clock</source>
+        <translation>Orvanti Dozel 時鐘</translation>
+    </message>
+    <message>
+        <source>Work period length</source>
+        <translation>工作時長</translation>
+    </message>
+    <message>
+        <source>Break period length</source>
+        <translation>休息時長</translation>
+    </message>
+    <message>
+        <source>Postpone length</source>
+        <translation>延後時長</translation>
+    </message>
+    <message>
+        <source>Chosen work period</source>
+        <translation>所選工作時長</translation>
+    </message>
+    <message>
+        <source>Chosen break period</source>
+        <translation>所選休息時長</translation>
+    </message>
+    <message>
+        <source>Chosen postpone length</source>
+        <translation>所選延後時長</translation>
+    </message>
+    <message>
+        <source>Longer work period</source>
+        <translation>延長工作時長</translation>
+    </message>
+    <message>
+        <source>Shorter work period</source>
+        <translation>縮短工作時長</translation>
+    </message>
+    <message>
+        <source>Longer break period</source>
+        <translation>延長休息時長</translation>
+    </message>
+    <message>
+        <source>Shorter break period</source>
+        <translation>縮短休息時長</translation>
+    </message>
+    <message>
+        <source>Longer postpone</source>
+        <translation>延長延後時長</translation>
+    </message>
+    <message>
+        <source>Shorter postpone</source>
+        <translation>縮短延後時長</translation>
+    </message>
+    <message>
+        <source>Work sound volume</source>
+        <translation>工作音效音量</translation>
+    </message>
+    <message>
+        <source>Break sound volume</source>
+        <translation>休息音效音量</translation>
+    </message>
+    <message>
+        <source>Work sound volume level</source>
+        <translation>工作音效音量值</translation>
+    </message>
+    <message>
+        <source>Break sound volume level</source>
+        <translation>休息音效音量值</translation>
+    </message>
+    <message>
+        <source>Work sound</source>
+        <translation>工作音效</translation>
+    </message>
+    <message>
+        <source>Break sound</source>
+        <translation>休息音效</translation>
+    </message>
+    <message>
+        <source>Custom work message</source>
+        <translation>自訂工作訊息</translation>
+    </message>
+    <message>
+        <source>Custom break message</source>
+        <translation>自訂休息訊息</translation>
+    </message>
+    <message>
+        <source>Idle minutes</source>
+        <translation>閒置分鐘數</translation>
+    </message>
+    <message>
+        <source>When idle</source>
+        <translation>閒置時</translation>
+    </message>
+    <message>
+        <source>Work message background colour</source>
+        <translation>工作訊息背景顏色</translation>
+    </message>
+    <message>
+        <source>Break message background colour</source>
+        <translation>休息訊息背景顏色</translation>
+    </message>
+    <message>
+        <source>Message background colour</source>
+        <translation>訊息背景顏色</translation>
+    </message>
+    <message>
+        <source>Messages and sounds</source>
+        <translation>訊息與音效</translation>
+    </message>
+    <message>
+        <source>Pick a color:</source>
+        <translation>選擇顏色：</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>確認</translation>
+    </message>
+</context>
+</TS>
