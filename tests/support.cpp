@@ -26,7 +26,6 @@ QString SettingsFile() {
 void ResetSettings() {
     QDir(ConfigHome() + QStringLiteral("/Orvanti")).removeRecursively();
     SupPrefs::ForgetUnsaved();
-    SafeFile::ClearFault();
 }
 
 void WriteSettings(const QByteArray& bytes) {

@@ -5,13 +5,13 @@
 
 #include "app/cycle.h"
 #include "app/title.h"
-#include "base/safefile.h"
 #include "findcontrol.h"
 #include "platform/loginitems.h"
 #include "settings/preferenceswindow.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
 #include "support.h"
+#include "support/systemfaults.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -56,8 +56,9 @@ public:
         QDir().mkpath(folder);
         const QByteArray path = QFile::encodeName(folder);
         if (::mount("tmpfs", path.constData(), "tmpfs", 0, options) != 0)
-            return QStringLiteral("cannot mount a tmpfs here (%1); the injected failures cover "
-                                  "these steps")
+            return QStringLiteral(
+                       "cannot mount a tmpfs here (%1); the failures made at each step cover "
+                       "these steps")
                 .arg(Reason(errno));
         m_folder = path;
         return QString();
@@ -103,7 +104,7 @@ public:
         delete PreferencesWindow::Instance();
         settingsMount.Unmount();
         autostartMount.Unmount();
-        SafeFile::ClearFault();
+        SystemFaults::Disarm();
         QFile::remove(SettingsFolder());
         QFile::remove(AutostartFolder());
         QDir(AutostartFolder()).removeRecursively();
@@ -221,36 +222,36 @@ TEST_P(SettingsSaveFails, KeepsBothFilesTellsOnceAndGoesOnWithTheValues) {
     EXPECT_FALSE(SupPrefs::HasUnsaved());
 }
 
-QString Inject(SaveFailure& f, SafeFile::Step step, int error) {
+QString Inject(SaveFailure& f, SystemFaults::Step step, int error) {
     f.WriteOldFiles(true);
-    SafeFile::InjectFault(step, error);
+    SystemFaults::Arm(step, error);
     return QString();
 }
 
 void Uninject(SaveFailure&) {
-    SafeFile::ClearFault();
+    SystemFaults::Disarm();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, SettingsSaveFails,
     ::testing::Values(
         SettingsCase{"NoPermissionToCreate", true,
-                     [](SaveFailure& f) { return Inject(f, SafeFile::Step::Create, EACCES); },
+                     [](SaveFailure& f) { return Inject(f, SystemFaults::Step::Create, EACCES); },
                      Uninject, EACCES},
         SettingsCase{"DiskFullHalfWay", true,
-                     [](SaveFailure& f) { return Inject(f, SafeFile::Step::Write, ENOSPC); },
+                     [](SaveFailure& f) { return Inject(f, SystemFaults::Step::Write, ENOSPC); },
                      Uninject, ENOSPC},
         SettingsCase{"QuotaExceeded", true,
-                     [](SaveFailure& f) { return Inject(f, SafeFile::Step::Write, EDQUOT); },
+                     [](SaveFailure& f) { return Inject(f, SystemFaults::Step::Write, EDQUOT); },
                      Uninject, EDQUOT},
         SettingsCase{"SyncFails", true,
-                     [](SaveFailure& f) { return Inject(f, SafeFile::Step::Sync, EIO); }, Uninject,
-                     EIO},
+                     [](SaveFailure& f) { return Inject(f, SystemFaults::Step::Sync, EIO); },
+                     Uninject, EIO},
         SettingsCase{"CloseReportsFullDisk", true,
-                     [](SaveFailure& f) { return Inject(f, SafeFile::Step::Close, ENOSPC); },
+                     [](SaveFailure& f) { return Inject(f, SystemFaults::Step::Close, ENOSPC); },
                      Uninject, ENOSPC},
         SettingsCase{"RenameRefused", true,
-                     [](SaveFailure& f) { return Inject(f, SafeFile::Step::Rename, EBUSY); },
+                     [](SaveFailure& f) { return Inject(f, SystemFaults::Step::Rename, EBUSY); },
                      Uninject, EBUSY},
         SettingsCase{"FullTmpfs", true,
                      [](SaveFailure& f) {
@@ -386,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ----------------------------------------------------------- the first run
 
 TEST_F(SaveFailure, FirstRunThatCannotSaveLeavesNoFileAndRunsOnTheDefaults) {
-    SafeFile::InjectFault(SafeFile::Step::Write, ENOSPC);
+    SystemFaults::Arm(SystemFaults::Step::Write, ENOSPC);
     QString reason;
     EXPECT_FALSE(PrefKeys::WriteFirstRunDefaults(&reason));
     EXPECT_EQ(reason, Reason(ENOSPC));
@@ -397,7 +398,7 @@ TEST_F(SaveFailure, FirstRunThatCannotSaveLeavesNoFileAndRunsOnTheDefaults) {
     EXPECT_EQ(GetPref(QStringLiteral("WorkMsgColour")), QStringLiteral("#32C23C"));
 
     // With room again, the next store writes the whole table at once.
-    SafeFile::ClearFault();
+    SystemFaults::Disarm();
     EXPECT_TRUE(PutPref(QStringLiteral("FirstTime"), QStringLiteral("False")));
     const QByteArray file = ReadSettings();
     EXPECT_EQ(file.count('\n'), 25) << file.toStdString();

@@ -19,18 +19,6 @@ namespace {
 // looking like one.
 constexpr const char* kTempInfix = ".saving-";
 
-struct Fault {
-    bool active = false;
-    Step step = Step::Create;
-    int error = 0;
-};
-Fault g_fault;
-
-// The injected error for this step, or 0.
-int FaultAt(Step step) {
-    return g_fault.active && g_fault.step == step ? g_fault.error : 0;
-}
-
 bool Fail(int error, QString* reason) {
     if (reason)
         *reason = QString::fromLocal8Bit(std::strerror(error));
@@ -50,20 +38,6 @@ mode_t NewFileMode() {
 bool WriteAll(int fd, const QByteArray& data, int* error) {
     const char* next = data.constData();
     qsizetype left = data.size();
-    if (const int injected = FaultAt(Step::Write)) {
-        // Half the data reaches the disk before the failure, as a full disk
-        // would have it.
-        left /= 2;
-        while (left > 0) {
-            const ssize_t n = ::write(fd, next, size_t(left));
-            if (n <= 0)
-                break;
-            next += n;
-            left -= n;
-        }
-        *error = injected;
-        return false;
-    }
     while (left > 0) {
         const ssize_t n = ::write(fd, next, size_t(left));
         if (n < 0) {
@@ -92,8 +66,6 @@ bool Replace(const QString& path, const QByteArray& data, QString* reason) {
         target = info.canonicalFilePath();
     const QByteArray finalName = QFile::encodeName(target);
 
-    if (const int injected = FaultAt(Step::Create))
-        return Fail(injected, reason);
     QByteArray tempName = finalName + kTempInfix + "XXXXXX";
     const int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
     if (fd < 0)
@@ -113,22 +85,16 @@ bool Replace(const QString& path, const QByteArray& data, QString* reason) {
 
     if (!WriteAll(fd, data, &error))
         return abandon(error);
-    if (const int injected = FaultAt(Step::Sync))
-        return abandon(injected);
     // Some file systems (network ones, quotas) only report a failed write here.
     if (::fdatasync(fd) != 0 && errno != EINVAL)
         return abandon(errno);
-    if (const int injected = FaultAt(Step::Close))
-        return abandon(injected);
     if (::close(fd) != 0 && errno != EINTR) {
         error = errno;
         ::unlink(tempName.constData());
         return Fail(error, reason);
     }
-    error = FaultAt(Step::Rename);
-    if (error == 0 && ::rename(tempName.constData(), finalName.constData()) != 0)
+    if (::rename(tempName.constData(), finalName.constData()) != 0) {
         error = errno;
-    if (error != 0) {
         ::unlink(tempName.constData());
         return Fail(error, reason);
     }
@@ -166,14 +132,6 @@ int RemoveLeftovers(const QString& path) {
             ++removed;
     }
     return removed;
-}
-
-void InjectFault(Step step, int error) {
-    g_fault = Fault{true, step, error};
-}
-
-void ClearFault() {
-    g_fault = Fault{};
 }
 
 } // namespace SafeFile

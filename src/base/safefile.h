@@ -25,12 +25,4 @@ bool Remove(const QString& path, QString* reason = nullptr);
 // it removed. Call it only while no other copy of the program can be saving.
 int RemoveLeftovers(const QString& path);
 
-// Where a Replace can fail, for tests that cannot make the system fail there.
-enum class Step { Create, Write, Sync, Close, Rename };
-
-// Makes every Replace fail at this step with this errno value, as if the
-// system had said so, until ClearFault. For tests.
-void InjectFault(Step step, int error);
-void ClearFault();
-
 } // namespace SafeFile
