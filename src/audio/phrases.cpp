@@ -1,7 +1,5 @@
 #include "audio/phrases.h"
 
-#include <QStringList>
-
 #include <algorithm>
 
 namespace Speech {
@@ -126,22 +124,6 @@ QString PrimaryLanguage(const QString& language) {
 
 bool IsEnglish(const QString& language) {
     return language.isEmpty() || PrimaryLanguage(language) == u"en";
-}
-
-bool IsLanguageTag(const QString& language) {
-    const QStringList subtags = language.split(u'-');
-    for (qsizetype i = 0; i < subtags.size(); ++i) {
-        const QString& subtag = subtags[i];
-        if (subtag.isEmpty() || subtag.size() > 8)
-            return false;
-        for (QChar c : subtag) {
-            const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-            const bool digit = c >= u'0' && c <= u'9';
-            if (!letter && !(digit && i > 0))
-                return false;
-        }
-    }
-    return true;
 }
 
 QByteArray PlainText(const QString& phrase) {
