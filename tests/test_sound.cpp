@@ -642,6 +642,22 @@ struct HelperVoiceCase {
     bool voice;
 };
 
+// The environment with no audio server and no speech service, the service
+// not started either; empty when its settings cannot be written in the folder.
+QProcessEnvironment WithoutServers(const QTemporaryDir& dir) {
+    QDir().mkpath(dir.filePath(QStringLiteral("config/speech-dispatcher")));
+    QFile conf(dir.filePath(QStringLiteral("config/speech-dispatcher/speechd.conf")));
+    if (!conf.open(QIODevice::WriteOnly) || conf.write("DisableAutoSpawn\n") < 0)
+        return QProcessEnvironment();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("PULSE_SERVER"),
+                       QStringLiteral("unix:") + dir.filePath(QStringLiteral("no-server")));
+    environment.insert(QStringLiteral("SPEECHD_ADDRESS"),
+                       QStringLiteral("unix_socket:") + dir.filePath(QStringLiteral("no-service")));
+    return environment;
+}
+
 class AudioHelperProgram : public ::testing::TestWithParam<HelperVoiceCase> {};
 
 TEST_P(AudioHelperProgram, AnswersEveryCommandWithOrWithoutTheBuiltInVoice) {
@@ -650,19 +666,8 @@ TEST_P(AudioHelperProgram, AnswersEveryCommandWithOrWithoutTheBuiltInVoice) {
     const QString helper = AudioHelper::Path();
     ASSERT_TRUE(QFileInfo(helper).isExecutable()) << helper.toStdString();
     QTemporaryDir dir;
-    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("config/speech-dispatcher")));
-    {
-        // The speech service is not started for the helper.
-        QFile conf(dir.filePath(QStringLiteral("config/speech-dispatcher/speechd.conf")));
-        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-        conf.write("DisableAutoSpawn\n");
-    }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("PULSE_SERVER"),
-                       QStringLiteral("unix:") + dir.filePath(QStringLiteral("no-server")));
-    environment.insert(QStringLiteral("SPEECHD_ADDRESS"),
-                       QStringLiteral("unix_socket:") + dir.filePath(QStringLiteral("no-service")));
+    QProcessEnvironment environment = WithoutServers(dir);
+    ASSERT_FALSE(environment.isEmpty());
     environment.remove(QStringLiteral("ORVANTI_DOZEL_VOICE_LIBRARY"));
     if (c.voiceLibrary)
         environment.insert(QStringLiteral("ORVANTI_DOZEL_VOICE_LIBRARY"),
