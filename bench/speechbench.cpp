@@ -47,6 +47,18 @@ QList<qint64> ChildrenOf(qint64 pid) {
     return children;
 }
 
+// Whether the process runs: it is in the process table and has not ended
+// (one that ended stays there, a zombie, until it is reaped).
+bool Running(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    // "pid (name) state ...": the name may hold spaces and brackets.
+    const QByteArray fields = stat.readAll();
+    const qsizetype name = fields.lastIndexOf(')');
+    return name > 0 && fields.mid(name + 2, 1) != "Z";
+}
+
 // A line of memory figures: the program's, its helpers', and the two together.
 void PrintMemory(const char* when, qint64 pid) {
     double helperNow = 0;
@@ -133,10 +145,16 @@ int main(int argc, char* argv[]) {
     const bool ended = desktop.WaitForExit(60000);
     std::printf("quit (%s) while speaking: %s after %lld ms\n", chosen ? "menu" : "SIGTERM",
                 ended ? "ended" : "still running", static_cast<long long>(quit.elapsed()));
-    // The helper goes with the program.
-    int left = 0;
-    for (const qint64 helper : helpers)
-        left += QFile::exists(QStringLiteral("/proc/%1").arg(helper));
+    // The helper goes with the program: the program kills it without waiting,
+    // so it may take the kernel a moment.
+    const auto running = [&helpers] {
+        return int(std::count_if(helpers.begin(), helpers.end(), Running));
+    };
+    QElapsedTimer gone;
+    gone.start();
+    while (running() > 0 && gone.elapsed() < 1000)
+        Pause(10);
+    const int left = running();
     std::printf("audio helpers still running after the quit: %d of %lld\n", left,
                 static_cast<long long>(helpers.size()));
     return ended && left == 0 ? 0 : 1;

@@ -2,10 +2,9 @@
 // and its menu on a private session bus.
 
 #include "bussurface.h"
+#include "runcheck.h"
 
 #include <QApplication>
-#include <cstdio>
-#include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // The menu is made of widgets: it needs an application, on no screen.
@@ -17,12 +16,5 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
-    const QByteArray input =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    const std::string broken = FuzzProperties::CheckBusCall(input);
-    if (!broken.empty()) {
-        std::fprintf(stderr, "bus call: %s\n", broken.c_str());
-        std::abort();
-    }
-    return 0;
+    return FuzzProperties::RunCheck("bus call", data, size, FuzzProperties::CheckBusCall);
 }

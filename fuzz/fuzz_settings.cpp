@@ -1,17 +1,8 @@
 // libFuzzer target: the settings file's reader and writer.
 
 #include "properties.h"
-
-#include <cstdio>
-#include <cstdlib>
+#include "runcheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
-    const QByteArray file =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    const std::string broken = FuzzProperties::CheckSettingsFile(file);
-    if (!broken.empty()) {
-        std::fprintf(stderr, "settings file: %s\n", broken.c_str());
-        std::abort();
-    }
-    return 0;
+    return FuzzProperties::RunCheck("settings file", data, size, FuzzProperties::CheckSettingsFile);
 }

@@ -3,8 +3,9 @@
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 #
-# SECONDS per target (default 60); TARGETs among fuzz_settings, fuzz_colour
-# and fuzz_bus (default all three; fuzz_bus starts its own dbus-daemon). The build goes to build-fuzz/; each target's
+# SECONDS per target (default 60); TARGETs among fuzz_settings, fuzz_colour,
+# fuzz_bus and fuzz_audio (default all four; fuzz_bus starts its own
+# dbus-daemon). The build goes to build-fuzz/; each target's
 # growing corpus to build-fuzz/corpus/<target>, seeded from fuzz/corpus/.
 # An input that breaks a check is saved under build-fuzz/crashes/<target>/:
 # copy it into fuzz/corpus/<kind>/ so the ordinary test suite keeps it.
@@ -12,7 +13,7 @@ set -eu
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
-targets=${*:-fuzz_settings fuzz_colour fuzz_bus}
+targets=${*:-fuzz_settings fuzz_colour fuzz_bus fuzz_audio}
 build=build-fuzz
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
@@ -29,6 +30,7 @@ for target in $targets; do
     fuzz_settings) kind=settings ;;
     fuzz_colour) kind=colour ;;
     fuzz_bus) kind=bus ;;
+    fuzz_audio) kind=audio ;;
     *) echo "unknown target $target" >&2; exit 2 ;;
   esac
   corpus=$build/corpus/$target

@@ -1,6 +1,7 @@
 // The fuzz targets' checks on every input kept under fuzz/corpus: the seeds
 // and each input that once broke something. Runs without clang or libFuzzer.
 
+#include "audioline.h"
 #include "bussurface.h"
 #include "properties.h"
 
@@ -14,7 +15,7 @@
 namespace {
 
 struct Input {
-    std::string kind; // the corpus folder: "settings", "colour" or "bus"
+    std::string kind; // the corpus folder: "settings", "colour", "bus" or "audio"
     std::filesystem::path path;
 };
 
@@ -60,8 +61,15 @@ TEST_P(BusCallInputs, AnsweredAndAnErrorChangesNothing) {
     EXPECT_EQ(FuzzProperties::CheckBusCall(input), "") << FuzzProperties::DescribeBusCall(input);
 }
 
+class AudioLineInputs : public ::testing::TestWithParam<Input> {};
+
+TEST_P(AudioLineInputs, ReadBackAsSentAndWhole) {
+    EXPECT_EQ(FuzzProperties::CheckAudioLine(Read(GetParam().path)), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Corpus, SettingsFileInputs, ::testing::ValuesIn(Inputs("settings")), Name);
 INSTANTIATE_TEST_SUITE_P(Corpus, ColourTextInputs, ::testing::ValuesIn(Inputs("colour")), Name);
 INSTANTIATE_TEST_SUITE_P(Corpus, BusCallInputs, ::testing::ValuesIn(Inputs("bus")), Name);
+INSTANTIATE_TEST_SUITE_P(Corpus, AudioLineInputs, ::testing::ValuesIn(Inputs("audio")), Name);
 
 } // namespace

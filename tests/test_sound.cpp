@@ -1,8 +1,10 @@
 // Sounds without an audio server: reading the files, the volume, which
 // sound or bell a name leads to, the conversion for the output device, and
-// the sixteen sound files themselves.
+// the sixteen sound files themselves; then the lines the program and its
+// audio helper exchange, the program's side of the helper, and the helper.
 
 #include "audio/audiooutput.h"
+#include "audio/protocol.h"
 #include "audio/sound.h"
 #include "base/resources.h"
 #include "notices/audiohelper.h"
@@ -14,12 +16,17 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <sndfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -323,6 +330,152 @@ TEST(SoundFiles, AreAllDifferent) {
     }
 }
 
+// ---- What the program and its helper say to each other -----------------------
+
+// A language tag the program sends is one the helper takes; a text never goes
+// lost for its tag: with one that is not a tag it goes as English.
+struct TagCase {
+    const char* tag;
+    bool isTag;
+};
+
+class LanguageTag : public ::testing::TestWithParam<TagCase> {};
+
+TEST_P(LanguageTag, TheHelperTakesEveryTextTheProgramSends) {
+    const TagCase& c = GetParam();
+    const QString tag = QString::fromUtf8(c.tag);
+    EXPECT_EQ(AudioProtocol::IsLanguageTag(tag), c.isTag);
+    const QString text = QStringLiteral("Zeit f\u00fcr eine Pause. \u4f11\u606f\u4e00\u4e0b\u3002");
+    QByteArray line = AudioProtocol::SayLine(text, tag);
+    ASSERT_TRUE(line.endsWith('\n'));
+    line.chop(1);
+    EXPECT_FALSE(line.contains('\n'));
+    const AudioProtocol::Command command = AudioProtocol::Parse(line);
+    ASSERT_EQ(command.kind, AudioProtocol::Command::Say) << line.toStdString();
+    EXPECT_EQ(command.text, text);
+    EXPECT_EQ(command.language, c.isTag ? tag : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tags, LanguageTag,
+    ::testing::Values(TagCase{"de", true}, TagCase{"pt-BR", true}, TagCase{"zh-CN", true},
+                      TagCase{"en", true}, TagCase{"zh-Hant-TW", true}, TagCase{"es-419", true},
+                      TagCase{"qaa", true}, TagCase{"x", true}, TagCase{"", false},
+                      TagCase{"1de", false}, TagCase{"419", false}, TagCase{"pt_BR", false},
+                      TagCase{"de-", false}, TagCase{"-de", false}, TagCase{"de--x", false},
+                      TagCase{"abcdefghi", false}, TagCase{"de-abcdefghi", false},
+                      TagCase{"de x", false}, TagCase{"de\nsound 100 Lw== R2xhc3M=", false},
+                      TagCase{"en\r", false}, TagCase{"\u00e9n", false},
+                      TagCase{"de;rm -rf", false}, TagCase{"..", false}));
+
+// Lines the helper could be sent, and the command each is.
+struct LineCase {
+    const char* name;
+    const char* line;
+    AudioProtocol::Command command;
+};
+
+AudioProtocol::Command SoundCommand(int volume, const char* folder, const char* name) {
+    AudioProtocol::Command command;
+    command.kind = AudioProtocol::Command::Sound;
+    command.volume = volume;
+    command.folder = QString::fromUtf8(folder);
+    command.name = QString::fromUtf8(name);
+    return command;
+}
+
+AudioProtocol::Command SayCommand(const char* text, const char* language = "") {
+    AudioProtocol::Command command;
+    command.kind = AudioProtocol::Command::Say;
+    command.text = QString::fromUtf8(text);
+    command.language = QString::fromLatin1(language);
+    return command;
+}
+
+class CommandLine : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(CommandLine, ReadsAsTheCommandAndBack) {
+    const LineCase& c = GetParam();
+    const AudioProtocol::Command command = AudioProtocol::Parse(QByteArray(c.line));
+    EXPECT_EQ(command.kind, c.command.kind);
+    EXPECT_TRUE(command == c.command)
+        << "read as " << command.kind << " " << command.volume << " "
+        << command.folder.toStdString() << " " << command.name.toStdString() << " "
+        << command.text.toStdString() << " " << command.language.toStdString();
+    if (command.kind == AudioProtocol::Command::None)
+        return;
+    const QByteArray again = AudioProtocol::Line(command);
+    EXPECT_TRUE(AudioProtocol::Parse(again.chopped(1)) == command) << again.toStdString();
+}
+
+// "/a folder/with spaces" and "Glass"; "Time to stretch." and "Caf\u00e9 \u2615".
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CommandLine,
+    ::testing::Values(
+        LineCase{"Sound", "sound 40 L2EgZm9sZGVyL3dpdGggc3BhY2Vz R2xhc3M=",
+                 SoundCommand(40, "/a folder/with spaces", "Glass")},
+        LineCase{"SoundAsItIs", "sound -1 Lw== R2xhc3M=", SoundCommand(-1, "/", "Glass")},
+        LineCase{"SoundEmptyFields", "sound 0  ", SoundCommand(0, "", "")},
+        LineCase{"Say", "say VGltZSB0byBzdHJldGNoLg==", SayCommand("Time to stretch.")},
+        LineCase{"SayInALanguage", "say Q2Fmw6kg4piV pt-BR",
+                 SayCommand("Caf\u00e9 \u2615", "pt-BR")},
+        LineCase{"SayNothing", "say ", SayCommand("")}, LineCase{"Empty", "", {}},
+        LineCase{"Unknown", "play R2xhc3M=", {}}, LineCase{"UpperCase", "SAY VGltZQ==", {}},
+        LineCase{"SayWithoutText", "say", {}}, LineCase{"SayBadTag", "say VGltZQ== 1de", {}},
+        LineCase{"SayEmptyTag", "say VGltZQ== ", {}},
+        LineCase{"SayTooManyFields", "say VGltZQ== de x", {}},
+        LineCase{"SayNotBase64", "say Time!", {}},
+        LineCase{"SoundVolumeNotANumber", "sound loud Lw== R2xhc3M=", {}},
+        LineCase{"SoundVolumeTooLarge", "sound 99999999999 Lw== R2xhc3M=", {}},
+        LineCase{"SoundWithoutName", "sound 40 Lw==", {}},
+        LineCase{"SoundNameNotBase64", "sound 40 Lw== Gl@ss", {}},
+        LineCase{"CarriageReturn", "say VGltZQ==\r", {}}),
+    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+struct AnswerCase {
+    const char* line;
+    AudioProtocol::Answer::Kind kind;
+    const char* engine;
+};
+
+class AnswerLine : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(AnswerLine, ReadsAsTheAnswer) {
+    const AnswerCase& c = GetParam();
+    const AudioProtocol::Answer answer = AudioProtocol::ParseAnswer(QByteArray(c.line));
+    EXPECT_EQ(answer.kind, c.kind);
+    EXPECT_EQ(answer.engine, QString::fromUtf8(c.engine));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AnswerLine,
+    ::testing::Values(AnswerCase{"beep", AudioProtocol::Answer::Beep, ""},
+                      AnswerCase{"idle", AudioProtocol::Answer::Idle, ""},
+                      AnswerCase{"voice speechd", AudioProtocol::Answer::Voice, "speechd"},
+                      AnswerCase{"voice built-in", AudioProtocol::Answer::Voice, "built-in"},
+                      AnswerCase{"beep ", AudioProtocol::Answer::Other, ""},
+                      AnswerCase{"idler", AudioProtocol::Answer::Other, ""},
+                      AnswerCase{"voice", AudioProtocol::Answer::Other, ""},
+                      AnswerCase{"", AudioProtocol::Answer::Other, ""}));
+
+// Lines come through a pipe in pieces of any size: each whole line is read
+// once, and a piece of one waits for the rest.
+TEST(AudioLines, ArriveWholeHoweverThePipeCutsThem) {
+    const QByteArray stream = AudioProtocol::SoundLine(QStringLiteral("/sounds"), "Glass", 40) +
+                              AudioProtocol::SayLine(QStringLiteral("One.\nTwo."), "de") + '\n' +
+                              AudioProtocol::VoiceLine(QStringLiteral("built-in")) +
+                              AudioProtocol::IdleLine();
+    const QList<QByteArray> whole = stream.chopped(1).split('\n');
+    for (qsizetype cut = 0; cut <= stream.size(); ++cut) {
+        QByteArray buffer = stream.left(cut);
+        QList<QByteArray> lines = AudioProtocol::TakeLines(&buffer);
+        buffer += stream.mid(cut);
+        lines += AudioProtocol::TakeLines(&buffer);
+        EXPECT_EQ(lines, whole) << "cut at " << cut;
+        EXPECT_TRUE(buffer.isEmpty());
+    }
+}
+
 // ---- The program's side of the audio helper ------------------------------------
 
 bool Eventually(const std::function<bool()>& cond, int timeoutMs = 10000) {
@@ -339,58 +492,145 @@ QStringList Lines(const QString& path) {
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// A stand-in for the helper, in a folder of its own: it writes down its
+// process id and the first command it reads, then ends, or with `stays`
+// waits on a pipe that no one writes, whatever becomes of its input.
+class StandIn {
+public:
+    explicit StandIn(bool stays = false) {
+        ::mkfifo(QFile::encodeName(Fifo()).constData(), 0600);
+        QFile file(Script());
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        file.write("#!/bin/sh\necho $$ >> '" + QFile::encodeName(Pids()) +
+                   "'\nread line\necho \"$line\" >> '" + QFile::encodeName(Log()) + "'\n");
+        if (stays)
+            file.write("read never < '" + QFile::encodeName(Fifo()) + "'\n");
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("ORVANTI_AUDIO_HELPER", QFile::encodeName(Script()));
+    }
+    ~StandIn() { qunsetenv("ORVANTI_AUDIO_HELPER"); }
+
+    QString Script() const { return m_dir.filePath(QStringLiteral("helper.sh")); }
+    QString Log() const { return m_dir.filePath(QStringLiteral("commands")); }
+    // How many stand-ins have started.
+    qsizetype Started() const { return Lines(Pids()).size(); }
+
+    // Whether no stand-in is left in the process table, ended or not: the
+    // program has seen the end of each.
+    bool Gone() const {
+        const QList<char> states = States();
+        return std::all_of(states.begin(), states.end(), [](char state) { return state == 0; });
+    }
+    // Whether no stand-in runs; one that ended may wait to be reaped ('Z').
+    bool Ended() const {
+        const QList<char> states = States();
+        return std::all_of(states.begin(), states.end(),
+                           [](char state) { return state == 0 || state == 'Z'; });
+    }
+
+    // Lets a stand-in that stays end.
+    bool Release() const {
+        // Opens once the stand-in waits on the other end.
+        int fd = -1;
+        Eventually([&] {
+            if (fd < 0)
+                fd = ::open(QFile::encodeName(Fifo()).constData(), O_WRONLY | O_NONBLOCK);
+            return fd >= 0;
+        });
+        const bool written = fd >= 0 && ::write(fd, "\n", 1) == 1;
+        if (fd >= 0)
+            ::close(fd);
+        return written;
+    }
+
+private:
+    QString Pids() const { return m_dir.filePath(QStringLiteral("pids")); }
+    QString Fifo() const { return m_dir.filePath(QStringLiteral("never")); }
+
+    // The state of each stand-in started, as the process table shows it; 0
+    // for one that is no longer there.
+    QList<char> States() const {
+        QList<char> states;
+        for (const QString& pid : Lines(Pids())) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            // "pid (name) state ...": the name may hold spaces and brackets.
+            const QByteArray fields = stat.open(QIODevice::ReadOnly) ? stat.readAll() : "";
+            const qsizetype name = fields.lastIndexOf(')');
+            states.append(name > 0 ? fields.at(name + 2) : 0);
+        }
+        return states;
+    }
+
+    QTemporaryDir m_dir;
+};
+
 // Commands go to the helper a line each; a helper that ended (it crashed, or
 // left when idle) is started again by the next command; one that cannot be
 // started at all holds nothing up.
 TEST(AudioHelperClient, SendsCommandsAndStartsAnEndedHelperAgain) {
-    QTemporaryDir dir;
-    const QString log = dir.filePath(QStringLiteral("commands"));
-    const QString script = dir.filePath(QStringLiteral("helper.sh"));
-    {
-        // A stand-in that writes down its first command and ends.
-        QFile file(script);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\nread line\necho \"$line\" >> '" + QFile::encodeName(log) + "'\n");
-        file.close();
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    qputenv("ORVANTI_AUDIO_HELPER", QFile::encodeName(script));
+    const StandIn standIn;
     AudioHelper* audio = AudioHelper::Instance();
     ASSERT_NE(audio, nullptr);
     const QString folder = QStringLiteral("/a folder/with spaces");
-    audio->PlayFrom(folder, QStringLiteral("Glass"), 40);
-    ASSERT_TRUE(Eventually([&] { return Lines(log).size() == 1; }));
-    EXPECT_EQ(Lines(log).value(0),
-              QStringLiteral("sound 40 ") + QString::fromLatin1(folder.toUtf8().toBase64()) +
-                  QStringLiteral(" ") + QString::fromLatin1(QByteArray("Glass").toBase64()));
-    ASSERT_TRUE(Eventually([&] { return audio->HelperPid() == 0; })) << "its end was missed";
-
     const QString text = QStringLiteral("Line one.\nLine two, caf\u00e9.");
-    audio->Speak(text);
-    ASSERT_TRUE(Eventually([&] { return Lines(log).size() == 2; })) << "no new helper";
-    EXPECT_EQ(Lines(log).value(1),
-              QStringLiteral("say ") + QString::fromLatin1(text.toUtf8().toBase64()));
-    ASSERT_TRUE(Eventually([&] { return audio->HelperPid() == 0; }));
+    const struct {
+        std::function<void()> send;
+        QByteArray line;
+    } sent[] = {
+        {[&] { audio->PlayFrom(folder, QStringLiteral("Glass"), 40); },
+         AudioProtocol::SoundLine(folder, QStringLiteral("Glass"), 40)},
+        {[&] { audio->Speak(text); }, AudioProtocol::SayLine(text)},
+        {[&] { audio->Speak(text, QStringLiteral("pt-BR")); },
+         AudioProtocol::SayLine(text, QStringLiteral("pt-BR"))},
+        // A language that could break the line is left out.
+        {[&] { audio->Speak(text, QStringLiteral("de x")); }, AudioProtocol::SayLine(text)},
+    };
+    for (const auto& command : sent) {
+        const qsizetype before = Lines(standIn.Log()).size();
+        command.send();
+        ASSERT_TRUE(Eventually([&] { return Lines(standIn.Log()).size() == before + 1; }))
+            << "no new helper for " << command.line.toStdString();
+        EXPECT_EQ(Lines(standIn.Log()).value(before).toUtf8() + '\n', command.line);
+        ASSERT_TRUE(Eventually([&] { return standIn.Gone(); })) << "its end was missed";
+    }
 
-    // The text's language follows it; one that could break the line is
-    // left out (the text is then spoken as English, or not at all).
-    audio->Speak(text, QStringLiteral("pt-BR"));
-    ASSERT_TRUE(Eventually([&] { return Lines(log).size() == 3; }));
-    ASSERT_TRUE(Eventually([&] { return audio->HelperPid() == 0; }));
-    audio->Speak(text, QStringLiteral("de x"));
-    ASSERT_TRUE(Eventually([&] { return Lines(log).size() == 4; }));
-    EXPECT_EQ(Lines(log).value(2), QStringLiteral("say ") +
-                                       QString::fromLatin1(text.toUtf8().toBase64()) +
-                                       QStringLiteral(" pt-BR"));
-    EXPECT_EQ(Lines(log).value(3),
-              QStringLiteral("say ") + QString::fromLatin1(text.toUtf8().toBase64()));
-    ASSERT_TRUE(Eventually([&] { return audio->HelperPid() == 0; }));
-
-    qputenv("ORVANTI_AUDIO_HELPER", QFile::encodeName(dir.filePath(QStringLiteral("missing"))));
+    qputenv("ORVANTI_AUDIO_HELPER", QFile::encodeName(standIn.Script() + QStringLiteral(".no")));
     audio->PlayFrom(folder, QStringLiteral("Glass"), 40);
     audio->Speak(text);
-    EXPECT_TRUE(Eventually([&] { return audio->HelperPid() == 0; }));
-    qunsetenv("ORVANTI_AUDIO_HELPER");
+    // Commands sent before the failure is known go nowhere; those after it
+    // go to a new helper.
+    qputenv("ORVANTI_AUDIO_HELPER", QFile::encodeName(standIn.Script()));
+    const qsizetype started = standIn.Started();
+    const qsizetype logged = Lines(standIn.Log()).size();
+    EXPECT_TRUE(Eventually([&] {
+        if (standIn.Started() == started)
+            audio->Speak(text);
+        return Lines(standIn.Log()).size() > logged;
+    })) << "a helper that could not be started held up the next";
+    EXPECT_TRUE(Eventually([&] { return standIn.Gone(); }));
+}
+
+// Quitting the program ends the helper with it, even one that pays no heed
+// to its input closing; afterwards a command starts a new one.
+TEST(AudioHelperClient, TheHelperGoesWhenTheProgramQuits) {
+    const StandIn standIn(true);
+    AudioHelper* audio = AudioHelper::Instance();
+    ASSERT_NE(audio, nullptr);
+    audio->Speak(QStringLiteral("Time to take a break."));
+    ASSERT_TRUE(Eventually([&] { return Lines(standIn.Log()).size() == 1; }));
+    ASSERT_FALSE(standIn.Ended());
+
+    // The program quits as it does from its menu: its event loop ends.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    EXPECT_TRUE(Eventually([&] { return standIn.Ended(); }, 5000)) << "the helper stayed";
+
+    audio->Speak(QStringLiteral("Back to work."));
+    EXPECT_TRUE(Eventually([&] { return Lines(standIn.Log()).size() == 2; }));
+    EXPECT_TRUE(standIn.Release());
+    EXPECT_TRUE(Eventually([&] { return standIn.Gone(); }));
 }
 
 // The helper program itself, with no audio server and no speech service:
@@ -402,6 +642,22 @@ struct HelperVoiceCase {
     bool voice;
 };
 
+// The environment with no audio server and no speech service, the service
+// not started either; empty when its settings cannot be written in the folder.
+QProcessEnvironment WithoutServers(const QTemporaryDir& dir) {
+    QDir().mkpath(dir.filePath(QStringLiteral("config/speech-dispatcher")));
+    QFile conf(dir.filePath(QStringLiteral("config/speech-dispatcher/speechd.conf")));
+    if (!conf.open(QIODevice::WriteOnly) || conf.write("DisableAutoSpawn\n") < 0)
+        return QProcessEnvironment();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("PULSE_SERVER"),
+                       QStringLiteral("unix:") + dir.filePath(QStringLiteral("no-server")));
+    environment.insert(QStringLiteral("SPEECHD_ADDRESS"),
+                       QStringLiteral("unix_socket:") + dir.filePath(QStringLiteral("no-service")));
+    return environment;
+}
+
 class AudioHelperProgram : public ::testing::TestWithParam<HelperVoiceCase> {};
 
 TEST_P(AudioHelperProgram, AnswersEveryCommandWithOrWithoutTheBuiltInVoice) {
@@ -410,19 +666,8 @@ TEST_P(AudioHelperProgram, AnswersEveryCommandWithOrWithoutTheBuiltInVoice) {
     const QString helper = AudioHelper::Path();
     ASSERT_TRUE(QFileInfo(helper).isExecutable()) << helper.toStdString();
     QTemporaryDir dir;
-    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("config/speech-dispatcher")));
-    {
-        // The speech service is not started for the helper.
-        QFile conf(dir.filePath(QStringLiteral("config/speech-dispatcher/speechd.conf")));
-        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-        conf.write("DisableAutoSpawn\n");
-    }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("PULSE_SERVER"),
-                       QStringLiteral("unix:") + dir.filePath(QStringLiteral("no-server")));
-    environment.insert(QStringLiteral("SPEECHD_ADDRESS"),
-                       QStringLiteral("unix_socket:") + dir.filePath(QStringLiteral("no-service")));
+    QProcessEnvironment environment = WithoutServers(dir);
+    ASSERT_FALSE(environment.isEmpty());
     environment.remove(QStringLiteral("ORVANTI_DOZEL_VOICE_LIBRARY"));
     if (c.voiceLibrary)
         environment.insert(QStringLiteral("ORVANTI_DOZEL_VOICE_LIBRARY"),
@@ -432,19 +677,18 @@ TEST_P(AudioHelperProgram, AnswersEveryCommandWithOrWithoutTheBuiltInVoice) {
     process.start(helper, QStringList());
     ASSERT_TRUE(process.waitForStarted(5000));
 
-    const auto field = [](const QString& text) {
-        return text.toUtf8().toBase64();
-    };
     QByteArray answers;
     for (int round = 1; round <= 2; ++round) {
         const qsizetype from = answers.size();
-        process.write("say " + field("Time to take a break. Stand up and stretch.") + '\n' +
-                      "sound 50 " + field(dir.path()) + ' ' + field("Missing") + '\n' + "say " +
-                      field("Then look away from the screen.") + '\n');
+        process.write(
+            AudioProtocol::SayLine(QStringLiteral("Time to take a break. Stand up and stretch.")) +
+            AudioProtocol::SoundLine(dir.path(), QStringLiteral("Missing"), 50) +
+            AudioProtocol::SayLine(QStringLiteral("Then look away from the screen.")));
         const bool answered = Eventually([&] {
             answers += process.readAllStandardOutput();
             const QByteArray got = answers.mid(from);
-            return got.contains("beep\n") && got.endsWith("idle\n");
+            return got.contains(AudioProtocol::BeepLine()) &&
+                   got.endsWith(AudioProtocol::IdleLine());
         });
         ASSERT_TRUE(answered) << "round " << round << ": " << answers.toStdString();
         ASSERT_EQ(process.state(), QProcess::Running) << "the helper ended";

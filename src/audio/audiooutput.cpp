@@ -24,6 +24,7 @@ struct PulseJob {
     bool failed = false;
     bool drained = false;
     bool writing = false;
+    bool started = false; // the stream was made
     pa_stream* stream = nullptr;
 };
 
@@ -73,6 +74,57 @@ void OnWritable(pa_stream*, size_t, void* data) {
         Feed(job);
 }
 
+// Makes the clip's stream on the ready connection; false when it fails.
+bool OpenStream(pa_context* context, PulseJob* job) {
+    pa_sample_spec spec{};
+    spec.format = PA_SAMPLE_FLOAT32NE;
+    spec.rate = uint32_t(job->clip->sampleRate);
+    spec.channels = uint8_t(job->clip->channels);
+    pa_channel_map map;
+    pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_DEFAULT);
+    job->stream = pa_stream_new(context, "Sound", &spec, &map);
+    if (!job->stream || pa_stream_connect_playback(job->stream, nullptr, nullptr,
+                                                   pa_stream_flags_t(0), nullptr, nullptr) < 0)
+        return false;
+    job->writing = true;
+    pa_stream_set_write_callback(job->stream, &OnWritable, job);
+    return true;
+}
+
+// Looks at the connection and the stream, makes the stream once the
+// connection is ready, and feeds it; false when playing failed.
+bool Turn(pa_context* context, PulseJob* job) {
+    const pa_context_state_t state = pa_context_get_state(context);
+    if (!PA_CONTEXT_IS_GOOD(state))
+        return false;
+    if (state == PA_CONTEXT_READY && !job->started) {
+        job->started = true;
+        if (!OpenStream(context, job))
+            return false;
+    }
+    if (job->stream) {
+        const pa_stream_state_t streamState = pa_stream_get_state(job->stream);
+        if (!PA_STREAM_IS_GOOD(streamState))
+            return false;
+        if (streamState == PA_STREAM_READY && job->writing)
+            Feed(job);
+    }
+    return true;
+}
+
+void Close(pa_mainloop* loop, pa_context* context, PulseJob* job) {
+    if (job->stream) {
+        pa_stream_set_write_callback(job->stream, nullptr, nullptr);
+        pa_stream_disconnect(job->stream);
+        pa_stream_unref(job->stream);
+    }
+    if (context) {
+        pa_context_disconnect(context);
+        pa_context_unref(context);
+    }
+    pa_mainloop_free(loop);
+}
+
 // Plays the clip to its end on a connection of its own. Runs on the
 // playback's thread; true when the server reported every sample played.
 bool PlayOnServer(const Sound::Clip& clip, const std::atomic<bool>& stop) {
@@ -88,62 +140,23 @@ bool PlayOnServer(const Sound::Clip& clip, const std::atomic<bool>& stop) {
     PulseJob job;
     job.clip = &clip;
     job.stop = &stop;
-    bool started = false; // the stream was created
     // Never start an audio server of our own: the desktop runs one or not.
     if (!context || pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
         job.failed = true;
     while (!job.failed && !job.drained && !stop.load()) {
-        if (!started && clock.elapsed() > SoundPlayback::StartTimeoutMs)
+        if ((!job.started && clock.elapsed() > SoundPlayback::StartTimeoutMs) ||
+            clock.elapsed() > giveUpMs)
             break;
-        if (clock.elapsed() > giveUpMs)
-            break;
-        const pa_context_state_t state = pa_context_get_state(context);
-        if (!PA_CONTEXT_IS_GOOD(state)) {
+        if (!Turn(context, &job)) {
             job.failed = true;
             break;
-        }
-        if (state == PA_CONTEXT_READY && !started) {
-            started = true;
-            pa_sample_spec spec{};
-            spec.format = PA_SAMPLE_FLOAT32NE;
-            spec.rate = uint32_t(clip.sampleRate);
-            spec.channels = uint8_t(clip.channels);
-            pa_channel_map map;
-            pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_DEFAULT);
-            job.stream = pa_stream_new(context, "Sound", &spec, &map);
-            if (!job.stream ||
-                pa_stream_connect_playback(job.stream, nullptr, nullptr, pa_stream_flags_t(0),
-                                           nullptr, nullptr) < 0) {
-                job.failed = true;
-                break;
-            }
-            job.writing = true;
-            pa_stream_set_write_callback(job.stream, &OnWritable, &job);
-        }
-        if (job.stream) {
-            const pa_stream_state_t streamState = pa_stream_get_state(job.stream);
-            if (!PA_STREAM_IS_GOOD(streamState)) {
-                job.failed = true;
-                break;
-            }
-            if (streamState == PA_STREAM_READY && job.writing)
-                Feed(&job);
         }
         // Wakes at least every 50 ms to see whether the sound was stopped.
         if (pa_mainloop_prepare(loop, 50'000) < 0 || pa_mainloop_poll(loop) < 0 ||
             pa_mainloop_dispatch(loop) < 0)
             job.failed = true;
     }
-    if (job.stream) {
-        pa_stream_set_write_callback(job.stream, nullptr, nullptr);
-        pa_stream_disconnect(job.stream);
-        pa_stream_unref(job.stream);
-    }
-    if (context) {
-        pa_context_disconnect(context);
-        pa_context_unref(context);
-    }
-    pa_mainloop_free(loop);
+    Close(loop, context, &job);
     return job.drained;
 }
 

@@ -1,7 +1,5 @@
 #include "audio/phrases.h"
 
-#include <QStringList>
-
 #include <algorithm>
 
 namespace Speech {
@@ -56,6 +54,21 @@ bool IsCloser(QChar c) {
         return false;
     }
 }
+
+// Characters with a plain form of their own: typographic quotes and dashes,
+// and letters that are no ASCII letter with an accent.
+struct PlainForm {
+    char16_t character;
+    const char* plain;
+};
+
+constexpr PlainForm kPlainForms[] = {
+    {0x2018, "'"},   {0x2019, "'"},   {0x201A, "'"},   {0x2032, "'"},  {0x201C, "\""},
+    {0x201D, "\""},  {0x201E, "\""},  {0x2033, "\""},  {0x00AB, "\""}, {0x00BB, "\""},
+    {0x2013, " - "}, {0x2014, " - "}, {0x2212, " - "}, {0x00DF, "ss"}, {0x00E6, "ae"},
+    {0x00C6, "AE"},  {0x0153, "oe"},  {0x0152, "OE"},  {0x00F8, "o"},  {0x00D8, "O"},
+    {0x0142, "l"},   {0x0141, "L"},   {0x0111, "d"},   {0x0110, "D"},  {0x00FE, "th"},
+};
 
 } // namespace
 
@@ -128,31 +141,11 @@ bool IsEnglish(const QString& language) {
     return language.isEmpty() || PrimaryLanguage(language) == u"en";
 }
 
-bool IsLanguageTag(const QString& language) {
-    const QStringList subtags = language.split(u'-');
-    for (qsizetype i = 0; i < subtags.size(); ++i) {
-        const QString& subtag = subtags[i];
-        if (subtag.isEmpty() || subtag.size() > 8)
-            return false;
-        for (QChar c : subtag) {
-            const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-            const bool digit = c >= u'0' && c <= u'9';
-            if (!letter && !(digit && i > 0))
-                return false;
-        }
-    }
-    return true;
-}
-
 QByteArray PlainText(const QString& phrase) {
     const QString decomposed = phrase.normalized(QString::NormalizationForm_KD);
     QByteArray out;
     out.reserve(decomposed.size());
-    auto put = [&out](const char* text) {
-        out.append(text);
-    };
-    for (qsizetype i = 0; i < decomposed.size(); ++i) {
-        const QChar c = decomposed[i];
+    for (const QChar c : decomposed) {
         const char16_t u = c.unicode();
         if (u < 0x80) {
             out.append(u < 0x20 || u == 0x7F ? ' ' : char(u));
@@ -160,66 +153,9 @@ QByteArray PlainText(const QString& phrase) {
         }
         if (c.category() == QChar::Mark_NonSpacing)
             continue; // the accent of a letter before it
-        switch (u) {
-        case 0x2018:
-        case 0x2019:
-        case 0x201A:
-        case 0x2032:
-            put("'");
-            break;
-        case 0x201C:
-        case 0x201D:
-        case 0x201E:
-        case 0x2033:
-        case 0x00AB:
-        case 0x00BB:
-            put("\"");
-            break;
-        case 0x2013:
-        case 0x2014:
-        case 0x2212:
-            put(" - ");
-            break;
-        case 0x00DF:
-            put("ss");
-            break;
-        case 0x00E6:
-            put("ae");
-            break;
-        case 0x00C6:
-            put("AE");
-            break;
-        case 0x0153:
-            put("oe");
-            break;
-        case 0x0152:
-            put("OE");
-            break;
-        case 0x00F8:
-            put("o");
-            break;
-        case 0x00D8:
-            put("O");
-            break;
-        case 0x0142:
-            put("l");
-            break;
-        case 0x0141:
-            put("L");
-            break;
-        case 0x0111:
-            put("d");
-            break;
-        case 0x0110:
-            put("D");
-            break;
-        case 0x00FE:
-            put("th");
-            break;
-        default:
-            put(" ");
-            break;
-        }
+        const auto* form = std::find_if(std::begin(kPlainForms), std::end(kPlainForms),
+                                        [u](const PlainForm& f) { return f.character == u; });
+        out.append(form != std::end(kPlainForms) ? form->plain : " ");
     }
     return QString::fromLatin1(out).simplified().toLatin1();
 }

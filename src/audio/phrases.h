@@ -38,9 +38,6 @@ private:
 // Whether the BCP 47 language tag is English ("en", "en-GB"); an empty tag
 // is English too.
 bool IsEnglish(const QString& language);
-// Whether the text is a well-formed language tag: subtags of 1 to 8 letters
-// or digits joined by hyphens, the first of letters.
-bool IsLanguageTag(const QString& language);
 // The language tag's first subtag, in lower case ("pt" for "pt-BR").
 QString PrimaryLanguage(const QString& language);
 

@@ -11,11 +11,13 @@ class QProcess;
 // (lib/orvanti-dozel/orvanti-dozel-audio beside the program's folder), so
 // that the audio libraries, the voice and their memory stay out of the
 // program, and a fault in any of them cannot take it down. The helper is
-// started at the first sound or text and fed commands through a pipe; it
-// ends after a while of idleness, and the next command starts it again.
+// started at the first sound or text and fed commands through a pipe
+// (audio/protocol.h); it ends after a while of idleness, and the next
+// command starts it again.
 //
-// Nothing here waits: starting the helper and writing to it return at once,
-// and the helper's answers come through the event loop.
+// Nothing here waits: starting the helper, writing to it and stopping it
+// return at once, and the helper's answers and end come through the event
+// loop. When the program quits, the helper is stopped with it.
 class AudioHelper : public QObject {
     Q_OBJECT
 public:
@@ -32,8 +34,6 @@ public:
     // Where the helper is looked for: $ORVANTI_AUDIO_HELPER when set, else
     // beside the program.
     static QString Path();
-    // The running helper's process id, or 0.
-    qint64 HelperPid() const;
 
     // How long the helper stays after it last had something to do.
     static constexpr int IdleExitMs = 30000;
@@ -41,12 +41,15 @@ public:
 private:
     explicit AudioHelper(QObject* parent);
     void Send(const QByteArray& line, bool isSound);
+    QProcess* Start();
+    QProcess* Detach();
     void OnOutput();
     void OnGone();
+    void OnIdle();
     void Quit();
 
     QPointer<QProcess> m_process;
     QByteArray m_answers;
-    bool m_soundAsked = false; // since the helper was started
+    bool m_soundAsked = false; // of this helper, since it was started
     QTimer m_idle;
 };

@@ -3,6 +3,7 @@
 // helper) into a private PulseAudio server's null sink and recorded from the
 // sink's monitor.
 
+#include "audio/protocol.h"
 #include "desktop.h"
 #include "pulse.h"
 
@@ -265,12 +266,11 @@ public:
         return m_process.waitForStarted(10000);
     }
     void Sound(const QString& name, int volume) {
-        m_process.write("sound " + QByteArray::number(volume) + ' ' +
-                        ResourceDir().toUtf8().toBase64() + ' ' + name.toUtf8().toBase64() + '\n');
+        m_process.write(AudioProtocol::SoundLine(ResourceDir(), name, volume));
     }
-    void Say(const QString& text) { m_process.write("say " + text.toUtf8().toBase64() + '\n'); }
+    void Say(const QString& text) { m_process.write(AudioProtocol::SayLine(text)); }
     void SayIn(const QString& text, const QByteArray& language) {
-        m_process.write("say " + text.toUtf8().toBase64() + ' ' + language + '\n');
+        m_process.write(AudioProtocol::SayLine(text, QString::fromLatin1(language)));
     }
 
     // Waits for the line to come again, after those already waited for.
@@ -325,13 +325,14 @@ TEST(AudioServerOutages, TheNextSoundAfterTheServerCameBackIsHeard) {
         helper.Sound(QStringLiteral("Glass"), 100);
         const Recording r = pulse.FinishRecording(2.0);
         EXPECT_GT(r.Peak(), 0.1) << "no sound " << when;
-        EXPECT_TRUE(helper.WaitFor("idle", 5000)) << when;
+        EXPECT_TRUE(helper.WaitFor(AudioProtocol::kIdle, 5000)) << when;
     };
     ASSERT_NO_FATAL_FAILURE(heard("at first"));
 
     pulse.Stop();
     helper.Sound(QStringLiteral("Glass"), 100);
-    EXPECT_TRUE(helper.WaitFor("idle", 5000)) << "the sound waits for a server that is gone";
+    EXPECT_TRUE(helper.WaitFor(AudioProtocol::kIdle, 5000))
+        << "the sound waits for a server that is gone";
     ASSERT_TRUE(pulse.Start(&error)) << error.toStdString();
     ASSERT_NO_FATAL_FAILURE(heard("after the server was killed and started again"));
 
@@ -339,7 +340,7 @@ TEST(AudioServerOutages, TheNextSoundAfterTheServerCameBackIsHeard) {
     ASSERT_GT(server, 0);
     ASSERT_EQ(::kill(pid_t(server), SIGSTOP), 0);
     helper.Sound(QStringLiteral("Glass"), 100);
-    const bool gaveUp = helper.WaitFor("idle", 8000);
+    const bool gaveUp = helper.WaitFor(AudioProtocol::kIdle, 8000);
     ::kill(pid_t(server), SIGCONT);
     EXPECT_TRUE(gaveUp) << "the sound waits for a server that hangs";
     ASSERT_NO_FATAL_FAILURE(heard("after the server was continued"));
@@ -453,7 +454,8 @@ TEST(SpeechService, SpeaksALanguageItHasAVoiceForAndPassesOverOneItHasNot) {
                 << "the service's German voice was not heard";
         else
             EXPECT_EQ(heard.SoundingSeconds(kSilence), 0.0) << "a text without a voice was spoken";
-        EXPECT_FALSE(helper.Output().contains("voice built-in")) << helper.Output().toStdString();
+        EXPECT_FALSE(helper.Output().contains(AudioProtocol::VoiceLine(QStringLiteral("built-in"))))
+            << helper.Output().toStdString();
     }
 }
 
@@ -484,7 +486,9 @@ TEST(SpeechService, SpeaksAndHandsOverToTheBuiltInVoiceWhenItDiesOrHangs) {
         QElapsedTimer clock;
         clock.start();
         helper.Say(text);
-        ASSERT_TRUE(helper.WaitFor("voice speechd", 5000)) << helper.Output().toStdString();
+        ASSERT_TRUE(
+            helper.WaitFor(AudioProtocol::VoiceLine(QStringLiteral("speechd")).trimmed(), 5000))
+            << helper.Output().toStdString();
         // Once the service is heard, it is cut off.
         double spokeAt = -1;
         for (double upTo = 1.0; spokeAt < 0 && upTo < 12.0; upTo += 0.5)
@@ -494,7 +498,9 @@ TEST(SpeechService, SpeaksAndHandsOverToTheBuiltInVoiceWhenItDiesOrHangs) {
         service.NoteModules();
         const double cutAt = clock.elapsed() / 1000.0;
         ASSERT_EQ(::kill(pid_t(service.Pid()), signal), 0);
-        ASSERT_TRUE(helper.WaitFor("voice built-in", 8000)) << helper.Output().toStdString();
+        ASSERT_TRUE(
+            helper.WaitFor(AudioProtocol::VoiceLine(QStringLiteral("built-in")).trimmed(), 8000))
+            << helper.Output().toStdString();
         const double tookOver = clock.elapsed() / 1000.0;
         EXPECT_LE(tookOver - cutAt, 4.0) << "the built-in voice took long to take over";
         const Recording after = pulse.FinishRecording(tookOver + 6.0);
