@@ -7,9 +7,11 @@
 #include "desktop/resources.h"
 #include "support.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -82,6 +84,69 @@ TEST_F(HelpTest, ADesktopThatCannotOpenItIsReported) {
               QStringList{QStringLiteral("NotifyBox(Unable to open the user manual. It is the "
                                          "file \"%1\": open it with a PDF viewer.)")
                               .arg(manual)});
+}
+
+// A catalogue that marks every program text it is asked for, so a test sees
+// which texts went through it and what was added after.
+class MarkingCatalogue : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (QLatin1String(context) != QLatin1String("OrvantiDozel"))
+            return QString();
+        return QStringLiteral("[") + QString::fromUtf8(source) + QStringLiteral("]");
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(HelpTest, TheNoticeIsTranslatedWholeWithThePathPutInAfter) {
+    // A "%2" in a folder's name must come through as it is.
+    const QString folder = Folder(QStringLiteral("50%2 off/Resources"));
+    WriteManual(folder);
+    openerAnswer = false;
+    MarkingCatalogue catalogue;
+    QCoreApplication::installTranslator(&catalogue);
+
+    Help::DoHelp(folder);
+
+    QCoreApplication::removeTranslator(&catalogue);
+    const QString manual = QDir(folder).absoluteFilePath(QStringLiteral("help.pdf"));
+    EXPECT_EQ(notes.calls,
+              QStringList{QStringLiteral("NotifyBox([Unable to open the user manual. It is the "
+                                         "file \"%1\": open it with a PDF viewer.])")
+                              .arg(manual)});
+}
+
+// Which edition the Help command opens for the language the program shows.
+struct EditionCase {
+    const char* language; // as Translation::Language() gives it
+    const char* editions; // the files in the resources folder, space-separated
+    const char* opened;   // the one opened; empty: none
+};
+
+TEST_F(HelpTest, OpensTheEditionInTheProgramsLanguage) {
+    const EditionCase cases[] = {
+        // Tags with a region name their files with "_", as the build does.
+        {"pt-BR", "help.pdf help.pt_BR.pdf help.pt_PT.pdf", "help.pt_BR.pdf"},
+        {"zh-CN", "help.pdf help.zh_CN.pdf help.zh_TW.pdf", "help.zh_CN.pdf"},
+        {"zh-TW", "help.pdf help.zh_CN.pdf", "help.pdf"},
+        {"de", "help.pdf help.de.pdf", "help.de.pdf"},
+        {"fi", "help.pdf help.de.pdf", "help.pdf"},
+        {"en", "help.pdf help.en.pdf", "help.pdf"},
+        {"de", "help.de.pdf", "help.de.pdf"},
+        {"fi", "help.de.pdf", ""},
+    };
+    int at = 0;
+    for (const EditionCase& c : cases) {
+        const QString folder = Folder(QStringLiteral("case%1").arg(++at));
+        for (const QString& name : QString::fromLatin1(c.editions).split(QLatin1Char(' '))) {
+            QFile file(QDir(folder).filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        const QString expected =
+            *c.opened ? QDir(folder).filePath(QLatin1String(c.opened)) : QString();
+        EXPECT_EQ(Help::ManualFile(folder, QLatin1String(c.language)), expected)
+            << c.language << " among " << c.editions;
+    }
 }
 
 // Cases in which nothing is handed to the desktop.

@@ -24,8 +24,8 @@
 namespace {
 // The font a label was built with, before its caption was fitted.
 constexpr const char* kCaptionFont = "captionFont";
-// Caption fitting stops at this size.
-constexpr qreal kSmallestCaption = 6.0;
+// Caption fitting stops at this size: smaller letters are too hard to read.
+constexpr qreal kSmallestCaption = 7.0;
 } // namespace
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
