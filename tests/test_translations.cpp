@@ -1,5 +1,7 @@
-// The program's texts in every language it ships. In each, every window's
-// captions can be read whole and overlap no other control at the windows'
+// The program's texts in every language it ships (each catalogue under
+// translations/). In each, no two captions of a menu or of a window share an
+// access key, no caption is shrunk below 7 points, every window's captions
+// can be read whole and overlap no other control at the windows'
 // fixed sizes; the notices and messages fit their boxes; the status title
 // fits the room its guide makes the panel keep; and no text of a window or
 // of the status menu is drawn as boxes for want of a glyph. Sizes measured
@@ -20,11 +22,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -37,31 +42,56 @@
 namespace {
 
 struct Language {
-    const char* code;
-    const char* preferences;             // "Preferences" in that language: the catalogue was read
+    std::string code;                    // as the catalogue's file names it: "de", "pt_BR"
     QFontDatabase::WritingSystem script; // what a font must draw for its texts
-    const char* fontTag;                 // that script as fc-list's :lang= names it
+    std::string fontTag;                 // that script as fc-list's :lang= names it
 };
-
-constexpr auto kLatin = QFontDatabase::Latin;
 
 // A failing case names its language.
 void PrintTo(const Language& language, std::ostream* out) {
     *out << language.code;
 }
 
-const Language kLanguages[] = {
-    {"de", "Einstellungen", kLatin, "de"},
-    {"fr", "Préférences", kLatin, "fr"},
-    {"es", "Preferencias", kLatin, "es"},
-    {"it", "Preferenze", kLatin, "it"},
-    {"pt_BR", "Preferências", kLatin, "pt"},
-    {"nl", "Voorkeuren", kLatin, "nl"},
-    {"pl", "Preferencje", kLatin, "pl"},
-    {"ru", "Параметры", QFontDatabase::Cyrillic, "ru"},
-    {"ja", "設定", QFontDatabase::Japanese, "ja"},
-    {"zh_CN", "首选项", QFontDatabase::SimplifiedChinese, "zh-cn"},
-};
+// Every language with a catalogue in translations/, and the script its texts
+// are written in.
+std::vector<Language> Languages() {
+    std::vector<Language> languages;
+    const QStringList files = QDir(QStringLiteral(SOURCE_DIR "/translations"))
+                                  .entryList({QStringLiteral("orvanti-dozel_*.ts")}, QDir::Files);
+    for (QString file : files) {
+        const QString code =
+            file.remove(QStringLiteral("orvanti-dozel_")).remove(QStringLiteral(".ts"));
+        const QLocale locale(code);
+        QFontDatabase::WritingSystem script = QFontDatabase::Latin;
+        QString tag = code.section(QLatin1Char('_'), 0, 0);
+        switch (locale.script()) {
+        case QLocale::CyrillicScript:
+            script = QFontDatabase::Cyrillic;
+            break;
+        case QLocale::GreekScript:
+            script = QFontDatabase::Greek;
+            break;
+        case QLocale::KoreanScript:
+            script = QFontDatabase::Korean;
+            break;
+        case QLocale::JapaneseScript:
+            script = QFontDatabase::Japanese;
+            break;
+        case QLocale::SimplifiedHanScript:
+            script = QFontDatabase::SimplifiedChinese;
+            tag = QStringLiteral("zh-cn");
+            break;
+        case QLocale::TraditionalHanScript:
+            script = QFontDatabase::TraditionalChinese;
+            tag = QStringLiteral("zh-tw");
+            break;
+        default:
+            break;
+        }
+        languages.push_back({code.toStdString(), script, tag.toStdString()});
+    }
+    return languages;
+}
 
 // Whether an installed font draws the language's script. Without one the
 // checks that measure its texts are skipped, saying why.
@@ -70,7 +100,7 @@ bool HasFontFor(const Language& language) {
 }
 
 std::string NoFontFor(const Language& language) {
-    return std::string("no installed font draws ") + language.code +
+    return "no installed font draws " + language.code +
            " texts (fc-list :lang=" + language.fontTag +
            " lists none), so their sizes mean nothing: install a font for "
            "them (fonts-wqy-microhei draws Japanese and Chinese)";
@@ -80,9 +110,9 @@ std::string NoFontFor(const Language& language) {
 // test.
 class InLanguage {
 public:
-    explicit InLanguage(const char* code) {
-        m_loaded = m_translator.load(QStringLiteral("orvanti-dozel_") + QLatin1String(code),
-                                     ResourcesFolder());
+    explicit InLanguage(const std::string& code) {
+        m_loaded = m_translator.load(
+            QStringLiteral("orvanti-dozel_") + QString::fromStdString(code), ResourcesFolder());
         if (m_loaded)
             QCoreApplication::installTranslator(&m_translator);
     }
@@ -267,6 +297,12 @@ void ExpectCaptionsClear(const QWidget* window, const std::string& where) {
     std::vector<Caption> captions;
     for (const QWidget* control : controls) {
         if (auto caption = CaptionOf(control, window)) {
+            // A caption is never shrunk below 7 points to fit: too long a
+            // wording shows as not fitting instead.
+            EXPECT_GE(control->font().pointSizeF(), 7.0)
+                << where << ": " << control->objectName().toStdString() << " \""
+                << control->property("text").toString().toStdString() << "\" is drawn at "
+                << control->font().pointSizeF() << " points";
             EXPECT_TRUE(caption->fault.isEmpty())
                 << where << ": " << control->objectName().toStdString() << " \""
                 << control->property("text").toString().toStdString() << "\" "
@@ -296,6 +332,94 @@ void ExpectCaptionsClear(const QWidget* window, const std::string& where) {
     }
 }
 
+void CloseNow(NotificationWindow* window);
+
+// The access key a caption marks with "&" (lower case), or none.
+QChar AccessKey(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return caption[i + 1].toLower();
+        ++i; // "&&" is a drawn "&"
+    }
+    return {};
+}
+
+// No two captions of one group share an access key.
+void ExpectUniqueKeys(const QStringList& captions, const std::string& where) {
+    QHash<QChar, QString> taken;
+    for (const QString& caption : captions) {
+        const QChar key = AccessKey(caption);
+        if (key.isNull())
+            continue;
+        EXPECT_FALSE(taken.contains(key))
+            << where << ": \"" << caption.toStdString() << "\" and \""
+            << taken.value(key).toStdString() << "\" share the access key "
+            << QString(key).toStdString();
+        taken.insert(key, caption);
+    }
+}
+
+// Within each menu, and among everything a window shows at once (its menu
+// bar's titles, the controls seen with every page and those of one page),
+// every access key is different.
+void ExpectUniqueAccessKeys(const QWidget* window, const std::string& where) {
+    QHash<const QWidget*, QStringList> byPage; // nullptr: seen with every page
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        // A menu is hidden until opened, and its keys count among its own.
+        if (auto* menu = qobject_cast<const QMenu*>(control)) {
+            QStringList items;
+            for (const QAction* action : menu->actions())
+                items << action->text();
+            ExpectUniqueKeys(items, where + " menu \"" + menu->title().toStdString() + '"');
+            continue;
+        }
+        if (!Shown(control, window))
+            continue;
+        QStringList& captions = byPage[PageOf(control)];
+        if (auto* button = qobject_cast<const QAbstractButton*>(control))
+            captions << button->text();
+        else if (auto* label = qobject_cast<const QLabel*>(control); label && label->buddy())
+            captions << label->text();
+        else if (auto* tabs = qobject_cast<const QTabBar*>(control)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                captions << tabs->tabText(i);
+        } else if (auto* bar = qobject_cast<const QMenuBar*>(control)) {
+            for (const QAction* action : bar->actions())
+                captions << action->text();
+        }
+    }
+    const QStringList everywhere = byPage.value(nullptr);
+    ExpectUniqueKeys(everywhere, where);
+    for (auto page = byPage.cbegin(); page != byPage.cend(); ++page) {
+        if (page.key())
+            ExpectUniqueKeys(everywhere + page.value(),
+                             where + " page " + page.key()->objectName().toStdString());
+    }
+}
+
+// Every window of the program and the status menu, in the language
+// installed.
+void ExpectUniqueAccessKeysEverywhere(const std::string& where) {
+    PreferencesWindow* prefs = PreferencesWindow::Instance();
+    ExpectUniqueAccessKeys(prefs, where + " preferences");
+    delete prefs;
+    std::unique_ptr<AboutWindow> about(AboutWindow::Create());
+    ExpectUniqueAccessKeys(about.get(), where + " About");
+    for (NotificationWindow* window : std::initializer_list<NotificationWindow*>{
+             MsgWindow::Instance(), NotifyWindow::Instance(), AskWindow::Instance()}) {
+        ExpectUniqueAccessKeys(window, where + ' ' + window->objectName().toStdString());
+        CloseNow(window);
+    }
+    QStringList status;
+    for (const MenuRow& row : App::MenuRows()) {
+        if (row.caption)
+            status << Tr(row.caption);
+    }
+    ExpectUniqueKeys(status, where + " status menu");
+}
+
 // The notices, questions and standard messages, as the program writes them.
 const char* const kMessages[] = {
     "Time to take a break from this computer!",
@@ -319,7 +443,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(language.Loaded())
             << "no catalogue for " << GetParam().code << " in " << ResourcesFolder().toStdString();
-        ASSERT_EQ(Tr("Preferences"), QString::fromUtf8(GetParam().preferences));
+        // The catalogue was read: "Preferences" is not the English one.
+        ASSERT_NE(Tr("Preferences"), QStringLiteral("Preferences")) << GetParam().code;
     }
     InLanguage language{GetParam().code};
 };
@@ -358,6 +483,10 @@ TEST_P(EveryLanguage, EveryNoticeAndMessageIsTranslatedAndFitsItsWindow) {
         ExpectCaptionsClear(window, std::string(GetParam().code) + " notice \"" + english + '"');
         CloseNow(window);
     }
+}
+
+TEST_P(EveryLanguage, AccessKeysAreUniqueInEachMenuAndWindow) {
+    ExpectUniqueAccessKeysEverywhere(GetParam().code);
 }
 
 // The panel keeps room for the guide, so no title may be wider than it; and
@@ -403,10 +532,14 @@ TEST_P(EveryLanguage, TheStatusMenuAndTitleHaveNoBoxes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Translations, EveryLanguage, ::testing::ValuesIn(kLanguages),
+INSTANTIATE_TEST_SUITE_P(Translations, EveryLanguage, ::testing::ValuesIn(Languages()),
                          [](const ::testing::TestParamInfo<Language>& info) {
-                             return std::string(info.param.code);
+                             return info.param.code;
                          });
+
+TEST(English, AccessKeysAreUniqueInEachMenuAndWindow) {
+    ExpectUniqueAccessKeysEverywhere("English");
+}
 
 // English is the language the texts are written in: every window passes the
 // same checks without a catalogue.
