@@ -23,18 +23,25 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLocale>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTextLayout>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <climits>
 #include <gtest/gtest.h>
 #include <memory>
@@ -556,6 +563,195 @@ TEST(English, EveryWindowsCaptionsFitAndOverlapNothing) {
         ExpectCaptionsClear(window, std::string("English notice \"") + english + '"');
         CloseNow(window);
     }
+}
+
+// ---------------------------------------------------------------------------
+// The catalogues and the code in step
+
+// One message of a catalogue.
+struct Entry {
+    QString translation;
+    QString type; // "unfinished", "vanished", "obsolete" or empty
+};
+
+// The messages of a .ts file by context and source text.
+QMap<QString, Entry> ReadCatalogue(const QString& path) {
+    QMap<QString, Entry> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation")) {
+            Entry entry;
+            entry.type = xml.attributes().value(QLatin1String("type")).toString();
+            entry.translation =
+                xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            entries.insert(context + QLatin1String(" / ") + source, entry);
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    return entries;
+}
+
+// What lupdate finds in the code now, as a fresh catalogue.
+QMap<QString, Entry> TextsOfTheCode() {
+    static const QMap<QString, Entry> texts = [] {
+        QTemporaryDir dir;
+        const QString scratch = dir.filePath(QStringLiteral("code.ts"));
+        QProcess lupdate;
+        lupdate.start(QStringLiteral(LUPDATE_EXE),
+                      {QStringLiteral("-locations"), QStringLiteral("none"),
+                       QStringLiteral("-silent"), QStringLiteral(SOURCE_DIR "/src"),
+                       QStringLiteral("-ts"), scratch});
+        EXPECT_TRUE(lupdate.waitForFinished(120000));
+        EXPECT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+        return ReadCatalogue(scratch);
+    }();
+    return texts;
+}
+
+// The numbered places (%1, %2) a text fills in.
+QStringList Places(const QString& text) {
+    QStringList places;
+    static const QRegularExpression place(QStringLiteral("%\\d"));
+    for (auto it = place.globalMatch(text); it.hasNext();)
+        places << it.next().captured();
+    places.sort();
+    return places;
+}
+
+// Every catalogue holds every text the code marks, translated and with the
+// same places to fill, and nothing the code no longer has. The fix for a
+// failure is the target orvanti-dozel_lupdate, then translating what it
+// adds.
+TEST(Catalogues, HoldEveryTextOfTheCodeAndNothingElse) {
+    const QMap<QString, Entry> code = TextsOfTheCode();
+    ASSERT_GT(code.size(), 50) << "lupdate found too few texts in the code";
+    const std::vector<Language> languages = Languages();
+    ASSERT_FALSE(languages.empty());
+    for (const Language& language : languages) {
+        const QString path = QStringLiteral(SOURCE_DIR "/translations/orvanti-dozel_%1.ts")
+                                 .arg(QString::fromStdString(language.code));
+        const QMap<QString, Entry> catalogue = ReadCatalogue(path);
+        for (auto it = code.cbegin(); it != code.cend(); ++it) {
+            const auto found = catalogue.constFind(it.key());
+            if (found == catalogue.cend()) {
+                ADD_FAILURE() << language.code << " lacks \"" << it.key().toStdString() << '"';
+            } else if (found->type == QLatin1String("unfinished") || found->translation.isEmpty()) {
+                ADD_FAILURE() << language.code << " leaves \"" << it.key().toStdString()
+                              << "\" untranslated";
+            } else {
+                const QString source = it.key().section(QLatin1String(" / "), 1);
+                EXPECT_EQ(Places(found->translation), Places(source))
+                    << language.code << ": \"" << found->translation.toStdString()
+                    << "\" fills other places than \"" << source.toStdString() << '"';
+            }
+        }
+        for (auto it = catalogue.cbegin(); it != catalogue.cend(); ++it) {
+            EXPECT_TRUE(code.contains(it.key()) && it->type != QLatin1String("vanished") &&
+                        it->type != QLatin1String("obsolete"))
+                << language.code << " keeps \"" << it.key().toStdString()
+                << "\", which the code no longer has"
+                << (it->type.isEmpty() ? "" : " (marked " + it->type.toStdString() + ")");
+        }
+    }
+}
+
+// Records every program text the windows ask a catalogue for.
+class RecordingCatalogue : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        asked.insert(QLatin1String(context) + QLatin1String(" / ") + QString::fromUtf8(source));
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+    mutable QSet<QString> asked;
+};
+
+// The texts a shown window shows: captions, tabs, menus, tips and the
+// names read to a screen reader.
+QSet<QString> ShownTexts(const QWidget* window) {
+    QSet<QString> texts{window->windowTitle()};
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible() && !qobject_cast<const QMenu*>(widget))
+            continue;
+        texts << widget->toolTip() << widget->accessibleName();
+        if (auto* label = qobject_cast<const QLabel*>(widget))
+            texts << label->text();
+        else if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+            texts << button->text();
+        else if (auto* tabs = qobject_cast<const QTabBar*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+        } else if (auto* menu = qobject_cast<const QMenu*>(widget)) {
+            texts << menu->title();
+            for (const QAction* action : menu->actions())
+                texts << action->text();
+        }
+    }
+    return texts;
+}
+
+// Every text the program translates and shows in its windows, its menus and
+// the status menu is one lupdate finds in the code: a text shown through
+// Tr() without a QT_TRANSLATE_NOOP mark would reach no catalogue. The
+// program's name and captions without a letter ("+") are not translated.
+TEST(Catalogues, EveryTextShownIsMarkedInTheCode) {
+    RecordingCatalogue recorder;
+    QCoreApplication::installTranslator(&recorder);
+    QSet<QString> shown;
+    PreferencesWindow* prefs = PreferencesWindow::Instance();
+    prefs->show();
+    shown += ShownTexts(prefs);
+    delete prefs;
+    std::unique_ptr<AboutWindow> about(AboutWindow::Create());
+    shown += ShownTexts(about.get());
+    about.reset();
+    for (NotificationWindow* window : std::initializer_list<NotificationWindow*>{
+             MsgWindow::Instance(), NotifyWindow::Instance(), AskWindow::Instance()}) {
+        window->setMessage(Tr(kMessages[0]));
+        window->show();
+        shown += ShownTexts(window);
+        CloseNow(window);
+    }
+    for (const MenuRow& row : App::MenuRows()) {
+        if (row.caption)
+            shown << Tr(row.caption);
+    }
+    for (const char* english : kMessages)
+        shown << Tr(english);
+    for (const auto& [running, mode] : {std::pair{true, CycleModes::ModeWork},
+                                        {true, CycleModes::ModeBreak},
+                                        {false, CycleModes::ModeWork}})
+        shown << Title::MenuTitle(running, mode, 0, 3600);
+    QCoreApplication::removeTranslator(&recorder);
+
+    const QMap<QString, Entry> code = TextsOfTheCode();
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    int checked = 0;
+    for (const QString& text : std::as_const(recorder.asked)) {
+        const QString english = text.section(QLatin1String(" / "), 1);
+        if (!text.startsWith(QLatin1String("OrvantiDozel / ")) || !english.contains(letter) ||
+            english == QLatin1String("Orvanti Dozel"))
+            continue;
+        // A placeholder the window replaces as it opens is not shown.
+        if (!shown.contains(english) || english == QLatin1String("Untitled") ||
+            english == QLatin1String("info..."))
+            continue;
+        ++checked;
+        EXPECT_TRUE(code.contains(text))
+            << '"' << english.toStdString() << "\" is shown but not marked for lupdate";
+    }
+    EXPECT_GT(checked, 50);
 }
 
 } // namespace

@@ -11,8 +11,10 @@
 // The tray menu's Help command: the user manual in the desktop's PDF viewer.
 namespace Help {
 
-inline constexpr const char* ManualMissingText = "User manual was not found, it is missing.";
-inline constexpr const char* ManualFailedText = "Unable to open the user manual.";
+inline constexpr const char* ManualMissingText =
+    QT_TRANSLATE_NOOP("OrvantiDozel", "User manual was not found, it is missing.");
+inline constexpr const char* ManualFailedText =
+    QT_TRANSLATE_NOOP("OrvantiDozel", "Unable to open the user manual.");
 // The same when the manual is there but the desktop could not open it: %1 is
 // where the file is, so the user can open it by hand.
 inline constexpr const char* ManualFailedPathText =

@@ -88,7 +88,8 @@ bool Add(const QString& program, QString* reason) {
 }
 
 QString FailureNotice(const QString& reason) {
-    return Tr("The log-in item \"%1\" could not be changed: %2.")
+    //: %1 is the full path of the autostart entry, %2 the system's reason (already translated).
+    return Tr(QT_TRANSLATE_NOOP("OrvantiDozel", "The log-in item \"%1\" could not be changed: %2."))
         .arg(QDir::toNativeSeparators(AutostartFile()), reason);
 }
 
