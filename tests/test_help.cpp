@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -209,6 +210,118 @@ TEST_F(HelpTest, WebsiteOpensTheSiteOverHttpsAndReportsNothing) {
     EXPECT_EQ(opened[0].toString(), QStringLiteral("https://") + QStringLiteral(ORVANTI_WEBSITE));
     EXPECT_EQ(opened[0].host(), QStringLiteral(ORVANTI_WEBSITE));
     EXPECT_TRUE(notes.calls.isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// The manual's editions
+
+// One section of a manual: its heading's level and what it holds.
+struct Section {
+    int level = 0;
+    QString heading;
+    int paragraphs = 0;
+    int listItems = 0;
+    int tableRows = 0;
+    int codeBlocks = 0;
+    QStringList pictures; // the files shown, in order
+};
+
+std::string Describe(const Section& s) {
+    return QStringLiteral("level %1, %2 paragraphs, %3 list items, %4 table rows, %5 code "
+                          "blocks, pictures %6")
+        .arg(s.level)
+        .arg(s.paragraphs)
+        .arg(s.listItems)
+        .arg(s.tableRows)
+        .arg(s.codeBlocks)
+        .arg(s.pictures.join(QLatin1Char(' ')))
+        .toStdString();
+}
+
+// The sections of a manual written in Markdown, as the build renders it.
+std::vector<Section> Sections(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    static const QRegularExpression heading(QStringLiteral("^(#+)\\s+(.*)$"));
+    static const QRegularExpression item(QStringLiteral("^\\s*([-*+]|\\d+\\.)\\s"));
+    static const QRegularExpression picture(QStringLiteral("!\\[[^\\]]*\\]\\(([^)\\s]+)"));
+    std::vector<Section> sections;
+    bool inParagraph = false;
+    bool inCode = false;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("```"))) {
+            if (!inCode && !sections.empty())
+                ++sections.back().codeBlocks;
+            inCode = !inCode;
+            continue;
+        }
+        if (inCode)
+            continue;
+        if (const auto match = heading.match(line); match.hasMatch()) {
+            sections.push_back({int(match.captured(1).size()), match.captured(2)});
+            inParagraph = false;
+            continue;
+        }
+        if (sections.empty())
+            continue;
+        Section& section = sections.back();
+        for (auto it = picture.globalMatch(line); it.hasNext();)
+            section.pictures << it.next().captured(1);
+        if (line.trimmed().isEmpty()) {
+            inParagraph = false;
+        } else if (item.match(line).hasMatch()) {
+            ++section.listItems;
+            inParagraph = true; // a list item's next lines belong to it
+        } else if (line.startsWith(QLatin1Char('|'))) {
+            ++section.tableRows;
+        } else if (!inParagraph) {
+            ++section.paragraphs;
+            inParagraph = true;
+        }
+    }
+    return sections;
+}
+
+// Every edition docs/manual.<language>.md has each section of the English
+// docs/manual.md in the same order: the same headings' levels, as many
+// paragraphs, list items, table rows and code blocks, and the same pictures.
+TEST(Manuals, EachEditionHasEverySectionOfTheEnglishOne) {
+    const QDir docs(QStringLiteral(SOURCE_DIR "/docs"));
+    const std::vector<Section> english = Sections(docs.filePath(QStringLiteral("manual.md")));
+    ASSERT_GT(english.size(), 3u);
+    const QStringList editions =
+        docs.entryList({QStringLiteral("manual.*.md")}, QDir::Files, QDir::Name);
+    for (const QString& edition : editions) {
+        const std::vector<Section> sections = Sections(docs.filePath(edition));
+        const std::string name = edition.toStdString();
+        for (size_t i = 0; i < english.size(); ++i) {
+            const std::string where =
+                name + " beside the English \"" + english[i].heading.toStdString() + '"';
+            if (i >= sections.size()) {
+                ADD_FAILURE() << where << ": the section is missing";
+                continue;
+            }
+            EXPECT_EQ(Describe(sections[i]), Describe(english[i]))
+                << where << " (\"" << sections[i].heading.toStdString() << "\")";
+        }
+        EXPECT_EQ(sections.size(), english.size()) << name << " has other sections";
+    }
+}
+
+// The edition's first heading is its title, which the build gives the PDF:
+// each is in its own language, so none repeats the English title.
+TEST(Manuals, EachEditionHasItsOwnTitle) {
+    const QDir docs(QStringLiteral(SOURCE_DIR "/docs"));
+    const std::vector<Section> english = Sections(docs.filePath(QStringLiteral("manual.md")));
+    ASSERT_FALSE(english.empty());
+    ASSERT_EQ(english.front().level, 1);
+    for (const QString& edition :
+         docs.entryList({QStringLiteral("manual.*.md")}, QDir::Files, QDir::Name)) {
+        const std::vector<Section> sections = Sections(docs.filePath(edition));
+        ASSERT_FALSE(sections.empty()) << edition.toStdString();
+        EXPECT_EQ(sections.front().level, 1) << edition.toStdString();
+        EXPECT_NE(sections.front().heading, english.front().heading) << edition.toStdString();
+    }
 }
 
 } // namespace

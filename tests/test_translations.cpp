@@ -666,6 +666,34 @@ TEST(Catalogues, HoldEveryTextOfTheCodeAndNothingElse) {
     }
 }
 
+// Every language of the program's texts has the desktop's and the software
+// centre's texts too, and each language's file has all of them.
+TEST(Catalogues, EachLanguageHasItsDesktopAndSoftwareCentreTexts) {
+    const QStringList keys = {"GenericName", "Comment", "Keywords", "P1", "P2",
+                              "L1",          "L2",      "L3",       "P3", "Caption"};
+    const QDir folder(QStringLiteral(SOURCE_DIR "/translations/metadata"));
+    QStringList files = folder.entryList({QStringLiteral("*.txt")}, QDir::Files);
+    files.removeAll(QStringLiteral("README.txt"));
+    for (const Language& language : Languages()) {
+        const QString name = QString::fromStdString(language.code) + QStringLiteral(".txt");
+        EXPECT_TRUE(files.contains(name)) << "no translations/metadata/" << name.toStdString();
+    }
+    for (const QString& name : std::as_const(files)) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        QSet<QString> found;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            const QString key = line.section(QLatin1Char('='), 0, 0);
+            if (!line.startsWith(QLatin1Char('#')) && keys.contains(key) &&
+                !line.section(QLatin1Char('='), 1).trimmed().isEmpty())
+                found << key;
+        }
+        for (const QString& key : keys)
+            EXPECT_TRUE(found.contains(key))
+                << name.toStdString() << " lacks " << key.toStdString();
+    }
+}
+
 // Records every program text the windows ask a catalogue for.
 class RecordingCatalogue : public QTranslator {
 public:
