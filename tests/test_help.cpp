@@ -258,7 +258,10 @@ std::vector<Section> Sections(const QString& path) {
         if (inCode)
             continue;
         if (const auto match = heading.match(line); match.hasMatch()) {
-            sections.push_back({int(match.captured(1).size()), match.captured(2)});
+            Section section;
+            section.level = int(match.captured(1).size());
+            section.heading = match.captured(2);
+            sections.push_back(section);
             inParagraph = false;
             continue;
         }
