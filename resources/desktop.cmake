@@ -1,6 +1,20 @@
 # The desktop's view of the program: its menu entry, its icon at the sizes the
 # icon theme looks for (drawn by makepictures), and its software-centre entry.
 set(ORVANTI_DESKTOP_EXEC orvanti-dozel)
+# Its texts in other languages, from translations/metadata/<language>.txt.
+include(${PROJECT_SOURCE_DIR}/translations/metadata/texts.cmake)
+read_metadata_texts(FALSE)
+set(DESKTOP_GENERICNAMES)
+set(DESKTOP_COMMENTS)
+set(DESKTOP_KEYWORDS)
+foreach(language IN LISTS METADATA_LANGUAGES)
+  string(APPEND DESKTOP_GENERICNAMES "GenericName[${language}]=${METADATA_${language}_GenericName}\n")
+  string(APPEND DESKTOP_COMMENTS "Comment[${language}]=${METADATA_${language}_Comment}\n")
+  string(APPEND DESKTOP_KEYWORDS "Keywords[${language}]=${METADATA_${language}_Keywords}\n")
+endforeach()
+foreach(lines DESKTOP_GENERICNAMES DESKTOP_COMMENTS DESKTOP_KEYWORDS)
+  string(REGEX REPLACE "\n$" "" ${lines} "${${lines}}")
+endforeach()
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/orvanti-dozel.desktop.in
                ${CMAKE_CURRENT_BINARY_DIR}/orvanti-dozel.desktop @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/orvanti-dozel.desktop

@@ -26,6 +26,36 @@ execute_process(COMMAND date -u -R -d "${ORVANTI_RELEASE_DATE} 12:00"
 string(REGEX REPLACE "^Copyright +(\\\\u00A9 +|\\(c\\) +)?" "" ORVANTI_COPYRIGHT_TEXT
        "${ORVANTI_COPYRIGHT}")
 
+# The AppStream entry's texts in other languages, from
+# translations/metadata/<language>.txt, as xml:lang elements after each
+# English one.
+include(${PROJECT_SOURCE_DIR}/translations/metadata/texts.cmake)
+read_metadata_texts(TRUE)
+foreach(key_element_indent Comment:summary:2 P1:p:4 P2:p:4 L1:li:6 L2:li:6 L3:li:6 P3:p:4
+                           Caption:caption:6)
+  string(REPLACE ":" ";" parts ${key_element_indent})
+  list(GET parts 0 key)
+  list(GET parts 1 element)
+  list(GET parts 2 indent)
+  string(REPEAT " " ${indent} indent)
+  set(APPSTREAM_${key})
+  foreach(language IN LISTS METADATA_LANGUAGES)
+    string(APPEND APPSTREAM_${key}
+           "${indent}<${element} xml:lang=\"${language}\">${METADATA_${language}_${key}}</${element}>\n")
+  endforeach()
+  string(REGEX REPLACE "\n$" "" APPSTREAM_${key} "${APPSTREAM_${key}}")
+endforeach()
+set(APPSTREAM_Keywords)
+foreach(language IN LISTS METADATA_LANGUAGES)
+  string(REPLACE ";" "\n" words "${METADATA_${language}_Keywords}")
+  string(STRIP "${words}" words)
+  string(REPLACE "\n" ";" words "${words}")
+  foreach(word IN LISTS words)
+    string(APPEND APPSTREAM_Keywords "    <keyword xml:lang=\"${language}\">${word}</keyword>\n")
+  endforeach()
+endforeach()
+string(REGEX REPLACE "\n$" "" APPSTREAM_Keywords "${APPSTREAM_Keywords}")
+
 set(METADATA_DIR ${CMAKE_CURRENT_BINARY_DIR}/metadata)
 set(METAINFO_FILE ${METADATA_DIR}/${ORVANTI_APPSTREAM_ID}.metainfo.xml)
 configure_file(orvanti-dozel.metainfo.xml.in ${METAINFO_FILE} @ONLY)

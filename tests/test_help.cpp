@@ -7,9 +7,12 @@
 #include "buildinfo.h"
 #include "support.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -84,6 +87,69 @@ TEST_F(HelpTest, ADesktopThatCannotOpenItIsReported) {
                               .arg(manual)});
 }
 
+// A catalogue that marks every program text it is asked for, so a test sees
+// which texts went through it and what was added after.
+class MarkingCatalogue : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (QLatin1String(context) != QLatin1String("OrvantiDozel"))
+            return QString();
+        return QStringLiteral("[") + QString::fromUtf8(source) + QStringLiteral("]");
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(HelpTest, TheNoticeIsTranslatedWholeWithThePathPutInAfter) {
+    // A "%2" in a folder's name must come through as it is.
+    const QString folder = Folder(QStringLiteral("50%2 off/Resources"));
+    WriteManual(folder);
+    openerAnswer = false;
+    MarkingCatalogue catalogue;
+    QCoreApplication::installTranslator(&catalogue);
+
+    Help::DoHelp(folder);
+
+    QCoreApplication::removeTranslator(&catalogue);
+    const QString manual = QDir(folder).absoluteFilePath(QStringLiteral("help.pdf"));
+    EXPECT_EQ(notes.calls,
+              QStringList{QStringLiteral("NotifyBox([Unable to open the user manual. It is the "
+                                         "file \"%1\": open it with a PDF viewer.])")
+                              .arg(manual)});
+}
+
+// Which edition the Help command opens for the language the program shows.
+struct EditionCase {
+    const char* language; // as Translation::Language() gives it
+    const char* editions; // the files in the resources folder, space-separated
+    const char* opened;   // the one opened; empty: none
+};
+
+TEST_F(HelpTest, OpensTheEditionInTheProgramsLanguage) {
+    const EditionCase cases[] = {
+        // Tags with a region name their files with "_", as the build does.
+        {"pt-BR", "help.pdf help.pt_BR.pdf help.pt_PT.pdf", "help.pt_BR.pdf"},
+        {"zh-CN", "help.pdf help.zh_CN.pdf help.zh_TW.pdf", "help.zh_CN.pdf"},
+        {"zh-TW", "help.pdf help.zh_CN.pdf", "help.pdf"},
+        {"de", "help.pdf help.de.pdf", "help.de.pdf"},
+        {"fi", "help.pdf help.de.pdf", "help.pdf"},
+        {"en", "help.pdf help.en.pdf", "help.pdf"},
+        {"de", "help.de.pdf", "help.de.pdf"},
+        {"fi", "help.de.pdf", ""},
+    };
+    int at = 0;
+    for (const EditionCase& c : cases) {
+        const QString folder = Folder(QStringLiteral("case%1").arg(++at));
+        for (const QString& name : QString::fromLatin1(c.editions).split(QLatin1Char(' '))) {
+            QFile file(QDir(folder).filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        const QString expected =
+            *c.opened ? QDir(folder).filePath(QLatin1String(c.opened)) : QString();
+        EXPECT_EQ(Help::ManualFile(folder, QLatin1String(c.language)), expected)
+            << c.language << " among " << c.editions;
+    }
+}
+
 // Cases in which nothing is handed to the desktop.
 struct NoManualCase {
     const char* name;
@@ -144,6 +210,121 @@ TEST_F(HelpTest, WebsiteOpensTheSiteOverHttpsAndReportsNothing) {
     EXPECT_EQ(opened[0].toString(), QStringLiteral("https://") + QStringLiteral(ORVANTI_WEBSITE));
     EXPECT_EQ(opened[0].host(), QStringLiteral(ORVANTI_WEBSITE));
     EXPECT_TRUE(notes.calls.isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// The manual's editions
+
+// One section of a manual: its heading's level and what it holds.
+struct Section {
+    int level = 0;
+    QString heading;
+    int paragraphs = 0;
+    int listItems = 0;
+    int tableRows = 0;
+    int codeBlocks = 0;
+    QStringList pictures; // the files shown, in order
+};
+
+std::string Describe(const Section& s) {
+    return QStringLiteral("level %1, %2 paragraphs, %3 list items, %4 table rows, %5 code "
+                          "blocks, pictures %6")
+        .arg(s.level)
+        .arg(s.paragraphs)
+        .arg(s.listItems)
+        .arg(s.tableRows)
+        .arg(s.codeBlocks)
+        .arg(s.pictures.join(QLatin1Char(' ')))
+        .toStdString();
+}
+
+// The sections of a manual written in Markdown, as the build renders it.
+std::vector<Section> Sections(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    static const QRegularExpression heading(QStringLiteral("^(#+)\\s+(.*)$"));
+    static const QRegularExpression item(QStringLiteral("^\\s*([-*+]|\\d+\\.)\\s"));
+    static const QRegularExpression picture(QStringLiteral("!\\[[^\\]]*\\]\\(([^)\\s]+)"));
+    std::vector<Section> sections;
+    bool inParagraph = false;
+    bool inCode = false;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("```"))) {
+            if (!inCode && !sections.empty())
+                ++sections.back().codeBlocks;
+            inCode = !inCode;
+            continue;
+        }
+        if (inCode)
+            continue;
+        if (const auto match = heading.match(line); match.hasMatch()) {
+            Section section;
+            section.level = int(match.captured(1).size());
+            section.heading = match.captured(2);
+            sections.push_back(section);
+            inParagraph = false;
+            continue;
+        }
+        if (sections.empty())
+            continue;
+        Section& section = sections.back();
+        for (auto it = picture.globalMatch(line); it.hasNext();)
+            section.pictures << it.next().captured(1);
+        if (line.trimmed().isEmpty()) {
+            inParagraph = false;
+        } else if (item.match(line).hasMatch()) {
+            ++section.listItems;
+            inParagraph = true; // a list item's next lines belong to it
+        } else if (line.startsWith(QLatin1Char('|'))) {
+            ++section.tableRows;
+        } else if (!inParagraph) {
+            ++section.paragraphs;
+            inParagraph = true;
+        }
+    }
+    return sections;
+}
+
+// Every edition docs/manual.<language>.md has each section of the English
+// docs/manual.md in the same order: the same headings' levels, as many
+// paragraphs, list items, table rows and code blocks, and the same pictures.
+TEST(Manuals, EachEditionHasEverySectionOfTheEnglishOne) {
+    const QDir docs(QStringLiteral(SOURCE_DIR "/docs"));
+    const std::vector<Section> english = Sections(docs.filePath(QStringLiteral("manual.md")));
+    ASSERT_GT(english.size(), 3u);
+    const QStringList editions =
+        docs.entryList({QStringLiteral("manual.*.md")}, QDir::Files, QDir::Name);
+    for (const QString& edition : editions) {
+        const std::vector<Section> sections = Sections(docs.filePath(edition));
+        const std::string name = edition.toStdString();
+        for (size_t i = 0; i < english.size(); ++i) {
+            const std::string where =
+                name + " beside the English \"" + english[i].heading.toStdString() + '"';
+            if (i >= sections.size()) {
+                ADD_FAILURE() << where << ": the section is missing";
+                continue;
+            }
+            EXPECT_EQ(Describe(sections[i]), Describe(english[i]))
+                << where << " (\"" << sections[i].heading.toStdString() << "\")";
+        }
+        EXPECT_EQ(sections.size(), english.size()) << name << " has other sections";
+    }
+}
+
+// The edition's first heading is its title, which the build gives the PDF:
+// each is in its own language, so none repeats the English title.
+TEST(Manuals, EachEditionHasItsOwnTitle) {
+    const QDir docs(QStringLiteral(SOURCE_DIR "/docs"));
+    const std::vector<Section> english = Sections(docs.filePath(QStringLiteral("manual.md")));
+    ASSERT_FALSE(english.empty());
+    ASSERT_EQ(english.front().level, 1);
+    for (const QString& edition :
+         docs.entryList({QStringLiteral("manual.*.md")}, QDir::Files, QDir::Name)) {
+        const std::vector<Section> sections = Sections(docs.filePath(edition));
+        ASSERT_FALSE(sections.empty()) << edition.toStdString();
+        EXPECT_EQ(sections.front().level, 1) << edition.toStdString();
+        EXPECT_NE(sections.front().heading, english.front().heading) << edition.toStdString();
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -200,6 +201,47 @@ TEST_F(LoginItemsTest, AddWithoutAPathUsesTheRunningProgram) {
     const std::optional<QStringList> arguments = ParseExec(ExecValue(file.readAll()));
     ASSERT_TRUE(arguments.has_value());
     EXPECT_EQ(*arguments, QStringList{QCoreApplication::applicationFilePath()});
+}
+
+} // namespace
+
+namespace {
+
+// A catalogue that gives every program text as "<text> (xx)", across two
+// lines, as a translation may not.
+class TwoLineCatalogue : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (QLatin1String(context) != QLatin1String("OrvantiDozel"))
+            return QString();
+        return QString::fromUtf8(source) + QStringLiteral("\n(xx)");
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The entry's comment is English for every desktop, and in the program's
+// language for a desktop in that language: named as desktop entries name
+// languages, on one line.
+TEST(LoginItemsComment, IsWrittenInEnglishAndInTheProgramsLanguage) {
+    const QByteArray english = "\nComment=Reminds you to take regular breaks from the computer\n";
+    const QByteArray translated =
+        "\nComment[pt_BR]=Reminds you to take regular breaks from the computer\\n(xx)\n";
+    TwoLineCatalogue catalogue;
+    QCoreApplication::installTranslator(&catalogue);
+    const QByteArray brazilian =
+        LoginItems::EntryText(QStringLiteral("/bin/x"), QStringLiteral("pt-BR"));
+    const QByteArray inEnglish =
+        LoginItems::EntryText(QStringLiteral("/bin/x"), QStringLiteral("en"));
+    QCoreApplication::removeTranslator(&catalogue);
+    const QByteArray untranslated =
+        LoginItems::EntryText(QStringLiteral("/bin/x"), QStringLiteral("de"));
+
+    EXPECT_TRUE(brazilian.contains(english)) << brazilian.constData();
+    EXPECT_TRUE(brazilian.contains(translated)) << brazilian.constData();
+    EXPECT_FALSE(inEnglish.contains("Comment[")) << inEnglish.constData();
+    // Without a translation the desktop falls back to the English one.
+    EXPECT_FALSE(untranslated.contains("Comment[")) << untranslated.constData();
+    EXPECT_TRUE(untranslated.contains(english)) << untranslated.constData();
 }
 
 } // namespace

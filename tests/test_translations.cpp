@@ -1,5 +1,7 @@
-// The program's texts in every language it ships. In each, every window's
-// captions can be read whole and overlap no other control at the windows'
+// The program's texts in every language it ships (each catalogue under
+// translations/). In each, no two captions of a menu or of a window share an
+// access key, no caption is shrunk below 7 points, every window's captions
+// can be read whole and overlap no other control at the windows'
 // fixed sizes; the notices and messages fit their boxes; the status title
 // fits the room its guide makes the panel keep; and no text of a window or
 // of the status menu is drawn as boxes for want of a glyph. Sizes measured
@@ -20,16 +22,26 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QLabel>
+#include <QLocale>
+#include <QMap>
 #include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTextLayout>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <climits>
 #include <gtest/gtest.h>
 #include <memory>
@@ -37,31 +49,56 @@
 namespace {
 
 struct Language {
-    const char* code;
-    const char* preferences;             // "Preferences" in that language: the catalogue was read
+    std::string code;                    // as the catalogue's file names it: "de", "pt_BR"
     QFontDatabase::WritingSystem script; // what a font must draw for its texts
-    const char* fontTag;                 // that script as fc-list's :lang= names it
+    std::string fontTag;                 // that script as fc-list's :lang= names it
 };
-
-constexpr auto kLatin = QFontDatabase::Latin;
 
 // A failing case names its language.
 void PrintTo(const Language& language, std::ostream* out) {
     *out << language.code;
 }
 
-const Language kLanguages[] = {
-    {"de", "Einstellungen", kLatin, "de"},
-    {"fr", "Préférences", kLatin, "fr"},
-    {"es", "Preferencias", kLatin, "es"},
-    {"it", "Preferenze", kLatin, "it"},
-    {"pt_BR", "Preferências", kLatin, "pt"},
-    {"nl", "Voorkeuren", kLatin, "nl"},
-    {"pl", "Preferencje", kLatin, "pl"},
-    {"ru", "Параметры", QFontDatabase::Cyrillic, "ru"},
-    {"ja", "設定", QFontDatabase::Japanese, "ja"},
-    {"zh_CN", "首选项", QFontDatabase::SimplifiedChinese, "zh-cn"},
-};
+// Every language with a catalogue in translations/, and the script its texts
+// are written in.
+std::vector<Language> Languages() {
+    std::vector<Language> languages;
+    const QStringList files = QDir(QStringLiteral(SOURCE_DIR "/translations"))
+                                  .entryList({QStringLiteral("orvanti-dozel_*.ts")}, QDir::Files);
+    for (QString file : files) {
+        const QString code =
+            file.remove(QStringLiteral("orvanti-dozel_")).remove(QStringLiteral(".ts"));
+        const QLocale locale(code);
+        QFontDatabase::WritingSystem script = QFontDatabase::Latin;
+        QString tag = code.section(QLatin1Char('_'), 0, 0);
+        switch (locale.script()) {
+        case QLocale::CyrillicScript:
+            script = QFontDatabase::Cyrillic;
+            break;
+        case QLocale::GreekScript:
+            script = QFontDatabase::Greek;
+            break;
+        case QLocale::KoreanScript:
+            script = QFontDatabase::Korean;
+            break;
+        case QLocale::JapaneseScript:
+            script = QFontDatabase::Japanese;
+            break;
+        case QLocale::SimplifiedHanScript:
+            script = QFontDatabase::SimplifiedChinese;
+            tag = QStringLiteral("zh-cn");
+            break;
+        case QLocale::TraditionalHanScript:
+            script = QFontDatabase::TraditionalChinese;
+            tag = QStringLiteral("zh-tw");
+            break;
+        default:
+            break;
+        }
+        languages.push_back({code.toStdString(), script, tag.toStdString()});
+    }
+    return languages;
+}
 
 // Whether an installed font draws the language's script. Without one the
 // checks that measure its texts are skipped, saying why.
@@ -70,7 +107,7 @@ bool HasFontFor(const Language& language) {
 }
 
 std::string NoFontFor(const Language& language) {
-    return std::string("no installed font draws ") + language.code +
+    return "no installed font draws " + language.code +
            " texts (fc-list :lang=" + language.fontTag +
            " lists none), so their sizes mean nothing: install a font for "
            "them (fonts-wqy-microhei draws Japanese and Chinese)";
@@ -80,9 +117,9 @@ std::string NoFontFor(const Language& language) {
 // test.
 class InLanguage {
 public:
-    explicit InLanguage(const char* code) {
-        m_loaded = m_translator.load(QStringLiteral("orvanti-dozel_") + QLatin1String(code),
-                                     ResourcesFolder());
+    explicit InLanguage(const std::string& code) {
+        m_loaded = m_translator.load(
+            QStringLiteral("orvanti-dozel_") + QString::fromStdString(code), ResourcesFolder());
         if (m_loaded)
             QCoreApplication::installTranslator(&m_translator);
     }
@@ -267,6 +304,12 @@ void ExpectCaptionsClear(const QWidget* window, const std::string& where) {
     std::vector<Caption> captions;
     for (const QWidget* control : controls) {
         if (auto caption = CaptionOf(control, window)) {
+            // A caption is never shrunk below 7 points to fit: too long a
+            // wording shows as not fitting instead.
+            EXPECT_GE(control->font().pointSizeF(), 7.0)
+                << where << ": " << control->objectName().toStdString() << " \""
+                << control->property("text").toString().toStdString() << "\" is drawn at "
+                << control->font().pointSizeF() << " points";
             EXPECT_TRUE(caption->fault.isEmpty())
                 << where << ": " << control->objectName().toStdString() << " \""
                 << control->property("text").toString().toStdString() << "\" "
@@ -296,6 +339,94 @@ void ExpectCaptionsClear(const QWidget* window, const std::string& where) {
     }
 }
 
+void CloseNow(NotificationWindow* window);
+
+// The access key a caption marks with "&" (lower case), or none.
+QChar AccessKey(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return caption[i + 1].toLower();
+        ++i; // "&&" is a drawn "&"
+    }
+    return {};
+}
+
+// No two captions of one group share an access key.
+void ExpectUniqueKeys(const QStringList& captions, const std::string& where) {
+    QHash<QChar, QString> taken;
+    for (const QString& caption : captions) {
+        const QChar key = AccessKey(caption);
+        if (key.isNull())
+            continue;
+        EXPECT_FALSE(taken.contains(key))
+            << where << ": \"" << caption.toStdString() << "\" and \""
+            << taken.value(key).toStdString() << "\" share the access key "
+            << QString(key).toStdString();
+        taken.insert(key, caption);
+    }
+}
+
+// Within each menu, and among everything a window shows at once (its menu
+// bar's titles, the controls seen with every page and those of one page),
+// every access key is different.
+void ExpectUniqueAccessKeys(const QWidget* window, const std::string& where) {
+    QHash<const QWidget*, QStringList> byPage; // nullptr: seen with every page
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        // A menu is hidden until opened, and its keys count among its own.
+        if (auto* menu = qobject_cast<const QMenu*>(control)) {
+            QStringList items;
+            for (const QAction* action : menu->actions())
+                items << action->text();
+            ExpectUniqueKeys(items, where + " menu \"" + menu->title().toStdString() + '"');
+            continue;
+        }
+        if (!Shown(control, window))
+            continue;
+        QStringList& captions = byPage[PageOf(control)];
+        if (auto* button = qobject_cast<const QAbstractButton*>(control))
+            captions << button->text();
+        else if (auto* label = qobject_cast<const QLabel*>(control); label && label->buddy())
+            captions << label->text();
+        else if (auto* tabs = qobject_cast<const QTabBar*>(control)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                captions << tabs->tabText(i);
+        } else if (auto* bar = qobject_cast<const QMenuBar*>(control)) {
+            for (const QAction* action : bar->actions())
+                captions << action->text();
+        }
+    }
+    const QStringList everywhere = byPage.value(nullptr);
+    ExpectUniqueKeys(everywhere, where);
+    for (auto page = byPage.cbegin(); page != byPage.cend(); ++page) {
+        if (page.key())
+            ExpectUniqueKeys(everywhere + page.value(),
+                             where + " page " + page.key()->objectName().toStdString());
+    }
+}
+
+// Every window of the program and the status menu, in the language
+// installed.
+void ExpectUniqueAccessKeysEverywhere(const std::string& where) {
+    PreferencesWindow* prefs = PreferencesWindow::Instance();
+    ExpectUniqueAccessKeys(prefs, where + " preferences");
+    delete prefs;
+    std::unique_ptr<AboutWindow> about(AboutWindow::Create());
+    ExpectUniqueAccessKeys(about.get(), where + " About");
+    for (NotificationWindow* window : std::initializer_list<NotificationWindow*>{
+             MsgWindow::Instance(), NotifyWindow::Instance(), AskWindow::Instance()}) {
+        ExpectUniqueAccessKeys(window, where + ' ' + window->objectName().toStdString());
+        CloseNow(window);
+    }
+    QStringList status;
+    for (const MenuRow& row : App::MenuRows()) {
+        if (row.caption)
+            status << Tr(row.caption);
+    }
+    ExpectUniqueKeys(status, where + " status menu");
+}
+
 // The notices, questions and standard messages, as the program writes them.
 const char* const kMessages[] = {
     "Time to take a break from this computer!",
@@ -319,7 +450,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(language.Loaded())
             << "no catalogue for " << GetParam().code << " in " << ResourcesFolder().toStdString();
-        ASSERT_EQ(Tr("Preferences"), QString::fromUtf8(GetParam().preferences));
+        // The catalogue was read: "Preferences" is not the English one.
+        ASSERT_NE(Tr("Preferences"), QStringLiteral("Preferences")) << GetParam().code;
     }
     InLanguage language{GetParam().code};
 };
@@ -358,6 +490,10 @@ TEST_P(EveryLanguage, EveryNoticeAndMessageIsTranslatedAndFitsItsWindow) {
         ExpectCaptionsClear(window, std::string(GetParam().code) + " notice \"" + english + '"');
         CloseNow(window);
     }
+}
+
+TEST_P(EveryLanguage, AccessKeysAreUniqueInEachMenuAndWindow) {
+    ExpectUniqueAccessKeysEverywhere(GetParam().code);
 }
 
 // The panel keeps room for the guide, so no title may be wider than it; and
@@ -403,10 +539,14 @@ TEST_P(EveryLanguage, TheStatusMenuAndTitleHaveNoBoxes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Translations, EveryLanguage, ::testing::ValuesIn(kLanguages),
+INSTANTIATE_TEST_SUITE_P(Translations, EveryLanguage, ::testing::ValuesIn(Languages()),
                          [](const ::testing::TestParamInfo<Language>& info) {
-                             return std::string(info.param.code);
+                             return info.param.code;
                          });
+
+TEST(English, AccessKeysAreUniqueInEachMenuAndWindow) {
+    ExpectUniqueAccessKeysEverywhere("English");
+}
 
 // English is the language the texts are written in: every window passes the
 // same checks without a catalogue.
@@ -423,6 +563,223 @@ TEST(English, EveryWindowsCaptionsFitAndOverlapNothing) {
         ExpectCaptionsClear(window, std::string("English notice \"") + english + '"');
         CloseNow(window);
     }
+}
+
+// ---------------------------------------------------------------------------
+// The catalogues and the code in step
+
+// One message of a catalogue.
+struct Entry {
+    QString translation;
+    QString type; // "unfinished", "vanished", "obsolete" or empty
+};
+
+// The messages of a .ts file by context and source text.
+QMap<QString, Entry> ReadCatalogue(const QString& path) {
+    QMap<QString, Entry> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation")) {
+            Entry entry;
+            entry.type = xml.attributes().value(QLatin1String("type")).toString();
+            entry.translation =
+                xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            entries.insert(context + QLatin1String(" / ") + source, entry);
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    return entries;
+}
+
+// What lupdate finds in the code now, as a fresh catalogue.
+QMap<QString, Entry> TextsOfTheCode() {
+    static const QMap<QString, Entry> texts = [] {
+        QTemporaryDir dir;
+        const QString scratch = dir.filePath(QStringLiteral("code.ts"));
+        QProcess lupdate;
+        lupdate.start(QStringLiteral(LUPDATE_EXE),
+                      {QStringLiteral("-locations"), QStringLiteral("none"),
+                       QStringLiteral("-silent"), QStringLiteral(SOURCE_DIR "/src"),
+                       QStringLiteral("-ts"), scratch});
+        EXPECT_TRUE(lupdate.waitForFinished(120000));
+        EXPECT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+        return ReadCatalogue(scratch);
+    }();
+    return texts;
+}
+
+// The numbered places (%1, %2) a text fills in.
+QStringList Places(const QString& text) {
+    QStringList places;
+    static const QRegularExpression place(QStringLiteral("%\\d"));
+    for (auto it = place.globalMatch(text); it.hasNext();)
+        places << it.next().captured();
+    places.sort();
+    return places;
+}
+
+// Every catalogue holds every text the code marks, translated and with the
+// same places to fill, and nothing the code no longer has. The fix for a
+// failure is the target orvanti-dozel_lupdate, then translating what it
+// adds.
+TEST(Catalogues, HoldEveryTextOfTheCodeAndNothingElse) {
+    const QMap<QString, Entry> code = TextsOfTheCode();
+    ASSERT_GT(code.size(), 50) << "lupdate found too few texts in the code";
+    const std::vector<Language> languages = Languages();
+    ASSERT_FALSE(languages.empty());
+    for (const Language& language : languages) {
+        const QString path = QStringLiteral(SOURCE_DIR "/translations/orvanti-dozel_%1.ts")
+                                 .arg(QString::fromStdString(language.code));
+        const QMap<QString, Entry> catalogue = ReadCatalogue(path);
+        for (auto it = code.cbegin(); it != code.cend(); ++it) {
+            const auto found = catalogue.constFind(it.key());
+            if (found == catalogue.cend()) {
+                ADD_FAILURE() << language.code << " lacks \"" << it.key().toStdString() << '"';
+            } else if (found->type == QLatin1String("unfinished") || found->translation.isEmpty()) {
+                ADD_FAILURE() << language.code << " leaves \"" << it.key().toStdString()
+                              << "\" untranslated";
+            } else {
+                const QString source = it.key().section(QLatin1String(" / "), 1);
+                EXPECT_EQ(Places(found->translation), Places(source))
+                    << language.code << ": \"" << found->translation.toStdString()
+                    << "\" fills other places than \"" << source.toStdString() << '"';
+            }
+        }
+        for (auto it = catalogue.cbegin(); it != catalogue.cend(); ++it) {
+            EXPECT_TRUE(code.contains(it.key()) && it->type != QLatin1String("vanished") &&
+                        it->type != QLatin1String("obsolete"))
+                << language.code << " keeps \"" << it.key().toStdString()
+                << "\", which the code no longer has"
+                << (it->type.isEmpty() ? "" : " (marked " + it->type.toStdString() + ")");
+        }
+    }
+}
+
+// Every language of the program's texts has the desktop's and the software
+// centre's texts too, and each language's file has all of them.
+TEST(Catalogues, EachLanguageHasItsDesktopAndSoftwareCentreTexts) {
+    const QStringList keys = {"GenericName", "Comment", "Keywords", "P1", "P2",
+                              "L1",          "L2",      "L3",       "P3", "Caption"};
+    const QDir folder(QStringLiteral(SOURCE_DIR "/translations/metadata"));
+    QStringList files = folder.entryList({QStringLiteral("*.txt")}, QDir::Files);
+    files.removeAll(QStringLiteral("README.txt"));
+    for (const Language& language : Languages()) {
+        const QString name = QString::fromStdString(language.code) + QStringLiteral(".txt");
+        EXPECT_TRUE(files.contains(name)) << "no translations/metadata/" << name.toStdString();
+    }
+    for (const QString& name : std::as_const(files)) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        QSet<QString> found;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            const QString key = line.section(QLatin1Char('='), 0, 0);
+            if (!line.startsWith(QLatin1Char('#')) && keys.contains(key) &&
+                !line.section(QLatin1Char('='), 1).trimmed().isEmpty())
+                found << key;
+        }
+        for (const QString& key : keys)
+            EXPECT_TRUE(found.contains(key))
+                << name.toStdString() << " lacks " << key.toStdString();
+    }
+}
+
+// Records every program text the windows ask a catalogue for.
+class RecordingCatalogue : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        asked.insert(QLatin1String(context) + QLatin1String(" / ") + QString::fromUtf8(source));
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+    mutable QSet<QString> asked;
+};
+
+// The texts a shown window shows: captions, tabs, menus, tips and the
+// names read to a screen reader.
+QSet<QString> ShownTexts(const QWidget* window) {
+    QSet<QString> texts{window->windowTitle()};
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible() && !qobject_cast<const QMenu*>(widget))
+            continue;
+        texts << widget->toolTip() << widget->accessibleName();
+        if (auto* label = qobject_cast<const QLabel*>(widget))
+            texts << label->text();
+        else if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+            texts << button->text();
+        else if (auto* tabs = qobject_cast<const QTabBar*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+        } else if (auto* menu = qobject_cast<const QMenu*>(widget)) {
+            texts << menu->title();
+            for (const QAction* action : menu->actions())
+                texts << action->text();
+        }
+    }
+    return texts;
+}
+
+// Every text the program translates and shows in its windows, its menus and
+// the status menu is one lupdate finds in the code: a text shown through
+// Tr() without a QT_TRANSLATE_NOOP mark would reach no catalogue. The
+// program's name and captions without a letter ("+") are not translated.
+TEST(Catalogues, EveryTextShownIsMarkedInTheCode) {
+    RecordingCatalogue recorder;
+    QCoreApplication::installTranslator(&recorder);
+    QSet<QString> shown;
+    PreferencesWindow* prefs = PreferencesWindow::Instance();
+    prefs->show();
+    shown += ShownTexts(prefs);
+    delete prefs;
+    std::unique_ptr<AboutWindow> about(AboutWindow::Create());
+    shown += ShownTexts(about.get());
+    about.reset();
+    for (NotificationWindow* window : std::initializer_list<NotificationWindow*>{
+             MsgWindow::Instance(), NotifyWindow::Instance(), AskWindow::Instance()}) {
+        window->setMessage(Tr(kMessages[0]));
+        window->show();
+        shown += ShownTexts(window);
+        CloseNow(window);
+    }
+    for (const MenuRow& row : App::MenuRows()) {
+        if (row.caption)
+            shown << Tr(row.caption);
+    }
+    for (const char* english : kMessages)
+        shown << Tr(english);
+    for (const auto& [running, mode] : {std::pair{true, CycleModes::ModeWork},
+                                        {true, CycleModes::ModeBreak},
+                                        {false, CycleModes::ModeWork}})
+        shown << Title::MenuTitle(running, mode, 0, 3600);
+    QCoreApplication::removeTranslator(&recorder);
+
+    const QMap<QString, Entry> code = TextsOfTheCode();
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    int checked = 0;
+    for (const QString& text : std::as_const(recorder.asked)) {
+        const QString english = text.section(QLatin1String(" / "), 1);
+        if (!text.startsWith(QLatin1String("OrvantiDozel / ")) || !english.contains(letter) ||
+            english == QLatin1String("Orvanti Dozel"))
+            continue;
+        // A placeholder the window replaces as it opens is not shown.
+        if (!shown.contains(english) || english == QLatin1String("Untitled") ||
+            english == QLatin1String("info..."))
+            continue;
+        ++checked;
+        EXPECT_TRUE(code.contains(text))
+            << '"' << english.toStdString() << "\" is shown but not marked for lupdate";
+    }
+    EXPECT_GT(checked, 50);
 }
 
 } // namespace

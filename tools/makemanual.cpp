@@ -128,15 +128,21 @@ int main(int argc, char* argv[]) {
     font.setPointSizeF(10.5);
     manual.setDefaultFont(font);
     manual.setMarkdown(text, QTextDocument::MarkdownDialectGitHub);
-    manual.setMetaInformation(QTextDocument::DocumentTitle,
-                              QStringLiteral("Orvanti Dozel User Manual"));
+    // The PDF's title is the manual's own first heading, in its language.
+    QString title = QStringLiteral("Orvanti Dozel User Manual");
+    const QRegularExpressionMatch heading =
+        QRegularExpression(QStringLiteral("^# +(.+)$"), QRegularExpression::MultilineOption)
+            .match(text);
+    if (heading.hasMatch())
+        title = heading.captured(1).trimmed();
+    manual.setMetaInformation(QTextDocument::DocumentTitle, title);
     Tidy(manual);
 
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&pdf);
-        writer.setTitle(QStringLiteral("Orvanti Dozel User Manual"));
+        writer.setTitle(title);
         writer.setCreator(QStringLiteral("Orvanti Dozel"));
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setResolution(300);

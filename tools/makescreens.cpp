@@ -11,6 +11,7 @@
 #include "app/cycle.h"
 #include "app/menuitem.h"
 #include "app/title.h"
+#include "base/resources.h"
 #include "settings/preferenceswindow.h"
 #include "settings/prefkeys.h"
 #include "widgets/controlbuilder.h"
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
@@ -97,10 +99,19 @@ int main(int argc, char* argv[]) {
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path() + QStringLiteral("/runtime")));
     }
     QApplication app(argc, argv);
-    if (argc != 2)
-        return Fail(QStringLiteral("usage: makescreens <output folder>"));
+    if (argc != 2 && argc != 3)
+        return Fail(QStringLiteral("usage: makescreens <output folder> [language]"));
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
+    // The pictures of a manual in another language show the program in it.
+    QTranslator catalogue;
+    if (argc == 3) {
+        const QString language = QString::fromLocal8Bit(argv[2]);
+        const QString name = QStringLiteral("orvanti-dozel_") + language + QStringLiteral(".qm");
+        if (!catalogue.load(QDir(ResourcesFolder()).filePath(name)))
+            return Fail(QStringLiteral("no catalogue %1 in %2").arg(name, ResourcesFolder()));
+        QCoreApplication::installTranslator(&catalogue);
+    }
 
     // The window as the first start shows it.
     PrefKeys::WriteFirstRunDefaults();

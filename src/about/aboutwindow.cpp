@@ -21,8 +21,10 @@
 
 namespace {
 
-constexpr const char* kEmailHelp = "Open default email application to compose an email";
-constexpr const char* kURLHelp = "Open default web browser and go to applications' website";
+constexpr const char* kEmailHelp =
+    QT_TRANSLATE_NOOP("OrvantiDozel", "Open default email application to compose an email");
+constexpr const char* kURLHelp =
+    QT_TRANSLATE_NOOP("OrvantiDozel", "Open default web browser and go to applications' website");
 
 using K = ControlKind;
 
@@ -38,7 +40,7 @@ const ControlRow kControls[] = {
     {"stEmail", K::Link, 0, 20, 100, 191, 20, "", 12, 0, kEmailHelp, {}},
     {"stURL", K::Link, 0, 20, 124, 271, 20, "", 12, 0, kURLHelp, {}},
     {"Canvas1", K::Canvas, 0, 333, 14, 48, 48, "", 0, ControlFlag::NoFocus, nullptr, {}},
-    {"btnOk", K::PushButton, 0, 160, 188, 80, 20, "OK", 0, 0, nullptr, {}},
+    {"btnOk", K::PushButton, 0, 160, 188, 80, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "OK"), 0, 0, nullptr, {}},
 };
 // clang-format on
 
@@ -108,7 +110,7 @@ void AboutWindow::ShowModal() {
 }
 
 void AboutWindow::Layout() {
-    setWindowTitle(Tr("About"));
+    setWindowTitle(Tr(QT_TRANSLATE_NOOP("OrvantiDozel", "About")));
     setFixedSize(401, 228);
     setSizeGripEnabled(false);
     // Modal to no window in particular: the call waits until it closes,
@@ -186,7 +188,9 @@ void AboutWindow::Event_Open() {
     Canvas1()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     stCopyright()->setText(Version::CopyrightNotice());
     stProgramName()->setText(QStringLiteral("Orvanti Dozel"));
-    stVersion()->setText(Tr("Version ") + Version::GetVersionStr());
+    //: The version number follows directly ("Version 1.02"): keep the trailing space.
+    stVersion()->setText(Tr(QT_TRANSLATE_NOOP("OrvantiDozel", "Version ")) +
+                         Version::GetVersionStr());
     stEmail()->setText(Version::SupportEmail());
     stURL()->setText(Version::WebsiteHost());
     for (QLabel* label : {stProgramName(), stVersion(), stCopyright(), stEmail(), stURL()})

@@ -22,11 +22,12 @@
 namespace {
 App* g_app = nullptr;
 
-constexpr const char* kFirstRunNotice =
+constexpr const char* kFirstRunNotice = QT_TRANSLATE_NOOP(
+    "OrvantiDozel",
     "You should see the icon for Orvanti Dozel in your menu bar status area, click on it to "
-    "access the application's menu.";
-constexpr const char* kNoTrayNotice =
-    "This application requires a desktop with a system tray (status area).";
+    "access the application's menu.");
+constexpr const char* kNoTrayNotice = QT_TRANSLATE_NOOP(
+    "OrvantiDozel", "This application requires a desktop with a system tray (status area).");
 
 void StartPause(App& app) {
     Cycle& cycle = app.cycle();
@@ -48,50 +49,51 @@ void ShowAbout(MyNSMenuItem& entry) {
 const MenuRow kSeparator = {nullptr, nullptr};
 
 const MenuRow kRows[] = {
-    {"Start/Pause",
+    {QT_TRANSLATE_NOOP("OrvantiDozel", "Start/Pause"),
      [](App& app, MyNSMenuItem&) {
          StartPause(app);
      }},
-    {"Reset counter",
+    {QT_TRANSLATE_NOOP("OrvantiDozel", "Reset counter"),
      [](App& app, MyNSMenuItem&) {
          app.SetMode(false);
      }},
     kSeparator,
-    {"Postpone 1 min",
+    {QT_TRANSLATE_NOOP("OrvantiDozel", "Postpone 1 min"),
      [](App& app, MyNSMenuItem&) {
          app.cycle().DoPostpone(1);
      }},
-    {"Postpone 5 min",
+    {QT_TRANSLATE_NOOP("OrvantiDozel", "Postpone 5 min"),
      [](App& app, MyNSMenuItem&) {
          app.cycle().DoPostpone(5);
      }},
-    {"Postpone custom",
+    //: Status menu entry: postpones by the length chosen in the preferences.
+    {QT_TRANSLATE_NOOP("OrvantiDozel", "Postpone custom"),
      [](App& app, MyNSMenuItem&) {
          app.cycle().DoPostpone(-1);
      }},
     kSeparator,
-    {"Toggle mode",
+    {QT_TRANSLATE_NOOP("OrvantiDozel", "Toggle mode"),
      [](App& app, MyNSMenuItem&) {
          app.SetMode(true);
      }},
     kSeparator,
-    {"Preferences",
+    {QT_TRANSLATE_NOOP("OrvantiDozel", "Preferences"),
      [](App& app, MyNSMenuItem&) {
          app.ShowPreferences();
      }},
-    {"Help",
+    {QT_TRANSLATE_NOOP("OrvantiDozel", "Help"),
      [](App&, MyNSMenuItem&) {
          Help::DoHelp();
      }},
-    {"Website",
+    {QT_TRANSLATE_NOOP("OrvantiDozel", "Website"),
      [](App&, MyNSMenuItem&) {
          Version::OpenWebsite();
      }},
-    {"About",
+    {QT_TRANSLATE_NOOP("OrvantiDozel", "About"),
      [](App&, MyNSMenuItem& entry) {
          ShowAbout(entry);
      }},
-    {"Quit Orvanti Dozel",
+    {QT_TRANSLATE_NOOP("OrvantiDozel", "Quit Orvanti Dozel"),
      [](App&, MyNSMenuItem&) {
          Quit::DoQuit();
      }},

@@ -10,10 +10,12 @@ using PrefKeys::Key;
 
 namespace {
 
-constexpr const char* kStandardBreakText = "Time to take a break from this computer!";
-constexpr const char* kStandardWorkText =
-    "Break time is over, you can start using the computer again.";
-constexpr const char* kPostponePausedText = "Postpone can only be used in work or break mode.";
+constexpr const char* kStandardBreakText =
+    QT_TRANSLATE_NOOP("OrvantiDozel", "Time to take a break from this computer!");
+constexpr const char* kStandardWorkText = QT_TRANSLATE_NOOP(
+    "OrvantiDozel", "Break time is over, you can start using the computer again.");
+constexpr const char* kPostponePausedText =
+    QT_TRANSLATE_NOOP("OrvantiDozel", "Postpone can only be used in work or break mode.");
 
 // How a message of the mode looks: coloured when its flag is set.
 MessageLook LookFrom(bool isBreak, const std::function<QString(Key)>& read) {

@@ -10,9 +10,23 @@
 namespace Help {
 
 QString ManualFailedNotice(const QString& manual) {
-    return QLatin1String(ManualFailedText) +
-           QStringLiteral(" It is the file \"%1\": open it with a PDF viewer.")
-               .arg(QDir::toNativeSeparators(manual));
+    // Translated whole, then the path put in: a sentence joined to another
+    // would match no catalogue entry.
+    return Tr(ManualFailedPathText).arg(QDir::toNativeSeparators(manual));
+}
+
+QString ManualFile(const QString& resourcesFolder, const QString& language) {
+    const QDir folder(resourcesFolder);
+    QStringList names;
+    if (!language.isEmpty() && language != QLatin1String("en"))
+        names << QStringLiteral("help.%1.pdf")
+                     .arg(QString(language).replace(QLatin1Char('-'), QLatin1Char('_')));
+    names << QStringLiteral("help.pdf");
+    for (const QString& name : names) {
+        if (QFileInfo(folder.filePath(name)).isFile())
+            return folder.filePath(name);
+    }
+    return QString();
 }
 
 void DoHelp() {
@@ -27,11 +41,8 @@ void DoHelp(const QString& resourcesFolder) {
         return;
     }
     // The manual in the language the program shows, where it has an edition.
-    QString manual =
-        QDir(resourcesFolder).filePath(QStringLiteral("help.%1.pdf").arg(Translation::Language()));
-    if (!QFileInfo(manual).isFile())
-        manual = QDir(resourcesFolder).filePath(QStringLiteral("help.pdf"));
-    if (!QFileInfo(manual).isFile()) {
+    const QString manual = ManualFile(resourcesFolder, Translation::Language());
+    if (manual.isEmpty()) {
         Notices::NotifyBox(QLatin1String(ManualMissingText));
         return;
     }

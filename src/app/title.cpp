@@ -22,8 +22,14 @@ namespace Title {
 
 QString MenuTitle(bool running, int mode, int counter, int target) {
     if (!running)
-        return Tr("Paused");
-    const QString prefix = mode == CycleModes::ModeWork ? Tr("Work ") : Tr("Break ");
+        //: Status title while the cycle is paused. Keep it short.
+        return Tr(QT_TRANSLATE_NOOP("OrvantiDozel", "Paused"));
+    const QString prefix =
+        mode == CycleModes::ModeWork
+            //: Status title before the time left, as in 'Work 59m'. Keep it short.
+            ? Tr(QT_TRANSLATE_NOOP("OrvantiDozel", "Work "))
+            //: Status title before the time left, as in 'Break 15m'. Keep it short.
+            : Tr(QT_TRANSLATE_NOOP("OrvantiDozel", "Break "));
     const int secondsLeft = target - counter;
     if (secondsLeft <= 59)
         return prefix + QString::number(secondsLeft) + QLatin1Char('s');

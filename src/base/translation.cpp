@@ -51,34 +51,36 @@ bool Load() {
             break;
         languages.append(QString(tag).replace(QLatin1Char('-'), QLatin1Char('_')));
     }
-    if (languages.isEmpty())
-        return false;
-
-    // The toolkit's own texts (the colour picker's buttons and labels).
-    const QString toolkitFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const QString& language : languages) {
-        auto* toolkit = new QTranslator(QCoreApplication::instance());
-        if (toolkit->load(QStringLiteral("qtbase_") + language, toolkitFolder)) {
-            QCoreApplication::installTranslator(toolkit);
-            break;
-        }
-        delete toolkit;
-    }
-
     const QString folder = ResourcesFolder();
-    if (folder.isEmpty())
+    if (languages.isEmpty() || folder.isEmpty())
         return false;
+
     for (const QString& language : languages) {
-        // "de_DE" finds orvanti-dozel_de_DE.qm, else orvanti-dozel_de.qm.
+        // "de_AT" finds orvanti-dozel_de_AT.qm, else orvanti-dozel_de.qm. A
+        // region never borrows another region's catalogue: "pt_PT" does not
+        // get Brazilian texts, nor "zh_TW" (Traditional script) Simplified
+        // Chinese ones; the next language of the list is tried instead.
         auto* program = new QTranslator(QCoreApplication::instance());
-        if (program->load(QStringLiteral("orvanti-dozel_") + language, folder)) {
-            QCoreApplication::installTranslator(program);
-            QString tag = QFileInfo(program->filePath()).completeBaseName();
-            tag.remove(0, tag.indexOf(QLatin1Char('_')) + 1);
-            g_language = tag.replace(QLatin1Char('_'), QLatin1Char('-'));
-            return true;
+        if (!program->load(QStringLiteral("orvanti-dozel_") + language, folder)) {
+            delete program;
+            continue;
         }
-        delete program;
+        QCoreApplication::installTranslator(program);
+        QString chosen = QFileInfo(program->filePath()).completeBaseName();
+        chosen.remove(0, chosen.indexOf(QLatin1Char('_')) + 1);
+        g_language = QString(chosen).replace(QLatin1Char('_'), QLatin1Char('-'));
+
+        // The toolkit's own texts (the colour picker's buttons and labels)
+        // in the language the program shows, never in one the program has
+        // no texts for: with LANGUAGE=cs:de and no Czech catalogue both are
+        // German. Where the toolkit lacks the language they stay English.
+        auto* toolkit = new QTranslator(QCoreApplication::instance());
+        if (toolkit->load(QStringLiteral("qtbase_") + chosen,
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(toolkit);
+        else
+            delete toolkit;
+        return true;
     }
     return false;
 }

@@ -9,7 +9,10 @@
 // code. Texts are translated where they are shown; what is stored (the
 // settings file, command names) stays English.
 
-// Marks a text in a table for translation without translating it there.
+// Marks a text in a table for translation without translating it there. The
+// catalogues are made by lupdate, which does not see through this macro:
+// write QT_TRANSLATE_NOOP("OrvantiDozel", "...") itself where a text is
+// written, or the text reaches no catalogue (test_translations says which).
 #define TR_NOOP(english) QT_TRANSLATE_NOOP("OrvantiDozel", english)
 
 // The text in the user's language; the English text itself when the
@@ -23,7 +26,8 @@ namespace Translation {
 // Installs the program's catalogue for the user's language (LANGUAGE, then
 // LC_ALL, LC_MESSAGES and LANG, as QLocale::uiLanguages() gives them), found
 // in the resources folder, and the toolkit's own catalogue for its standard
-// dialogs. Under the C locale nothing is installed, whatever LANGUAGE says.
+// dialogs in the same language. Under the C locale nothing is installed,
+// whatever LANGUAGE says.
 // Returns true when a catalogue of the program's was installed.
 bool Load();
 

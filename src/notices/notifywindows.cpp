@@ -40,20 +40,20 @@ constexpr unsigned NoFocus = ControlFlag::NoFocus;
 const ControlRow kMsgControls[] = {
     // name, kind, page, left, top, width, height, text, points, flags, help tag, range
     {"stMsg", K::Label, 0, 80, 44, 287, 50, "Message", 0, MultiLine, nullptr, {}},
-    {"btnOk", K::PushButton, 0, 153, 106, 80, 20, "OK", 0, Default, nullptr, {}},
+    {"btnOk", K::PushButton, 0, 153, 106, 80, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "OK"), 0, Default, nullptr, {}},
     {"Canvas1", K::Canvas, 0, 20, 14, 48, 48, "", 0, NoFocus, nullptr, {}},
     {"StaticText1", K::Label, 0, 80, 14, 287, 20, "Untitled", 0, ControlFlag::Bold, nullptr, {}},
 };
 const ControlRow kNoticeControls[] = {
     {"stMsg", K::Label, 0, 80, 14, 287, 80, "Message", 0, MultiLine, nullptr, {}},
-    {"btnOk", K::PushButton, 0, 153, 106, 80, 20, "OK", 0, Default, nullptr, {}},
+    {"btnOk", K::PushButton, 0, 153, 106, 80, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "OK"), 0, Default, nullptr, {}},
     {"Canvas1", K::Canvas, 0, 20, 14, 48, 48, "", 0, NoFocus, nullptr, {}},
 };
 const ControlRow kAskControls[] = {
     {"stMsg", K::Label, 0, 80, 14, 287, 80, "Message", 0, MultiLine, nullptr, {}},
-    {"btnYes", K::PushButton, 0, 195, 106, 80, 20, "Yes", 0, 0, nullptr, {}},
+    {"btnYes", K::PushButton, 0, 195, 106, 80, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "Yes"), 0, 0, nullptr, {}},
     {"Canvas1", K::Canvas, 0, 20, 14, 48, 48, "", 0, NoFocus, nullptr, {}},
-    {"btnNo", K::PushButton, 0, 287, 106, 80, 20, "No", 0, 0, nullptr, {}},
+    {"btnNo", K::PushButton, 0, 287, 106, 80, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "No"), 0, 0, nullptr, {}},
 };
 // clang-format on
 
@@ -221,7 +221,7 @@ MsgWindow::MsgWindow() : NotificationWindow(kMsgControls) {
 
     // Opening.
     setWindowTitle(WindowTitle);
-    m_heading->setText(Tr("Orvanti Dozel - Notification"));
+    m_heading->setText(Tr(QT_TRANSLATE_NOOP("OrvantiDozel", "Orvanti Dozel - Notification")));
     FitCaption(m_heading);
 }
 
@@ -249,7 +249,7 @@ NotifyWindow::NotifyWindow() : NotificationWindow(kNoticeControls) {
     m_btnOk = control<QPushButton>("btnOk");
     connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
     setPicture(Pictures::Notify48(), Pictures::Notify48Dense());
-    m_canvas->setAccessibleName(Tr("Notice"));
+    m_canvas->setAccessibleName(Tr(QT_TRANSLATE_NOOP("OrvantiDozel", "Notice")));
     addDismissTimer(m_btnOk);
     setWindowTitle(WindowTitle);
 }
@@ -262,7 +262,7 @@ NotifyBoxWindow::NotifyBoxWindow() : NotificationWindow(kNoticeControls) {
     connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
     setWindowTitle(WindowTitle);
     setPicture(Pictures::Notify48(), Pictures::Notify48Dense());
-    m_canvas->setAccessibleName(Tr("Notice"));
+    m_canvas->setAccessibleName(Tr(QT_TRANSLATE_NOOP("OrvantiDozel", "Notice")));
 }
 
 // ---------------------------------------------------------------------------
@@ -275,7 +275,7 @@ AskWindow::AskWindow() : NotificationWindow(kAskControls) {
         accept();
     });
     setPicture(Pictures::QM48(), Pictures::QM48Dense());
-    m_canvas->setAccessibleName(Tr("Question"));
+    m_canvas->setAccessibleName(Tr(QT_TRANSLATE_NOOP("OrvantiDozel", "Question")));
     m_btnNo = control<QPushButton>("btnNo");
     connect(m_btnNo, &QPushButton::clicked, this, &QDialog::reject);
 

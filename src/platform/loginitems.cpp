@@ -55,10 +55,25 @@ QString EscapeString(const QString& value) {
 }
 
 QByteArray EntryText(const QString& program) {
+    return EntryText(program, Translation::Language());
+}
+
+QByteArray EntryText(const QString& program, const QString& language) {
+    //: The comment of the entry that starts the program at log-in, as a
+    //: desktop's list of start-up programs shows it.
+    const char* comment =
+        QT_TRANSLATE_NOOP("OrvantiDozel", "Reminds you to take regular breaks from the computer");
     QString text = QStringLiteral("[Desktop Entry]\n"
                                   "Type=Application\n"
                                   "Name=Orvanti Dozel\n"
-                                  "Comment=Reminds you to take breaks\n");
+                                  "Comment=") +
+                   QLatin1String(comment) + QLatin1Char('\n');
+    // The desktop shows the comment in its own language where the entry has
+    // it: the one the program shows, as the desktop names it ("pt_BR").
+    if (language != QLatin1String("en") && Tr(comment) != QLatin1String(comment))
+        text += QStringLiteral("Comment[%1]=%2\n")
+                    .arg(QString(language).replace(QLatin1Char('-'), QLatin1Char('_')),
+                         EscapeString(Tr(comment)));
     text += QStringLiteral("Exec=") + EscapeString(QuoteExecArgument(program)) + QLatin1Char('\n');
     text += QStringLiteral("Terminal=false\n"
                            "X-GNOME-Autostart-enabled=true\n");
@@ -73,7 +88,8 @@ bool Add(const QString& program, QString* reason) {
     const QString path = program.isEmpty() ? QCoreApplication::applicationFilePath() : program;
     if (path.isEmpty()) {
         if (reason)
-            *reason = QStringLiteral("the program's own path is unknown");
+            //: A reason in "The log-in item ... could not be changed: %2."
+            *reason = Tr(QT_TRANSLATE_NOOP("OrvantiDozel", "the program's own path is unknown"));
         return false;
     }
     const QString file = AutostartFile();
@@ -88,7 +104,8 @@ bool Add(const QString& program, QString* reason) {
 }
 
 QString FailureNotice(const QString& reason) {
-    return Tr("The log-in item \"%1\" could not be changed: %2.")
+    //: %1 is the full path of the autostart entry, %2 the system's reason (already translated).
+    return Tr(QT_TRANSLATE_NOOP("OrvantiDozel", "The log-in item \"%1\" could not be changed: %2."))
         .arg(QDir::toNativeSeparators(AutostartFile()), reason);
 }
 

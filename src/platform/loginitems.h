@@ -19,8 +19,11 @@ QString QuoteExecArgument(const QString& argument);
 // return escaped.
 QString EscapeString(const QString& value);
 
-// The whole entry that starts the given program.
+// The whole entry that starts the given program, its comment in English and
+// in the language the program shows.
 QByteArray EntryText(const QString& program);
+// The same for a language given as Translation::Language() gives it.
+QByteArray EntryText(const QString& program, const QString& language);
 
 // Removes the entry; one that is not there counts as removed. On failure
 // the entry stays as it was and reason receives the system's text.

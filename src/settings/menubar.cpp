@@ -25,20 +25,20 @@ struct ItemRow {
 
 // clang-format off
 constexpr MenuRow kMenus[] = {
-    {"FileMenu", "&File"},
-    {"EditMenu", "&Edit"},
+    {"FileMenu", QT_TRANSLATE_NOOP("OrvantiDozel", "&File")},
+    {"EditMenu", QT_TRANSLATE_NOOP("OrvantiDozel", "&Edit")},
 };
 
 constexpr ItemRow kItems[] = {
-    {0, "FileQuit",      "&Quit",      "Ctrl+Q"},
-    {1, "EditUndo",      "&Undo",      "Ctrl+Z"},
+    {0, "FileQuit",      QT_TRANSLATE_NOOP("OrvantiDozel", "&Quit"),      "Ctrl+Q"},
+    {1, "EditUndo",      QT_TRANSLATE_NOOP("OrvantiDozel", "&Undo"),      "Ctrl+Z"},
     {1, "UntitledMenu1", "-",          ""},
-    {1, "EditCut",       "Cu&t",       "Ctrl+X"},
-    {1, "EditCopy",      "&Copy",      "Ctrl+C"},
-    {1, "EditPaste",     "&Paste",     "Ctrl+V"},
-    {1, "EditClear",     "&Delete",    ""},
+    {1, "EditCut",       QT_TRANSLATE_NOOP("OrvantiDozel", "Cu&t"),       "Ctrl+X"},
+    {1, "EditCopy",      QT_TRANSLATE_NOOP("OrvantiDozel", "&Copy"),      "Ctrl+C"},
+    {1, "EditPaste",     QT_TRANSLATE_NOOP("OrvantiDozel", "&Paste"),     "Ctrl+V"},
+    {1, "EditClear",     QT_TRANSLATE_NOOP("OrvantiDozel", "&Delete"),    ""},
     {1, "UntitledMenu0", "-",          ""},
-    {1, "EditSelectAll", "Select &All", "Ctrl+A"},
+    {1, "EditSelectAll", QT_TRANSLATE_NOOP("OrvantiDozel", "Select &All"), "Ctrl+A"},
 };
 // clang-format on
 

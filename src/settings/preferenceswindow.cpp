@@ -41,8 +41,8 @@ namespace {
 QPointer<PreferencesWindow> g_window;
 CycleFace* g_cycle = nullptr;
 
-constexpr const char* kResetQuestion =
-    "Would you like to reset the counter to reflect your changes?";
+constexpr const char* kResetQuestion = QT_TRANSLATE_NOOP(
+    "OrvantiDozel", "Would you like to reset the counter to reflect your changes?");
 
 using K = ControlKind;
 using Handler = void (PreferencesWindow::*)();
@@ -67,30 +67,45 @@ constexpr ControlRange kPeriod{PrefKeys::Row(PrefKeys::Key::WorkMins).minimum,
 constexpr ControlRange kVolume{PrefKeys::Row(PrefKeys::Key::WorkVolume).minimum,
                                PrefKeys::Row(PrefKeys::Key::WorkVolume).maximum, 0, 1, 20};
 
-constexpr const char* kHideTag = "Save changes and hide window (access the application via it's "
-                                 "icon in the status area on the menu bar)";
-constexpr const char* kCustomMsg = "Custom message (leave blank for standard message)";
-constexpr const char* kIdleHint = "If you pause the counter using this method, it will restart "
-                                  "when the mouse or keyboard is used.\n";
+constexpr const char* kHideTag = QT_TRANSLATE_NOOP(
+    "OrvantiDozel", "Save changes and hide window (access the application via it's "
+                    "icon in the status area on the menu bar)");
+constexpr const char* kCustomMsg =
+    QT_TRANSLATE_NOOP("OrvantiDozel", "Custom message (leave blank for standard message)");
+// The items of list captions ("Work|Break"), each translated on its own.
+[[maybe_unused]] constexpr const char* kListItems[] = {
+    QT_TRANSLATE_NOOP("OrvantiDozel", "Restart counter"),
+    QT_TRANSLATE_NOOP("OrvantiDozel", "Pause counter"),
+    //: The preferences window's tab of the work period's message and sound.
+    QT_TRANSLATE_NOOP("OrvantiDozel", "Work"),
+    //: The preferences window's tab of the break's message and sound.
+    QT_TRANSLATE_NOOP("OrvantiDozel", "Break"),
+};
+constexpr const char* kIdleHint =
+    QT_TRANSLATE_NOOP("OrvantiDozel", "If you pause the counter using this method, it will restart "
+                                      "when the mouse or keyboard is used.\n");
 
 // The window's controls in creation order: later ones are drawn above
 // earlier ones. Page 0 is the window itself, 1 the "Work" tab, 2 "Break".
 // clang-format off
 const WindowRow kControls[] = {
     // name, kind, page, left, top, width, height, text, points, flags, help tag, range; handler
-    {{"cbIdle", K::CheckBox, 0, 478, 3, 235, 20, "If no mouse/keyboard activity for", 0, Hidden, nullptr, {}}, &PreferencesWindow::cbIdle_Action},
-    {{"StaticText8", K::Label, 0, 765, 2, 55, 20, "minutes", 0, Hidden, nullptr, {}}, nullptr},
+    //: A check box followed by a field for a number of minutes, the word "minutes" and a choice of "Restart counter" or "Pause counter".
+    {{"cbIdle", K::CheckBox, 0, 478, 3, 235, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "If no mouse/keyboard activity for"), 0, Hidden, nullptr, {}}, &PreferencesWindow::cbIdle_Action},
+    //: After the field for the idle minutes: "If no mouse/keyboard activity for [5] minutes".
+    {{"StaticText8", K::Label, 0, 765, 2, 55, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "minutes"), 0, Hidden, nullptr, {}}, nullptr},
     {{"edIdleOption", K::PopupMenu, 0, 823, 2, 138, 20, "Restart counter|Pause counter", 0, Hidden, nullptr, {}}, nullptr},
-    {{"btnHide", K::PushButton, 0, 112, 443, 117, 20, "Apply && hide", 0, 0, kHideTag, {}}, &PreferencesWindow::btnHide_Action},
+    //: A button; "&&" shows as one "&". Keep it short: the button is 115 pixels wide.
+    {{"btnHide", K::PushButton, 0, 112, 443, 117, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "Apply && hide"), 0, 0, kHideTag, {}}, &PreferencesWindow::btnHide_Action},
     {{"Canvas1", K::Canvas, 0, 395, 14, 48, 48, "", 0, NoFocus, nullptr, {}}, nullptr},
-    {{"cbShowPrefsOnStart", K::CheckBox, 0, 20, 42, 299, 20, "Show this window when application starts", 0, 0, nullptr, {}}, nullptr},
-    {{"cbAddToLogInItems", K::CheckBox, 0, 20, 14, 299, 20, "Add application to your log-in items", 0, 0, nullptr, {}}, nullptr},
+    {{"cbShowPrefsOnStart", K::CheckBox, 0, 20, 42, 299, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "Show this window when application starts"), 0, 0, nullptr, {}}, nullptr},
+    {{"cbAddToLogInItems", K::CheckBox, 0, 20, 14, 299, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "Add application to your log-in items"), 0, 0, nullptr, {}}, nullptr},
     {{"stInfo", K::Label, 0, 20, 167, 344, 14, "info...", 10, MultiLine, nullptr, {}}, nullptr},
-    {{"StaticText3", K::Label, 0, 20, 79, 87, 20, "Work period:", 0, 0, nullptr, {}}, nullptr},
-    {{"StaticText4", K::Label, 0, 20, 112, 87, 20, "Break period:", 0, 0, nullptr, {}}, nullptr},
-    {{"StaticText7", K::Label, 0, 20, 143, 70, 20, "Postpone:", 0, 0, nullptr, {}}, nullptr},
+    {{"StaticText3", K::Label, 0, 20, 79, 87, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "Work period:"), 0, 0, nullptr, {}}, nullptr},
+    {{"StaticText4", K::Label, 0, 20, 112, 87, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "Break period:"), 0, 0, nullptr, {}}, nullptr},
+    {{"StaticText7", K::Label, 0, 20, 143, 70, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "Postpone:"), 0, 0, nullptr, {}}, nullptr},
     {{"edIdleMins", K::TextField, 0, 717, 2, 40, 22, "", 0, Hidden | Bordered, nullptr, {}}, nullptr},
-    {{"btnApply", K::PushButton, 0, 20, 443, 80, 20, "Apply", 0, 0, "Save changes", {}}, &PreferencesWindow::btnApply_Action},
+    {{"btnApply", K::PushButton, 0, 20, 443, 80, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "Apply"), 0, 0, QT_TRANSLATE_NOOP("OrvantiDozel", "Save changes"), {}}, &PreferencesWindow::btnApply_Action},
     {{"StaticText9", K::Label, 0, 633, 28, 328, 31, kIdleHint, 11, Hidden | MultiLine | Centred, nullptr, {}}, nullptr},
     {{"slWork", K::Slider, 0, 129, 83, 228, 16, "", 0, PeriodSlider, nullptr, kPeriod}, &PreferencesWindow::slWork_ValueChanged},
     {{"stWork", K::Label, 0, 395, 79, 48, 20, "...", 0, 0, nullptr, {}}, nullptr},
@@ -105,31 +120,33 @@ const WindowRow kControls[] = {
     {{"slPostpone", K::Slider, 0, 129, 147, 228, 16, "", 0, PeriodSlider, nullptr, kPeriod}, &PreferencesWindow::slPostpone_ValueChanged},
     {{"decPostpone", K::ClickLabel, 0, 112, 143, 11, 20, "-", 14, Bold, nullptr, {}}, &PreferencesWindow::decPostpone_MouseDown},
     {{"TabPanel1", K::TabPanel, 0, 20, 176, 423, 255, "Work|Break", 0, 0, nullptr, {}}, nullptr},
-    {{"cbWorkMsg", K::CheckBox, 1, 32, 215, 287, 20, "Show a message when work period starts", 0, 0, nullptr, {}}, nullptr},
+    {{"cbWorkMsg", K::CheckBox, 1, 32, 215, 287, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "Show a message when work period starts"), 0, 0, nullptr, {}}, nullptr},
     {{"stWorkMsg", K::Label, 1, 52, 241, 337, 20, kCustomMsg, 0, 0, nullptr, {}}, nullptr},
     {{"edWorkMsg", K::TextField, 1, 52, 265, 378, 22, "", 0, Bordered, nullptr, {}}, nullptr},
-    {{"cbWorkColour", K::CheckBox, 1, 52, 321, 197, 20, "Window background colour", 0, 0, nullptr, {}}, nullptr},
-    {{"cwWork", K::ColourWell, 1, 254, 321, 27, 22, "", 0, 0, "Click to set colour", {}}, nullptr},
-    {{"cbWorkSound", K::CheckBox, 1, 32, 363, 266, 20, "Play a sound when work period starts", 0, 0, nullptr, {}}, nullptr},
-    {{"cbWorkSpeak", K::CheckBox, 1, 52, 299, 147, 20, "Speak the message", 0, 0, nullptr, {}}, nullptr},
+    {{"cbWorkColour", K::CheckBox, 1, 52, 321, 197, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "Window background colour"), 0, 0, nullptr, {}}, nullptr},
+    {{"cwWork", K::ColourWell, 1, 254, 321, 27, 22, "", 0, 0, QT_TRANSLATE_NOOP("OrvantiDozel", "Click to set colour"), {}}, nullptr},
+    {{"cbWorkSound", K::CheckBox, 1, 32, 363, 266, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "Play a sound when work period starts"), 0, 0, nullptr, {}}, nullptr},
+    {{"cbWorkSpeak", K::CheckBox, 1, 52, 299, 147, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "Speak the message"), 0, 0, nullptr, {}}, nullptr},
     {{"edWorkSound", K::PopupMenu, 1, 52, 388, 157, 20, "", 0, 0, nullptr, {}}, nullptr},
-    {{"btnPlayWork", K::PushButton, 1, 218, 388, 48, 20, "Play", 11, 0, nullptr, {}}, nullptr},
-    {{"WorkVolume", K::Slider, 1, 325, 388, 73, 21, "", 0, VolumeSlider, "Volume", kVolume}, nullptr},
+    //: Small button (about six letters) that plays the chosen sound.
+    {{"btnPlayWork", K::PushButton, 1, 218, 388, 48, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "Play"), 11, 0, nullptr, {}}, nullptr},
+    {{"WorkVolume", K::Slider, 1, 325, 388, 73, 21, "", 0, VolumeSlider, QT_TRANSLATE_NOOP("OrvantiDozel", "Volume"), kVolume}, nullptr},
     {{"stWorkLevel", K::Label, 1, 410, 388, 20, 20, "0", 11, 0, nullptr, {}}, nullptr},
-    {{"stWorkVol", K::Label, 1, 278, 388, 41, 20, "Volume", 11, 0, nullptr, {}}, nullptr},
-    {{"cbBreakMsg", K::CheckBox, 2, 32, 215, 291, 20, "Show a message when break period starts", 0, 0, nullptr, {}}, nullptr},
-    {{"BreakVolume", K::Slider, 2, 325, 388, 73, 21, "", 0, VolumeSlider, "Volume", kVolume}, nullptr},
-    {{"stBreakVol", K::Label, 2, 278, 388, 41, 20, "Volume", 11, 0, nullptr, {}}, nullptr},
-    {{"btnPlayBreak", K::PushButton, 2, 218, 388, 48, 20, "Play", 11, 0, nullptr, {}}, nullptr},
+    //: Small label (about six letters) beside a volume slider.
+    {{"stWorkVol", K::Label, 1, 278, 388, 41, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "Volume"), 11, 0, nullptr, {}}, nullptr},
+    {{"cbBreakMsg", K::CheckBox, 2, 32, 215, 291, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "Show a message when break period starts"), 0, 0, nullptr, {}}, nullptr},
+    {{"BreakVolume", K::Slider, 2, 325, 388, 73, 21, "", 0, VolumeSlider, QT_TRANSLATE_NOOP("OrvantiDozel", "Volume"), kVolume}, nullptr},
+    {{"stBreakVol", K::Label, 2, 278, 388, 41, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "Volume"), 11, 0, nullptr, {}}, nullptr},
+    {{"btnPlayBreak", K::PushButton, 2, 218, 388, 48, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "Play"), 11, 0, nullptr, {}}, nullptr},
     {{"edBreakSound", K::PopupMenu, 2, 52, 388, 157, 20, "", 0, 0, nullptr, {}}, nullptr},
-    {{"cbBreakSound", K::CheckBox, 2, 32, 363, 266, 20, "Play a sound when break period starts", 0, 0, nullptr, {}}, nullptr},
-    {{"cwBreak", K::ColourWell, 2, 254, 321, 27, 22, "", 0, 0, "Click to set colour", {}}, nullptr},
-    {{"cbBreakColour", K::CheckBox, 2, 52, 321, 197, 20, "Window background colour", 0, 0, nullptr, {}}, nullptr},
-    {{"cbBreakSpeak", K::CheckBox, 2, 52, 299, 147, 20, "Speak the message", 0, 0, nullptr, {}}, nullptr},
+    {{"cbBreakSound", K::CheckBox, 2, 32, 363, 266, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "Play a sound when break period starts"), 0, 0, nullptr, {}}, nullptr},
+    {{"cwBreak", K::ColourWell, 2, 254, 321, 27, 22, "", 0, 0, QT_TRANSLATE_NOOP("OrvantiDozel", "Click to set colour"), {}}, nullptr},
+    {{"cbBreakColour", K::CheckBox, 2, 52, 321, 197, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "Window background colour"), 0, 0, nullptr, {}}, nullptr},
+    {{"cbBreakSpeak", K::CheckBox, 2, 52, 299, 147, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "Speak the message"), 0, 0, nullptr, {}}, nullptr},
     {{"stBreakMsg", K::Label, 2, 52, 241, 337, 20, kCustomMsg, 0, 0, nullptr, {}}, nullptr},
     {{"edBreakMsg", K::TextField, 2, 52, 265, 378, 22, "", 0, Bordered, nullptr, {}}, nullptr},
     {{"stBreakLevel", K::Label, 2, 410, 388, 20, 20, "0", 11, 0, nullptr, {}}, nullptr},
-    {{"btnClose", K::PushButton, 0, 363, 443, 80, 20, "Hide", 0, 0, nullptr, {}}, &PreferencesWindow::btnClose_Action},
+    {{"btnClose", K::PushButton, 0, 363, 443, 80, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "Hide"), 0, 0, nullptr, {}}, &PreferencesWindow::btnClose_Action},
 };
 
 // Keyboard focus order: the window's controls, with the tab panel's place
@@ -267,7 +284,8 @@ void PreferencesWindow::LoadEverything() {
 
     Notices::BringToFront();
     DoTitle();
-    setWindowTitle(windowTitle() + Tr(" - Preferences"));
+    //: Put after the program's name in the window's title bar.
+    setWindowTitle(windowTitle() + Tr(QT_TRANSLATE_NOOP("OrvantiDozel", " - Preferences")));
     stInfo()->clear();
 
     // The sliders' ranges, those of their keys, and the sound lists, before

@@ -202,13 +202,18 @@ bool PutPref(const QString& key, const QString& value) {
 
 namespace {
 QString WhatFailed(const QString& reason) {
-    return Tr("Your settings could not be saved in \"%1\": %2.")
+    //: %1 is the full path of the settings file, %2 the system's reason (already translated).
+    return Tr(QT_TRANSLATE_NOOP("OrvantiDozel", "Your settings could not be saved in \"%1\": %2."))
         .arg(QDir::toNativeSeparators(FilePath()), reason);
 }
 } // namespace
 
 QString FailureNotice(const QString& reason) {
-    return WhatFailed(reason) + Tr(" Orvanti Dozel goes on with your settings until it quits.");
+    return WhatFailed(reason) +
+           Tr(QT_TRANSLATE_NOOP(
+               "OrvantiDozel",
+               //: Follows the sentence that the settings could not be saved, after a space.
+               " Orvanti Dozel goes on with your settings until it quits."));
 }
 
 void TellFailure(const QString& reason, bool quitting) {

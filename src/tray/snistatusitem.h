@@ -25,7 +25,9 @@ class SniStatusItem : public QObject, public StatusItem {
 public:
     // The widest title the program shows, so a panel that sizes the label
     // by it keeps the label's width as the minutes go by.
-    static constexpr const char* kLabelGuide = "Break 9h 59m";
+    //: The widest title the status item can show, for the panel to reserve its room: write the
+    //: wider of the work and break words followed by 9h 59m.
+    static constexpr const char* kLabelGuide = QT_TRANSLATE_NOOP("OrvantiDozel", "Break 9h 59m");
 
     // bus: where the item lives (the session bus; a private one in tests).
     // waitForWatcherMs: how long CreateMenu waits for a watcher to appear.

@@ -24,8 +24,8 @@
 namespace {
 // The font a label was built with, before its caption was fitted.
 constexpr const char* kCaptionFont = "captionFont";
-// Caption fitting stops at this size.
-constexpr qreal kSmallestCaption = 6.0;
+// Caption fitting stops at this size: smaller letters are too hard to read.
+constexpr qreal kSmallestCaption = 7.0;
 } // namespace
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
@@ -231,33 +231,33 @@ struct SpokenName {
     const char* name;
 };
 const SpokenName kSpokenNames[] = {
-    {"Canvas1", TR_NOOP("Orvanti Dozel clock")},
-    {"slWork", TR_NOOP("Work period length")},
-    {"slBreak", TR_NOOP("Break period length")},
-    {"slPostpone", TR_NOOP("Postpone length")},
-    {"stWork", TR_NOOP("Chosen work period")},
-    {"stBreak", TR_NOOP("Chosen break period")},
-    {"stPostpone", TR_NOOP("Chosen postpone length")},
-    {"incWork", TR_NOOP("Longer work period")},
-    {"decWork", TR_NOOP("Shorter work period")},
-    {"incBreak", TR_NOOP("Longer break period")},
-    {"decBreak", TR_NOOP("Shorter break period")},
-    {"incPostpone", TR_NOOP("Longer postpone")},
-    {"decPostpone", TR_NOOP("Shorter postpone")},
-    {"WorkVolume", TR_NOOP("Work sound volume")},
-    {"BreakVolume", TR_NOOP("Break sound volume")},
-    {"stWorkLevel", TR_NOOP("Work sound volume level")},
-    {"stBreakLevel", TR_NOOP("Break sound volume level")},
-    {"edWorkSound", TR_NOOP("Work sound")},
-    {"edBreakSound", TR_NOOP("Break sound")},
-    {"edWorkMsg", TR_NOOP("Custom work message")},
-    {"edBreakMsg", TR_NOOP("Custom break message")},
-    {"edIdleMins", TR_NOOP("Idle minutes")},
-    {"edIdleOption", TR_NOOP("When idle")},
-    {"cwWork", TR_NOOP("Work message background colour")},
-    {"cwBreak", TR_NOOP("Break message background colour")},
-    {"CW", TR_NOOP("Message background colour")},
-    {"TabPanel1", TR_NOOP("Messages and sounds")},
+    {"Canvas1", QT_TRANSLATE_NOOP("OrvantiDozel", "Orvanti Dozel clock")},
+    {"slWork", QT_TRANSLATE_NOOP("OrvantiDozel", "Work period length")},
+    {"slBreak", QT_TRANSLATE_NOOP("OrvantiDozel", "Break period length")},
+    {"slPostpone", QT_TRANSLATE_NOOP("OrvantiDozel", "Postpone length")},
+    {"stWork", QT_TRANSLATE_NOOP("OrvantiDozel", "Chosen work period")},
+    {"stBreak", QT_TRANSLATE_NOOP("OrvantiDozel", "Chosen break period")},
+    {"stPostpone", QT_TRANSLATE_NOOP("OrvantiDozel", "Chosen postpone length")},
+    {"incWork", QT_TRANSLATE_NOOP("OrvantiDozel", "Longer work period")},
+    {"decWork", QT_TRANSLATE_NOOP("OrvantiDozel", "Shorter work period")},
+    {"incBreak", QT_TRANSLATE_NOOP("OrvantiDozel", "Longer break period")},
+    {"decBreak", QT_TRANSLATE_NOOP("OrvantiDozel", "Shorter break period")},
+    {"incPostpone", QT_TRANSLATE_NOOP("OrvantiDozel", "Longer postpone")},
+    {"decPostpone", QT_TRANSLATE_NOOP("OrvantiDozel", "Shorter postpone")},
+    {"WorkVolume", QT_TRANSLATE_NOOP("OrvantiDozel", "Work sound volume")},
+    {"BreakVolume", QT_TRANSLATE_NOOP("OrvantiDozel", "Break sound volume")},
+    {"stWorkLevel", QT_TRANSLATE_NOOP("OrvantiDozel", "Work sound volume level")},
+    {"stBreakLevel", QT_TRANSLATE_NOOP("OrvantiDozel", "Break sound volume level")},
+    {"edWorkSound", QT_TRANSLATE_NOOP("OrvantiDozel", "Work sound")},
+    {"edBreakSound", QT_TRANSLATE_NOOP("OrvantiDozel", "Break sound")},
+    {"edWorkMsg", QT_TRANSLATE_NOOP("OrvantiDozel", "Custom work message")},
+    {"edBreakMsg", QT_TRANSLATE_NOOP("OrvantiDozel", "Custom break message")},
+    {"edIdleMins", QT_TRANSLATE_NOOP("OrvantiDozel", "Idle minutes")},
+    {"edIdleOption", QT_TRANSLATE_NOOP("OrvantiDozel", "When idle")},
+    {"cwWork", QT_TRANSLATE_NOOP("OrvantiDozel", "Work message background colour")},
+    {"cwBreak", QT_TRANSLATE_NOOP("OrvantiDozel", "Break message background colour")},
+    {"CW", QT_TRANSLATE_NOOP("OrvantiDozel", "Message background colour")},
+    {"TabPanel1", QT_TRANSLATE_NOOP("OrvantiDozel", "Messages and sounds")},
 };
 
 QString SpokenNameOf(const ControlRow& row) {

@@ -144,7 +144,8 @@ void SmartColorWell::open() {
         m_margin = height() < 20 ? 2 : 5;
     if (m_margin < 0)
         m_margin = 0;
-    m_pickerPromptText = QStringLiteral("Pick a color:");
+    //: Title of the colour picker dialog.
+    m_pickerPromptText = QLatin1String(QT_TRANSLATE_NOOP("OrvantiDozel", "Pick a color:"));
     setAcceptDrops(true);
     emit Open();
 }

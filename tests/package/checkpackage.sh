@@ -91,6 +91,27 @@ validate)
     metainfo=$(find "$root/usr/share/metainfo" -name '*.metainfo.xml')
     [ -n "$metainfo" ] || fail "no AppStream entry in /usr/share/metainfo"
     appstreamcli validate --no-net --explain $metainfo || fail "appstreamcli validate"
+    # Every language the program ships a catalogue for has the desktop
+    # entry's and the AppStream entry's texts in it, and every manual edition
+    # is named as a catalogue is ("help.pt_BR.pdf"), so Help finds it.
+    desktop="$root/usr/share/applications/orvanti-dozel.desktop"
+    for qm in "$root"/usr/share/orvanti-dozel/orvanti-dozel_*.qm; do
+        lang=${qm##*/orvanti-dozel_}
+        lang=${lang%.qm}
+        for key in GenericName Comment Keywords; do
+            grep -q "^$key\[$lang\]=." "$desktop" || fail "the desktop entry lacks $key[$lang]"
+        done
+        for element in summary p li caption keyword; do
+            grep -q "<$element xml:lang=\"$lang\">" $metainfo ||
+                fail "the AppStream entry lacks <$element xml:lang=\"$lang\">"
+        done
+    done
+    for pdf in "$root"/usr/share/orvanti-dozel/help.*.pdf; do
+        lang=${pdf##*/help.}
+        lang=${lang%.pdf}
+        [ -f "$root/usr/share/orvanti-dozel/orvanti-dozel_$lang.qm" ] ||
+            fail "help.$lang.pdf names no language the program has a catalogue for"
+    done
     # The manual page renders without a complaint from man's checks.
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l \
         "$root/usr/share/man/man1/orvanti-dozel.1.gz" 2>&1 >/dev/null)

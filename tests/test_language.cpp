@@ -1,0 +1,191 @@
+// The language the program chooses at start: from LANGUAGE's list, then
+// LC_ALL, LC_MESSAGES and LANG; English under the C locale; a region falling
+// back to its language but never to another region's catalogue; and the
+// toolkit's own dialogs in the same language as the program. Each case
+// starts a program that chooses as the real one does, since the choice is
+// read from the environment once.
+
+#include "base/resources.h"
+#include "support.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Choice {
+    QString loaded;
+    QString language;
+    QString preferences;
+    QString cancel;
+    QString manual;
+};
+
+// Runs the probe with only the given locale variables set.
+Choice Probe(const QStringList& settings) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(QLatin1String(name));
+    for (const QString& setting : settings)
+        env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    probe.start(QStringLiteral(LANGUAGE_PROBE_EXE), {});
+    EXPECT_TRUE(probe.waitForFinished(30000)) << settings.join(' ').toStdString();
+    const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split('\n');
+    EXPECT_GE(lines.size(), 5) << settings.join(' ').toStdString();
+    if (lines.size() < 5)
+        return {};
+    return {lines[0], lines[1], lines[2], lines[3], lines[4]};
+}
+
+// The languages the build has a catalogue for ("de", "pt_BR", ...).
+QStringList Catalogues() {
+    QStringList codes;
+    const QStringList files =
+        QDir(ResourcesFolder()).entryList({QStringLiteral("orvanti-dozel_*.qm")}, QDir::Files);
+    for (QString file : files)
+        codes << file.remove(QStringLiteral("orvanti-dozel_")).remove(QStringLiteral(".qm"));
+    return codes;
+}
+
+QString Translated(const QString& catalogue, const char* context, const char* english,
+                   const QString& folder) {
+    QTranslator translator;
+    if (!translator.load(catalogue, folder))
+        return QLatin1String(english);
+    const QString text = translator.translate(context, english);
+    return text.isEmpty() ? QLatin1String(english) : text;
+}
+
+// "Preferences" in a language of the program's, and the toolkit's "Cancel"
+// in it ("Cancel" where the toolkit has no such language).
+QString ProgramText(const QString& code) {
+    return Translated(QStringLiteral("orvanti-dozel_") + code, "OrvantiDozel", "Preferences",
+                      ResourcesFolder());
+}
+QString ToolkitText(const QString& code) {
+    return Translated(QStringLiteral("qtbase_") + code, "QPlatformTheme", "Cancel",
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+// The manual Help opens: the language's own where the build renders one.
+QString ManualFor(const QString& code) {
+    const QString edition = QStringLiteral("help.%1.pdf").arg(code);
+    const bool rendered =
+        QFileInfo::exists(QStringLiteral(SOURCE_DIR "/docs/manual.%1.md").arg(code));
+    return QDir(ResourcesFolder()).filePath(rendered ? edition : QStringLiteral("help.pdf"));
+}
+
+void ExpectEnglish(const Choice& choice, const std::string& where) {
+    EXPECT_EQ(choice.loaded, QStringLiteral("none")) << where;
+    EXPECT_EQ(choice.language, QStringLiteral("en")) << where;
+    EXPECT_EQ(choice.preferences, QStringLiteral("Preferences")) << where;
+    EXPECT_EQ(choice.cancel, QStringLiteral("Cancel")) << where;
+    EXPECT_EQ(choice.manual, QDir(ResourcesFolder()).filePath(QStringLiteral("help.pdf"))) << where;
+}
+
+void ExpectLanguage(const Choice& choice, const QString& code, const std::string& where) {
+    EXPECT_EQ(choice.loaded, QStringLiteral("loaded")) << where;
+    EXPECT_EQ(choice.language, QString(code).replace('_', '-')) << where;
+    EXPECT_EQ(choice.preferences, ProgramText(code)) << where;
+    EXPECT_EQ(choice.cancel, ToolkitText(code)) << where;
+    EXPECT_EQ(choice.manual, ManualFor(code)) << where;
+}
+
+TEST(Language, EachCatalogueIsChosenByItsLocaleWithItsManualAndTheToolkitsTexts) {
+    const QStringList codes = Catalogues();
+    ASSERT_FALSE(codes.isEmpty()) << "no catalogue in " << ResourcesFolder().toStdString();
+    for (const QString& code : codes) {
+        // The catalogue was read: its "Preferences" is not the English one.
+        EXPECT_NE(ProgramText(code), QStringLiteral("Preferences")) << code.toStdString();
+        const QString lang = QStringLiteral("LANG=%1.UTF-8").arg(code);
+        ExpectLanguage(Probe({lang}), code, lang.toStdString());
+    }
+}
+
+// A language the toolkit has a catalogue for and the program none: listed
+// first, it is passed over for the next, and the toolkit follows the
+// program, not the list.
+QString ToolkitOnlyLanguage() {
+    const QStringList program = Catalogues();
+    const QStringList toolkit =
+        QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+            .entryList({QStringLiteral("qtbase_*.qm")}, QDir::Files, QDir::Name);
+    for (QString file : toolkit) {
+        const QString code = file.remove(QStringLiteral("qtbase_")).remove(QStringLiteral(".qm"));
+        if (code != QLatin1String("en") && !program.contains(code) &&
+            !program.contains(code.section('_', 0, 0)) &&
+            ToolkitText(code) != ToolkitText(QStringLiteral("de")))
+            return code;
+    }
+    return {};
+}
+
+TEST(Language, ALanguageWithoutACatalogueIsPassedOverToolkitIncluded) {
+    ASSERT_TRUE(Catalogues().contains(QStringLiteral("de")));
+    const QString other = ToolkitOnlyLanguage();
+    if (other.isEmpty())
+        GTEST_SKIP() << "the toolkit has no catalogue for a language the program lacks";
+    const QString list = QStringLiteral("LANGUAGE=%1:de").arg(other);
+    const Choice choice = Probe({list, QStringLiteral("LANG=fr_FR.UTF-8")});
+    ExpectLanguage(choice, QStringLiteral("de"), list.toStdString());
+    EXPECT_NE(choice.cancel, ToolkitText(other)) << list.toStdString();
+}
+
+struct ListCase {
+    const char* settings; // space-separated
+    const char* chosen;   // nullptr: English
+};
+
+TEST(Language, ListsAndTheCLocale) {
+    const ListCase cases[] = {
+        // LANGUAGE's list in order, over LANG.
+        {"LANGUAGE=fr:de LANG=de_DE.UTF-8", "fr"},
+        {"LANGUAGE=de_AT:fr LANG=fr_FR.UTF-8", "de"},
+        // English ends the search, wherever it stands in the list.
+        {"LANGUAGE=en_GB:de LANG=de_DE.UTF-8", nullptr},
+        // LC_ALL before LC_MESSAGES before LANG.
+        {"LC_ALL=ja_JP.UTF-8 LC_MESSAGES=de_DE.UTF-8 LANG=fr_FR.UTF-8", "ja"},
+        {"LC_MESSAGES=ru_RU.UTF-8 LANG=fr_FR.UTF-8", "ru"},
+        // A region falls back to its language.
+        {"LANG=de_AT.UTF-8", "de"},
+        {"LANG=fr_CA.UTF-8", "fr"},
+        // The C locale keeps English, whatever LANGUAGE says.
+        {"LANGUAGE=de LANG=C", nullptr},
+        {"LANGUAGE=de LANG=C.UTF-8", nullptr},
+        {"LANGUAGE=de LC_ALL=POSIX LANG=de_DE.UTF-8", nullptr},
+        {"LANGUAGE=de", nullptr},
+        {"", nullptr},
+    };
+    for (const ListCase& c : cases) {
+        const QStringList settings = QString::fromLatin1(c.settings).split(' ', Qt::SkipEmptyParts);
+        const Choice choice = Probe(settings);
+        if (c.chosen)
+            ExpectLanguage(choice, QLatin1String(c.chosen), c.settings);
+        else
+            ExpectEnglish(choice, c.settings);
+    }
+}
+
+// A region never gets another region's catalogue: Portugal's Portuguese is
+// not Brazil's, and Taiwan writes Chinese in another script than China.
+// Each gets its own where there is one, else the next language listed.
+TEST(Language, ARegionNeverGetsAnotherRegionsCatalogue) {
+    const QStringList codes = Catalogues();
+    ASSERT_TRUE(codes.contains(QStringLiteral("pt_BR")));
+    ASSERT_TRUE(codes.contains(QStringLiteral("zh_CN")));
+    for (const char* region : {"pt_PT", "zh_TW", "zh_HK", "pt_AO"}) {
+        const QString code = QLatin1String(region);
+        const QString settings = QStringLiteral("LANGUAGE=%1:fr LANG=%1.UTF-8").arg(code);
+        const Choice choice = Probe(settings.split(' '));
+        ExpectLanguage(choice, codes.contains(code) ? code : QStringLiteral("fr"),
+                       settings.toStdString());
+    }
+}
+
+} // namespace
