@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -318,6 +319,23 @@ TEST_P(Opening, FocusStackingAndWhatAScreenReaderHears) {
         ShowThroughService(c.kind, QStringLiteral("Saved or not"));
     }
     EXPECT_TRUE(seen);
+}
+
+// While a window that a command opened waits for its answer, the program
+// goes on (the tick runs in that window's loop): a notice that comes up
+// meanwhile was not asked for by the command.
+TEST_F(NotifyWindowsTest, NoticeWhileACommandsWindowWaitsIsUnasked) {
+    const UnaskedWindow::UserAction command;
+    EXPECT_TRUE(UnaskedWindow::UserAsked());
+    QEventLoop commandsWindow;
+    bool askedMeanwhile = true;
+    QTimer::singleShot(0, [&] {
+        askedMeanwhile = UnaskedWindow::UserAsked();
+        commandsWindow.quit();
+    });
+    commandsWindow.exec();
+    EXPECT_FALSE(askedMeanwhile);
+    EXPECT_TRUE(UnaskedWindow::UserAsked());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,7 +1,7 @@
 #include "desktop/unaskedwindow.h"
 
 #include <QGuiApplication>
-#include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -15,7 +15,12 @@
 
 namespace {
 
-int g_userActions = 0;
+// The event loop level of each command that runs, innermost last.
+std::vector<int> g_userActions;
+
+int LoopLevel() {
+    return QThread::currentThread()->loopLevel();
+}
 
 // How often and how long the stacking is looked at after the window maps:
 // the window manager places a new window when it has handled its map
@@ -116,15 +121,18 @@ void KeepAboveUsersWindow(QWidget* window) {
 namespace UnaskedWindow {
 
 UserAction::UserAction() {
-    ++g_userActions;
+    g_userActions.push_back(LoopLevel());
 }
 
 UserAction::~UserAction() {
-    --g_userActions;
+    g_userActions.pop_back();
 }
 
 bool UserAsked() {
-    return g_userActions > 0 || QGuiApplication::focusWindow() != nullptr;
+    // A command's own steps, not what comes while a window it opened waits
+    // in a loop of its own (the tick goes on meanwhile).
+    const bool inCommand = !g_userActions.empty() && g_userActions.back() == LoopLevel();
+    return inCommand || QGuiApplication::focusWindow() != nullptr;
 }
 
 void Show(QWidget* window) {

@@ -14,7 +14,9 @@ namespace UnaskedWindow {
 // keyboard (the user is working in the program).
 bool UserAsked();
 
-// Marks a command that the user chose as running, for its lifetime.
+// Marks a command that the user chose as running, for its lifetime: what it
+// shows itself was asked for, not what comes up while a window it opened
+// waits for an answer.
 class UserAction {
 public:
     UserAction();
