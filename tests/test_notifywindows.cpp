@@ -658,6 +658,26 @@ TEST_F(NotifyWindowsTest, BringToFrontLeavesTheFocusWithAModalWindow) {
     EXPECT_TRUE(activeDuringBringToFront);
 }
 
+// The Preferences command while a break message is up: the preferences
+// window gets the focus, the message only comes forward.
+TEST_F(NotifyWindowsTest, BringToFrontLeavesAnUnaskedMessageWithoutTheFocus) {
+    QWidget ours;
+    ours.resize(100, 100);
+    ours.show();
+    bool oursActive = false;
+    int messageActivations = -1;
+    WhenShown(Kind::Msg, [&](NotificationWindow* window) {
+        ActivationCounter counter(window);
+        Notices::BringToFront();
+        oursActive = QTest::qWaitForWindowActive(&ours);
+        messageActivations = counter.count;
+        window->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+    });
+    Notices::MsgUser(QStringLiteral("Time to take a break from this computer!"), false);
+    EXPECT_TRUE(oursActive);
+    EXPECT_EQ(messageActivations, 0);
+}
+
 } // namespace
 
 // The 48-pixel pictures on screens of different density: drawn for the

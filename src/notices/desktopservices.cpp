@@ -76,7 +76,10 @@ void DesktopNotificationServices::BringToFront() {
             window->windowFlags().testFlag(Qt::BypassWindowManagerHint))
             continue;
         window->raise();
-        window->activateWindow();
+        // A message nobody asked for comes forward with the others but does
+        // not take the focus from the window the user asked for.
+        if (!window->testAttribute(Qt::WA_ShowWithoutActivating))
+            window->activateWindow();
     }
     if (modal && modal->isVisible()) {
         modal->raise();

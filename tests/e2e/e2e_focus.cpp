@@ -241,15 +241,17 @@ TEST(ScreenReader, ReadsTheBreakMessageThatTakesNoFocus) {
     ASSERT_TRUE(desktop.Launch());
     ASSERT_TRUE(desktop.WaitForItem(kWait));
 
+    // Orca's log stays for a person to read when the check fails.
     QTemporaryDir folder;
+    folder.setAutoRemove(false);
     const QString log = folder.filePath(QStringLiteral("orca.log"));
     const QString orca =
         QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("orca_alone.py"));
     ASSERT_TRUE(desktop.StartHelper(QStringLiteral("/usr/bin/python3"),
                                     {orca, QStringLiteral("--debug-file"), log,
                                      QStringLiteral("--disable"), QStringLiteral("speech")}));
-    ASSERT_TRUE(WaitUntil([&] { return FileText(log).contains("Startup complete"); }, 60000))
-        << "Orca did not start";
+    ASSERT_TRUE(WaitUntil([&] { return FileText(log).contains("Startup complete"); }, 90000))
+        << "Orca did not start; its log: " << log.toStdString();
 
     // The user works in another program's window.
     ASSERT_TRUE(desktop.StartHelper(
@@ -280,8 +282,8 @@ TEST(ScreenReader, ReadsTheBreakMessageThatTakesNoFocus) {
     EXPECT_TRUE(WaitUntil(said, kWait))
         << "Orca did not read the message; its log: " << log.toStdString();
     EXPECT_EQ(FocusedWindow(desktop), terminal);
-    if (HasFailure())
-        folder.setAutoRemove(false);
+    if (!HasFailure())
+        folder.setAutoRemove(true);
     EXPECT_TRUE(desktop.Terminate(kWait));
 }
 
