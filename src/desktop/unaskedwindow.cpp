@@ -1,5 +1,7 @@
 #include "desktop/unaskedwindow.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QThread>
 #include <QTimer>
@@ -21,12 +23,6 @@ std::vector<int> g_userActions;
 int LoopLevel() {
     return QThread::currentThread()->loopLevel();
 }
-
-// How often and how long the stacking is looked at after the window maps:
-// the window manager places a new window when it has handled its map
-// request, and some (kwin) place it once more after their focus decision.
-constexpr int StackingCheckMilliseconds = 100;
-constexpr int StackingChecks = 30;
 
 struct FreeDeleter {
     void operator()(void* p) const { std::free(p); }
@@ -73,8 +69,7 @@ bool Ours(xcb_window_t window) {
 }
 
 // Ties the window to the user's window when the window manager keeps that
-// one above it. True once it is decided: either window is gone, or ours was
-// placed above.
+// one above it. True once that is done, or the user's window is gone.
 bool TieWhenCovered(xcb_connection_t* connection, xcb_window_t ours, xcb_window_t users) {
     const std::vector<xcb_window_t> stacking =
         Windows(connection, Root(connection), "_NET_CLIENT_LIST_STACKING");
@@ -86,15 +81,63 @@ bool TieWhenCovered(xcb_connection_t* connection, xcb_window_t ours, xcb_window_
         else if (stacking[size_t(i)] == users)
             usersAt = i;
     }
-    if (usersAt < 0 || oursAt < 0)
-        return usersAt < 0 && !stacking.empty() && oursAt >= 0;
-    if (usersAt < oursAt)
-        return false; // above for now; the manager may still move it
+    if (usersAt < 0)
+        return !stacking.empty();
+    if (oursAt < 0 || usersAt < oursAt)
+        return false; // not placed yet, or above for now
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, ours, XCB_ATOM_WM_TRANSIENT_FOR,
                         XCB_ATOM_WINDOW, 32, 1, &users);
     xcb_flush(connection);
     return true;
 }
+
+// Looks at the stacking each time the window manager changes it, for as long
+// as the window is open: a manager places a new window when it has handled
+// its map request, and may place it again later (after its focus decision,
+// or when the user's window goes full screen).
+class StackingWatch : public QObject, public QAbstractNativeEventFilter {
+public:
+    StackingWatch(QWidget* window, xcb_connection_t* connection, xcb_window_t users)
+        : QObject(window), m_connection(connection), m_ours(xcb_window_t(window->winId())),
+          m_users(users), m_stacking(Atom(connection, "_NET_CLIENT_LIST_STACKING")) {
+        // Changes of the root window's properties come to us (the toolkit
+        // asks for them too; its other events are kept).
+        const xcb_window_t root = Root(connection);
+        Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+            connection, xcb_get_window_attributes(connection, root), nullptr));
+        const quint32 mask =
+            (attributes ? attributes->your_event_mask : 0u) | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        QTimer::singleShot(0, this, &StackingWatch::Check);
+    }
+    ~StackingWatch() override {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+            reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == m_stacking)
+            QTimer::singleShot(0, this, &StackingWatch::Check); // no round trips in here
+        return false;
+    }
+
+private:
+    void Check() {
+        if (TieWhenCovered(m_connection, m_ours, m_users))
+            deleteLater();
+    }
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_ours;
+    xcb_window_t m_users;
+    xcb_atom_t m_stacking;
+};
 
 void KeepAboveUsersWindow(QWidget* window) {
     xcb_connection_t* connection = Connection();
@@ -105,15 +148,7 @@ void KeepAboveUsersWindow(QWidget* window) {
     const xcb_window_t users = active.empty() ? xcb_window_t(XCB_WINDOW_NONE) : active.front();
     if (users == XCB_WINDOW_NONE || Ours(users))
         return;
-    const auto ours = xcb_window_t(window->winId());
-    auto* timer = new QTimer(window);
-    timer->setInterval(StackingCheckMilliseconds);
-    QObject::connect(timer, &QTimer::timeout, window,
-                     [timer, connection, ours, users, checks = 0]() mutable {
-                         if (TieWhenCovered(connection, ours, users) || ++checks >= StackingChecks)
-                             timer->deleteLater();
-                     });
-    timer->start();
+    new StackingWatch(window, connection, users);
 }
 
 } // namespace
