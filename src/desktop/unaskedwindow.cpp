@@ -68,12 +68,11 @@ bool Ours(xcb_window_t window) {
     return false;
 }
 
-// Ties the window to the user's window when the window manager keeps that
-// one above it. True once that is done, or the user's window is gone.
-bool TieWhenCovered(xcb_connection_t* connection, xcb_window_t ours, xcb_window_t users) {
+// Whether the window manager keeps the user's window above ours (bottom to
+// top in its stacking list). Not while ours is not placed yet.
+bool Covered(xcb_connection_t* connection, xcb_window_t ours, xcb_window_t users) {
     const std::vector<xcb_window_t> stacking =
         Windows(connection, Root(connection), "_NET_CLIENT_LIST_STACKING");
-    // Bottom to top.
     qsizetype oursAt = -1, usersAt = -1;
     for (qsizetype i = 0; i < qsizetype(stacking.size()); ++i) {
         if (stacking[size_t(i)] == ours)
@@ -81,14 +80,32 @@ bool TieWhenCovered(xcb_connection_t* connection, xcb_window_t ours, xcb_window_
         else if (stacking[size_t(i)] == users)
             usersAt = i;
     }
-    if (usersAt < 0)
-        return !stacking.empty();
-    if (oursAt < 0 || usersAt < oursAt)
-        return false; // not placed yet, or above for now
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, ours, XCB_ATOM_WM_TRANSIENT_FOR,
-                        XCB_ATOM_WINDOW, 32, 1, &users);
+    return oursAt >= 0 && usersAt > oursAt;
+}
+
+// Ties the window to the user's window as its transient (once), and asks for
+// it to go just above that one.
+void TieAbove(xcb_connection_t* connection, xcb_window_t ours, xcb_window_t users, bool tied) {
+    if (!tied)
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, ours, XCB_ATOM_WM_TRANSIENT_FOR,
+                            XCB_ATOM_WINDOW, 32, 1, &users);
+    // Some managers (metacity, marco) note the new parent but work out the
+    // window's layer again only when its state changes: drop "above" and
+    // take it again.
+    for (const quint32 action : {0u, 1u}) {
+        xcb_client_message_event_t state = {};
+        state.response_type = XCB_CLIENT_MESSAGE;
+        state.format = 32;
+        state.window = ours;
+        state.type = Atom(connection, "_NET_WM_STATE");
+        state.data.data32[0] = action; // remove, then add
+        state.data.data32[1] = Atom(connection, "_NET_WM_STATE_ABOVE");
+        state.data.data32[3] = 1; // from an application
+        xcb_send_event(connection, 0, Root(connection),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&state));
+    }
     xcb_flush(connection);
-    return true;
 }
 
 // Looks at the stacking each time the window manager changes it, for as long
@@ -128,15 +145,21 @@ public:
     }
 
 private:
+    // A manager may finish placing a new window after it has stacked it
+    // once (beneath the focused window, when it gives it no focus): each
+    // time the user's window ends up above, ours asks again.
     void Check() {
-        if (TieWhenCovered(m_connection, m_ours, m_users))
-            deleteLater();
+        if (!Covered(m_connection, m_ours, m_users))
+            return;
+        TieAbove(m_connection, m_ours, m_users, m_tied);
+        m_tied = true;
     }
 
     xcb_connection_t* m_connection;
     xcb_window_t m_ours;
     xcb_window_t m_users;
     xcb_atom_t m_stacking;
+    bool m_tied = false;
 };
 
 void KeepAboveUsersWindow(QWidget* window) {

@@ -190,8 +190,12 @@ TEST_P(Focus, BreakMessageIsSeenAndLeavesTheKeysToTheUsersWindow) {
         },
         kWait);
     desktop.Screenshot(shot);
-    EXPECT_TRUE(seen) << "the message is not on screen: " << colour.toStdString() << " at "
-                      << at.x() << "," << at.y() << "; see " << shot.toStdString();
+    EXPECT_TRUE(seen)
+        << "the message is not on screen: " << colour.toStdString() << " at " << at.x() << ","
+        << at.y() << "; see " << shot.toStdString() << "; "
+        << desktop.WindowProperty(message, QStringLiteral("WM_TRANSIENT_FOR")).toStdString()
+        << ", terminal " << terminal.toStdString() << ", active "
+        << ActiveWindow(desktop).toStdString();
 
     // The keys went on to the terminal, Return included.
     EXPECT_TRUE(WaitUntil([&] { return FileText(typed) == "beforeafter\n"; }, kWait))
