@@ -149,17 +149,20 @@ private:
     // once (beneath the focused window, when it gives it no focus): each
     // time the user's window ends up above, ours asks again.
     void Check() {
-        if (!Covered(m_connection, m_ours, m_users))
+        // A few times at most: a manager that never lets it above must not
+        // keep both busy.
+        if (m_asked >= MostAsks || !Covered(m_connection, m_ours, m_users))
             return;
-        TieAbove(m_connection, m_ours, m_users, m_tied);
-        m_tied = true;
+        TieAbove(m_connection, m_ours, m_users, m_asked > 0);
+        ++m_asked;
     }
 
     xcb_connection_t* m_connection;
     xcb_window_t m_ours;
     xcb_window_t m_users;
     xcb_atom_t m_stacking;
-    bool m_tied = false;
+    static constexpr int MostAsks = 5;
+    int m_asked = 0;
 };
 
 void KeepAboveUsersWindow(QWidget* window) {
