@@ -35,6 +35,10 @@ packages=(
   xfce4-panel xfce4-indicator-plugin ayatana-indicator-application weston
   # which icon folders the indicator plug-in looks in
   strace
+  # the message that keeps away from the user's keys: real window managers
+  # (marco needs its settings schemas), a terminal to type in, window states,
+  # and a screen reader whose log says what it read
+  openbox xfwm4 kwin-x11 mutter metacity marco mate-settings-daemon-common xterm wmctrl orca
 )
 
 missing=()

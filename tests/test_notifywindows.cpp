@@ -8,12 +8,15 @@
 #include "findcontrol.h"
 #include "notices/notifywindows.h"
 #include "notices/services.h"
+#include "platform/unaskedwindow.h"
 #include "settings/prefs.h"
 #include "support.h"
 #include "widgets/smartcolorwell.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -213,9 +216,11 @@ TEST_P(WindowLook, KeysAndTheWindowStaysItsSize) {
         EXPECT_EQ(Find<QLabel>(window, "stMsg")->text(), longText);
         EXPECT_EQ(window->size(), QSize(387, 146));
         EXPECT_EQ(Find<QLabel>(window, "stMsg")->size(), c.message.size());
-        EXPECT_TRUE(window->isModal());
-        // Modal to no window in particular: the tray keeps answering.
-        EXPECT_EQ(window->windowModality(), Qt::WindowModal);
+        // Modal to no window in particular, so that the tray keeps
+        // answering; a window nobody asked for is not modal at all.
+        EXPECT_EQ(window->windowModality(), window->testAttribute(Qt::WA_ShowWithoutActivating)
+                                                ? Qt::NonModal
+                                                : Qt::WindowModal);
 
         // Escape never closes these windows.
         QTest::keyClick(window, Qt::Key_Escape);
@@ -265,6 +270,82 @@ INSTANTIATE_TEST_SUITE_P(
                  {195, 287},
                  "",
                  false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Who opened the window: the user's own action, or the program of its accord
+
+struct OpeningCase {
+    const char* name;
+    Kind kind;
+    bool inCommand; // shown while a command of the status menu runs
+    bool asked;
+};
+
+void PrintTo(const OpeningCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Opening : public NotifyWindowsTest, public ::testing::WithParamInterface<OpeningCase> {};
+
+// Asked for, a window is modal and takes the focus, and a screen reader hears
+// it as an alert as the focus comes to it. Unasked, it keeps above the other
+// windows without taking the focus, and a screen reader hears it as a
+// notification, which it speaks wherever the focus is.
+TEST_P(Opening, FocusStackingAndWhatAScreenReaderHears) {
+    const OpeningCase& c = GetParam();
+    bool seen = false;
+    WhenShown(c.kind, [&](NotificationWindow* window) {
+        seen = true;
+        EXPECT_EQ(window->isModal(), c.asked);
+        EXPECT_EQ(window->testAttribute(Qt::WA_ShowWithoutActivating), !c.asked);
+        if (!c.asked) {
+            EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+        }
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(),
+                  c.asked ? QAccessible::AlertMessage : QAccessible::Notification);
+        EXPECT_EQ(accessible->text(QAccessible::Description), QStringLiteral("Saved or not"));
+        window
+            ->findChild<QPushButton*>(c.kind == Kind::Ask ? QStringLiteral("btnNo")
+                                                          : QStringLiteral("btnOk"))
+            ->click();
+    });
+    if (c.inCommand) {
+        const UnaskedWindow::UserAction command;
+        ShowThroughService(c.kind, QStringLiteral("Saved or not"));
+    } else {
+        ShowThroughService(c.kind, QStringLiteral("Saved or not"));
+    }
+    EXPECT_TRUE(seen);
+}
+
+// While a window that a command opened waits for its answer, the program
+// goes on (the tick runs in that window's loop): a notice that comes up
+// meanwhile was not asked for by the command.
+TEST_F(NotifyWindowsTest, NoticeWhileACommandsWindowWaitsIsUnasked) {
+    const UnaskedWindow::UserAction command;
+    EXPECT_TRUE(UnaskedWindow::UserAsked());
+    QEventLoop commandsWindow;
+    bool askedMeanwhile = true;
+    QTimer::singleShot(0, [&] {
+        askedMeanwhile = UnaskedWindow::UserAsked();
+        commandsWindow.quit();
+    });
+    commandsWindow.exec();
+    EXPECT_FALSE(askedMeanwhile);
+    EXPECT_TRUE(UnaskedWindow::UserAsked());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, Opening,
+    ::testing::Values(OpeningCase{"MessageAtASwitch", Kind::Msg, false, false},
+                      OpeningCase{"MessageWhileACommandRuns", Kind::Msg, true, false},
+                      OpeningCase{"NoticeOfItsOwnAccord", Kind::Notify, false, false},
+                      OpeningCase{"NoticeOfACommand", Kind::Notify, true, true},
+                      OpeningCase{"HelpsNotice", Kind::NotifyBox, true, true},
+                      OpeningCase{"QuestionAfterApply", Kind::Ask, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
@@ -575,6 +656,26 @@ TEST_F(NotifyWindowsTest, BringToFrontLeavesTheFocusWithAModalWindow) {
     });
     Notices::NotifyBox(QStringLiteral("User manual was not found, it is missing."));
     EXPECT_TRUE(activeDuringBringToFront);
+}
+
+// The Preferences command while a break message is up: the preferences
+// window gets the focus, the message only comes forward.
+TEST_F(NotifyWindowsTest, BringToFrontLeavesAnUnaskedMessageWithoutTheFocus) {
+    QWidget ours;
+    ours.resize(100, 100);
+    ours.show();
+    bool oursActive = false;
+    int messageActivations = -1;
+    WhenShown(Kind::Msg, [&](NotificationWindow* window) {
+        ActivationCounter counter(window);
+        Notices::BringToFront();
+        oursActive = QTest::qWaitForWindowActive(&ours);
+        messageActivations = counter.count;
+        window->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+    });
+    Notices::MsgUser(QStringLiteral("Time to take a break from this computer!"), false);
+    EXPECT_TRUE(oursActive);
+    EXPECT_EQ(messageActivations, 0);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "base/delay.h"
 #include "base/translation.h"
+#include "platform/unaskedwindow.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -22,17 +23,22 @@ void DesktopNotificationServices::MsgUser(const QString& text, bool autoDismiss,
     window->setMessage(text);
     if (autoDismiss)
         window->StartTimer();
-    window->showModally();
+    // A period's switch: nobody asked for it just now.
+    window->showModally(NotificationWindow::Opening::Unasked);
 }
 
 void DesktopNotificationServices::NotifyUser(const QString& text, bool autoDismiss) {
     // Notices and questions are the program's own texts, shown in the
     // user's language (a work or break message is chosen before it comes).
+    // A notice that no click brought up (a save that failed at a period's
+    // switch, say) leaves the user the keyboard.
+    const auto opening = UnaskedWindow::UserAsked() ? NotificationWindow::Opening::Asked
+                                                    : NotificationWindow::Opening::Unasked;
     NotifyWindow* window = NotifyWindow::Instance();
     window->setMessage(Tr(text));
     if (autoDismiss)
         window->StartTimer();
-    window->showModally();
+    window->showModally(opening);
 }
 
 void DesktopNotificationServices::NotifyBox(const QString& text) {
@@ -70,7 +76,10 @@ void DesktopNotificationServices::BringToFront() {
             window->windowFlags().testFlag(Qt::BypassWindowManagerHint))
             continue;
         window->raise();
-        window->activateWindow();
+        // A message nobody asked for comes forward with the others but does
+        // not take the focus from the window the user asked for.
+        if (!window->testAttribute(Qt::WA_ShowWithoutActivating))
+            window->activateWindow();
     }
     if (modal && modal->isVisible()) {
         modal->raise();

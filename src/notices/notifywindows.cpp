@@ -3,6 +3,7 @@
 #include "base/resources.h"
 #include "base/translation.h"
 #include "platform/activationtoken.h"
+#include "platform/unaskedwindow.h"
 #include "platform/windowbuttons.h"
 
 #include <QAccessible>
@@ -72,15 +73,27 @@ QString Shown(const QString& text) {
 }
 
 // Screen readers learn of these windows as alerts, and read the message
-// when one opens.
+// when one opens and takes the focus. A window that opens without the focus
+// is a notification instead: a screen reader speaks a notification as it
+// comes into view, wherever the focus is. (Qt 6.4's AT-SPI bridge passes no
+// Alert event on, so an alert that takes no focus would go unheard.)
 constexpr const char* kAlert = "accessibleAlert";
+
+class NoticeAccessible : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(QWidget* window) : QAccessibleWidget(window) {}
+    QAccessible::Role role() const override {
+        return widget()->testAttribute(Qt::WA_ShowWithoutActivating) ? QAccessible::Notification
+                                                                     : QAccessible::AlertMessage;
+    }
+};
 
 QAccessibleInterface* AlertAccessible(const QString& className, QObject* object) {
     Q_UNUSED(className);
     auto* window = qobject_cast<NotificationWindow*>(object);
     if (!window || !window->property(kAlert).toBool())
         return nullptr;
-    return new QAccessibleWidget(window, QAccessible::AlertMessage);
+    return new NoticeAccessible(window);
 }
 
 } // namespace
@@ -146,9 +159,19 @@ void NotificationWindow::setPicture(const QImage& picture, const QImage& dense) 
         m_canvas->setPixmap(Pictures::ForScreen(picture, dense, 48, devicePixelRatioF()));
 }
 
-void NotificationWindow::showModally() {
+void NotificationWindow::showModally(Opening opening) {
     if (m_closed)
         return;
+    if (!isVisible() && opening == Opening::Unasked) {
+        // Not modal: the toolkit activates a modal window as it maps. The
+        // caller waits all the same, in a loop of its own, as exec() would.
+        setWindowModality(Qt::NonModal);
+        QEventLoop wait;
+        connect(this, &QDialog::finished, &wait, &QEventLoop::quit);
+        UnaskedWindow::Show(this);
+        wait.exec(QEventLoop::DialogExec);
+        return;
+    }
     if (!isVisible()) {
         ActivationToken::HandOver();
         exec();
@@ -157,10 +180,12 @@ void NotificationWindow::showModally() {
     // An earlier call is showing this window and waits for it: this one
     // only brings it forward. Waiting here too would nest one event loop
     // in another for every repeat (a command clicked again and again),
-    // until the stack runs out.
-    ActivationToken::HandOver();
+    // until the stack runs out. Unasked, it takes no focus either.
     raise();
-    activateWindow();
+    if (opening == Opening::Asked) {
+        ActivationToken::HandOver();
+        activateWindow();
+    }
 }
 
 void NotificationWindow::addDismissTimer(QPushButton* button) {

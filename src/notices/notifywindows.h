@@ -36,10 +36,16 @@ public:
     void setMessage(const QString& text);
     QString message() const;
 
-    // Shows the window modally and returns when it has closed. When it is
-    // already on screen (an earlier call is still waiting for it), brings
-    // it forward and returns at once.
-    void showModally();
+    // Whether the user's own action opens the window (a command, a click in
+    // one of our windows), or the program opens it of its own accord (a
+    // period's switch), when it must not take the keyboard.
+    enum class Opening { Asked, Unasked };
+
+    // Shows the window and returns when it has closed. Asked, it is modal
+    // and takes the focus; unasked, it shows above the user's window and
+    // leaves them the keyboard. When it is already on screen (an earlier
+    // call is still waiting for it), brings it forward and returns at once.
+    void showModally(Opening opening = Opening::Asked);
     // True once the window has closed; it is deleted soon after.
     bool isClosed() const { return m_closed; }
 

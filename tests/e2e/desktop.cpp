@@ -260,12 +260,17 @@ void PrivateDesktop::StopBusServices() {
 }
 
 bool PrivateDesktop::StartWindowManager(QString* error) {
+    return StartWindowManager(error, QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+}
+
+bool PrivateDesktop::StartWindowManager(QString* error, const QString& program,
+                                        const QStringList& args) {
     m_windowManager = std::make_unique<QProcess>();
     m_windowManager->setProcessEnvironment(m_env);
     m_windowManager->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_windowManager->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    m_windowManager->start(program, args);
     if (!m_windowManager->waitForStarted(10000)) {
-        *error = QStringLiteral("openbox did not start: ") + m_windowManager->errorString();
+        *error = program + QStringLiteral(" did not start: ") + m_windowManager->errorString();
         return false;
     }
     // An EWMH window manager names itself on the root window once it runs.
@@ -277,7 +282,7 @@ bool PrivateDesktop::StartWindowManager(QString* error) {
         },
         20000);
     if (!up)
-        *error = QStringLiteral("openbox never took the display");
+        *error = program + QStringLiteral(" never took the display");
     return up;
 }
 

@@ -42,6 +42,8 @@ public:
     // shows: frames, title-bar buttons, the actions it allows. Call after
     // Start; it is stopped with the desktop.
     bool StartWindowManager(QString* error);
+    // The same with another window manager: its program and arguments.
+    bool StartWindowManager(QString* error, const QString& program, const QStringList& args);
     // An XEmbed system tray (a tint2 panel holding only a tray), for the
     // program's fallback where no StatusNotifierWatcher runs.
     bool StartXEmbedTray(QString* error);

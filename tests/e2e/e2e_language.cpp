@@ -100,7 +100,8 @@ TEST_F(Language, EnglishStartIsReadAloudWholeAndAnnouncesTheBreak) {
     ASSERT_FALSE(noticeWindow.isEmpty())
         << "the first-run notice is not on the accessibility bus: "
         << QJsonDocument(ScreenReaderWindows(desktop)).toJson().toStdString();
-    EXPECT_EQ(noticeWindow[QLatin1String("role")].toString(), QStringLiteral("alert"));
+    // Nobody clicked for it: a notification, read as it appears.
+    EXPECT_EQ(noticeWindow[QLatin1String("role")].toString(), QStringLiteral("notification"));
     EXPECT_EQ(noticeWindow[QLatin1String("description")].toString(), notice);
     const QStringList notices = desktop.WindowsTitled(kTitle);
     ASSERT_FALSE(notices.isEmpty());
@@ -128,12 +129,12 @@ TEST_F(Language, EnglishStartIsReadAloudWholeAndAnnouncesTheBreak) {
           "Custom break message", "Work sound volume", "Add application to your log-in items"})
         EXPECT_TRUE(named.contains(QLatin1String(expected))) << expected;
 
-    // The work minute ends: the break message is an alert whose text a
-    // screen reader reads.
+    // The work minute ends: the break message is a notification whose text
+    // a screen reader reads.
     const QString breakText = QStringLiteral("Time to take a break from this computer!");
     const QJsonObject message = WaitForWindowShowing(desktop, breakText, 90000);
     ASSERT_FALSE(message.isEmpty()) << "the break message is not on the accessibility bus";
-    EXPECT_EQ(message[QLatin1String("role")].toString(), QStringLiteral("alert"));
+    EXPECT_EQ(message[QLatin1String("role")].toString(), QStringLiteral("notification"));
     EXPECT_EQ(message[QLatin1String("description")].toString(), breakText);
 
     EXPECT_TRUE(desktop.Terminate(kWait));
