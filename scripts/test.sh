@@ -8,7 +8,7 @@ jobs=$(nproc)
 # The end-to-end tests spend most of their time waiting for real periods to
 # end, so one test more than there are processors runs at a time.
 tests=$((jobs + 1))
-"$here/scripts/setup.sh"
+"$here/scripts/setup.sh" test
 # A compiler cache, where the machine has one, makes a second run quick.
 cache=()
 if command -v ccache >/dev/null 2>&1; then
@@ -18,7 +18,7 @@ if command -v ccache >/dev/null 2>&1; then
     export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 fi
 
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${cache[@]}" >/dev/null
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${cache[@]}" >/dev/null
 cmake --build "$here/build" -j "$jobs"
 ctest --test-dir "$here/build" --output-on-failure -j "$tests"
 
