@@ -11,8 +11,8 @@ set -euo pipefail
 run_packages=(
   build-essential cmake pkg-config
   # the toolkit: its headers, the platform plug-ins for X11 and Wayland, and
-  # libGL's headers that its Gui module's CMake files look for
-  qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev
+  # libGL's and libEGL's headers that its Gui module's CMake files look for
+  qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev libegl-dev
   # the translations: lrelease, the CMake files that run it, and the toolkit's
   # own catalogues for its dialogs
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
