@@ -103,7 +103,9 @@ def programs_in(folder):
 
 
 def variants(path):
-    """The names dpkg may know a file by: as given, resolved, and either side of the /usr merge."""
+    """The names dpkg may know a file by, in order: as given, then resolved (a link to a library,
+    such as libfoo.so, belongs to the -dev package, the library it points to to another), each
+    also on the other side of the /usr merge."""
     out = []
     for p in (path, os.path.realpath(path)):
         out.append(p)
@@ -113,17 +115,18 @@ def variants(path):
 
 
 def owners(paths):
-    """Which packages own each path (an empty set where dpkg knows none)."""
-    names = {v: p for p in paths for v in variants(p)}
-    found = {p: set() for p in paths}
-    out = subprocess.run(["dpkg", "-S", *names], capture_output=True, text=True).stdout
+    """Which packages own each path (an empty set where dpkg knows none): those of the first of
+    its names that dpkg knows."""
+    names = {p: variants(p) for p in paths}
+    every = sorted({v for vs in names.values() for v in vs})
+    out = subprocess.run(["dpkg", "-S", *every], capture_output=True, text=True).stdout
+    known = {}
     for line in out.splitlines():
         if line.startswith("diversion "):
             continue
         pkgs, _, path = line.partition(": ")
-        if path in names:
-            found[names[path]].update(p.strip().split(":")[0] for p in pkgs.split(","))
-    return found
+        known.setdefault(path, set()).update(p.strip().split(":")[0] for p in pkgs.split(","))
+    return {p: next((known[v] for v in vs if v in known), set()) for p, vs in names.items()}
 
 
 def program_list(path):
