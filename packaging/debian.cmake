@@ -44,6 +44,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 # in the user's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "qt6-wayland, speech-dispatcher, libflite1, xdg-utils, qt6-translations-l10n")
+# GNOME Shell shows the status item only through its AppIndicator extension.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-shell-extension-appindicator")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 include(CPack)

@@ -1,36 +1,50 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing need,
-# when any of them is missing. Runs apt-get as root or through sudo.
+# Installs the Debian 12 packages that are missing for a job:
+#   setup.sh build   what building and running the program need (scripts/run.sh)
+#   setup.sh test    that and what the tests, the package checks, the
+#                    benchmarks and the fuzz targets need (the default; scripts/test.sh)
+# Runs apt-get as root or through sudo. tests/setupcovers.py checks that these
+# lists hold every package whose files the build and the tests use.
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config clang-format
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+# Building and running the program.
+run_packages=(
+  build-essential cmake pkg-config
+  # the toolkit: its headers, the platform plug-ins for X11 and Wayland, and
+  # libGL's and libEGL's headers that its Gui module's CMake files look for
+  qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev libegl-dev
+  # the translations: lrelease, the CMake files that run it, and the toolkit's
+  # own catalogues for its dialogs
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   # sound and speech: the audio server's client library, the desktop's speech
   # service's client library, sound files, the desktop's alert sound, and the
   # built-in voice, spoken when the speech service does not answer
-  libpulse-dev libspeechd-dev libsndfile1-dev sound-theme-freedesktop
-  flite1-dev
-  libgtest-dev
+  libpulse-dev libspeechd-dev libsndfile1-dev sound-theme-freedesktop flite1-dev
+  # the window manager hints of the title-bar buttons (xcb)
+  libxcb1-dev
+)
+
+# The tests, the Debian package's checks, the benchmarks and the fuzz targets.
+# The programs the tests run are listed with their packages in
+# tests/programs.txt; each of those packages is here too.
+test_packages=(
+  libgtest-dev clang-format
   xvfb xauth dbus pulseaudio pulseaudio-utils sox x11-utils xdotool imagemagick
   # the audio end-to-end tests start a real speech service with a voice
   speech-dispatcher speech-dispatcher-espeak-ng
   poppler-utils
-  # the window manager hints of the title-bar buttons (xcb); a real window manager
-  # for the end-to-end tests of window buttons, icons and the XEmbed tray
-  libxcb1-dev openbox tint2
+  # a real window manager for the end-to-end tests of window buttons, icons
+  # and the XEmbed tray
+  openbox tint2
   # the Debian package: cpack's dependency scan, its checks and the manual page
   lintian appstream desktop-file-utils fakeroot dpkg-dev man-db file
   # scripts/fuzz.sh: the libFuzzer targets are built with clang
   clang libclang-rt-14-dev
-  # translations: lrelease, and the toolkit's own catalogues for its dialogs;
   # the end-to-end tests' German locale and accessibility bus
-  qt6-l10n-tools qt6-translations-l10n locales at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  locales at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   # a font that draws the Japanese and Chinese translations, so that their
   # windows can be measured and looked at
   fonts-wqy-microhei
-  # the program on Wayland
-  qt6-wayland
   # real panels and a Wayland compositor for the status item's end-to-end tests
   xfce4-panel xfce4-indicator-plugin ayatana-indicator-application weston
   # which icon folders the indicator plug-in looks in
@@ -40,6 +54,16 @@ packages=(
   # and a screen reader whose log says what it read
   openbox xfwm4 kwin-x11 mutter metacity marco mate-settings-daemon-common xterm wmctrl orca
 )
+
+job=${1:-test}
+case "$job" in
+  build) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [build|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -8,7 +8,7 @@ jobs=$(nproc)
 # The end-to-end tests spend most of their time waiting for real periods to
 # end, so one test more than there are processors runs at a time.
 tests=$((jobs + 1))
-"$here/scripts/setup.sh"
+"$here/scripts/setup.sh" test
 # A compiler cache, where the machine has one, makes a second run quick.
 cache=()
 if command -v ccache >/dev/null 2>&1; then
@@ -16,14 +16,18 @@ if command -v ccache >/dev/null 2>&1; then
     # Paths below the checkout are hashed as relative ones, so that another
     # clone of the same sources finds them too.
     export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+    # The precompiled headers are cached too.
+    export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros,include_file_mtime,include_file_ctime"
 fi
 
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${cache[@]}" >/dev/null
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${cache[@]}" >/dev/null
 cmake --build "$here/build" -j "$jobs"
 ctest --test-dir "$here/build" --output-on-failure -j "$tests"
 
+# It runs the normal build's resource makers (pictures, sounds, the manual)
+# rather than build them again.
 cmake -S "$here" -B "$here/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DENABLE_SANITIZERS=ON \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${cache[@]}" >/dev/null
+    -DTOOLS_FROM="$here/build/tools" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${cache[@]}" >/dev/null
 cmake --build "$here/build-sanitize" -j "$jobs"
 # The tests that listen to real sound and speech ran in the normal build.
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \

@@ -63,6 +63,8 @@ public:
     void SetImage(const QIcon& i) override { image = i; }
     void SetHighlightMode(bool on) override { highlight = on; }
     void SetMenu(QMenu* m) override { menu = m; }
+    bool gnomeShell = false;
+    bool DesktopIsGnomeShell() const override { return gnomeShell; }
 };
 
 class App;

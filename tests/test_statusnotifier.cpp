@@ -10,6 +10,7 @@
 #include "app/title.h"
 #include "base/resources.h"
 #include "platform/activationtoken.h"
+#include "settings/preferenceswindow.h"
 #include "tray/chosenstatusitem.h"
 #include "tray/dbusmenuexporter.h"
 #include "tray/dbustypes.h"
@@ -500,13 +501,13 @@ TEST(LabelHost, KnownFromTheProgramThatOwnsTheWatcher) {
 // far as the item can tell.
 class NamedWatcher {
 public:
-    explicit NamedWatcher(const QString& name) {
+    explicit NamedWatcher(const QString& name, const QStringList& args = {}) {
         const QString copy = m_folder.path() + QLatin1Char('/') + name;
         QFile::copy(QStringLiteral(SNI_WATCHER_EXE), copy);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), PrivateBus::Get().address);
         m_process.setProcessEnvironment(env);
-        m_process.start(copy, {});
+        m_process.start(copy, args);
         ready = m_process.waitForReadyRead(kWait) && m_process.readLine().trimmed() == "ready";
     }
     ~NamedWatcher() {
@@ -682,6 +683,66 @@ TEST_F(StatusNotifier, TheEnvironmentForcesTheTimeInTheIconEitherWay) {
 // --- The menu ---------------------------------------------------------------
 
 // (isvu): one event of an EventGroup call.
+// GNOME Shell shows status items only through its AppIndicator extension;
+// the program tells it by the process that owns the watcher (the extension
+// runs inside the shell) or the shell's own bus name.
+TEST(GnomeShell, IsTheProcessThatOwnsTheWatcherOrTheShellsName) {
+    ASSERT_TRUE(PrivateBus::Get().error.isEmpty()) << PrivateBus::Get().error.toStdString();
+    const struct {
+        const char* process;
+        const char* name; // the bus name it owns; the watcher's when null
+        bool gnome;
+    } cases[] = {
+        {"gnome-shell", nullptr, true},
+        {"gnome-shell", "org.gnome.Shell", true},
+        {"xfce4-panel", nullptr, false},
+        {"lxqt-panel", "org.gnome.Shell", false},
+        // The shell's process owning neither name: another session's.
+        {"gnome-shell", "org.example.Panel", false},
+    };
+    const QDBusConnection bus = PrivateBus::Get().Connect();
+    for (const auto& c : cases) {
+        const QStringList args =
+            c.name ? QStringList{QStringLiteral("--name"), QLatin1String(c.name)} : QStringList();
+        NamedWatcher owner(QLatin1String(c.process), args);
+        ASSERT_TRUE(owner.ready) << c.process;
+        EXPECT_EQ(SniStatusItem::GnomeShellOnBus(bus), c.gnome)
+            << c.process << " owning " << (c.name ? c.name : "the watcher's name");
+        EXPECT_EQ(ChosenStatusItem(0, bus).DesktopIsGnomeShell(), c.gnome) << c.process;
+    }
+    EXPECT_FALSE(SniStatusItem::GnomeShellOnBus(bus)) << "with no owner at all";
+}
+
+// Where no status area appears the program says so and quits; on GNOME Shell
+// the notice also says how to get one. A quit is for good: ctest runs these
+// in a process of their own.
+TEST(NoStatusArea, TheNoticeSaysWhatToDoOnGnomeShell) {
+    for (const bool gnome : {false, true}) {
+        RecordingNotifications notifications;
+        TestSupport::ResetSettings();
+        TestSupport::WriteSettings("FirstTime=False\nShowPrefsOnStart=False\n");
+        auto fake = std::make_unique<FakeStatusItem>();
+        fake->available = false;
+        fake->gnomeShell = gnome;
+        {
+            App app(std::move(fake));
+            app.Event_Open();
+            EXPECT_TRUE(App::Quitting());
+        }
+        delete PreferencesWindow::Instance();
+        ASSERT_EQ(notifications.calls.size(), 1) << notifications.calls.join(u'|').toStdString();
+        const QString notice = notifications.calls.first();
+        EXPECT_TRUE(notice.startsWith(QStringLiteral(
+            "NotifyUser(This application requires a desktop with a system tray (status area).")))
+            << notice.toStdString();
+        EXPECT_TRUE(notice.endsWith(QStringLiteral(",false)"))) << notice.toStdString();
+        EXPECT_EQ(notice.contains(QStringLiteral(" gnome-shell-extension-appindicator")), gnome)
+            << notice.toStdString();
+        EXPECT_EQ(notice.contains(QStringLiteral("AppIndicator extension")), gnome)
+            << notice.toStdString();
+    }
+}
+
 struct MenuEvent {
     int id = 0;
     QString eventId;

@@ -28,6 +28,13 @@ constexpr const char* kFirstRunNotice = QT_TRANSLATE_NOOP(
     "access the application's menu.");
 constexpr const char* kNoTrayNotice = QT_TRANSLATE_NOOP(
     "OrvantiDozel", "This application requires a desktop with a system tray (status area).");
+// GNOME Shell shows status items only through an extension.
+constexpr const char* kNoTrayOnGnomeNotice = QT_TRANSLATE_NOOP(
+    "OrvantiDozel",
+    "This application requires a desktop with a system tray (status area). On GNOME, "
+    "install the AppIndicator extension (Debian's package "
+    "gnome-shell-extension-appindicator), log out and back in, and turn it on in the "
+    "Extensions application.");
 
 void StartPause(App& app) {
     Cycle& cycle = app.cycle();
@@ -190,8 +197,9 @@ void App::Event_Open() {
     // 5, 6. The status item, or the notice that there is no status area.
     statusitem = m_statusItem.get();
     if (!statusitem->CreateMenu()) {
+        const bool gnome = m_statusItem->DesktopIsGnomeShell();
         statusitem = nullptr;
-        NotifyUser(QLatin1String(kNoTrayNotice), false);
+        NotifyUser(QLatin1String(gnome ? kNoTrayOnGnomeNotice : kNoTrayNotice), false);
         SetQuitting();
         QCoreApplication::exit(1);
         return;

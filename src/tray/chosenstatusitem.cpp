@@ -151,6 +151,10 @@ void ChosenStatusItem::SetMenu(QMenu* menu) {
         m_item->SetMenu(menu);
 }
 
+bool ChosenStatusItem::DesktopIsGnomeShell() const {
+    return SniStatusItem::GnomeShellOnBus(m_bus);
+}
+
 bool ChosenStatusItem::IconCarriesTime() const {
     if (m_forcedIconTime)
         return *m_forcedIconTime;

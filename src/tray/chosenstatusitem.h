@@ -43,6 +43,7 @@ public:
     void SetMenu(QMenu* menu) override;
     bool IconCarriesTime() const override;
     void OnIconCarriesTimeChanged(std::function<void()> changed) override;
+    bool DesktopIsGnomeShell() const override;
 
 private:
     Kind Wait(Kind wanted);

@@ -59,6 +59,10 @@ public:
     // gives it, cut to 15 characters) and its executable's path (either
     // may be empty when it cannot be read). Unknown programs draw none.
     static bool HostDrawsLabel(const QString& processName, const QString& executable);
+    // Whether GNOME Shell owns the watcher or the shell's own bus name
+    // (org.gnome.Shell) on the bus, asked and waited for. False where
+    // neither name has an owner or its process cannot be read.
+    static bool GnomeShellOnBus(const QDBusConnection& bus);
     // What the last look-up found (false before it answered).
     bool HostDrawsLabel() const { return m_hostDrawsLabel; }
 

@@ -40,4 +40,9 @@ public:
     // Called whenever IconCarriesTime changes (the panel became known, or a
     // different one took over); the icon is then to be set again.
     virtual void OnIconCarriesTimeChanged(std::function<void()> changed) { (void)changed; }
+
+    // Whether the desktop is GNOME Shell, which shows status items only
+    // through its AppIndicator extension: asked when CreateMenu found no
+    // status area, to tell the user what to do.
+    virtual bool DesktopIsGnomeShell() const { return false; }
 };

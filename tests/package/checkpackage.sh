@@ -28,7 +28,7 @@ build)
     dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
     echo "made $deb ($(du -k "$deb" | cut -f1) KiB)"
     dpkg-deb -f "$deb" Package Version Architecture Installed-Size Section Priority \
-        Maintainer Depends Recommends
+        Maintainer Depends Recommends Suggests
     ;;
 
 contents)
@@ -52,6 +52,8 @@ contents)
     done
     [ "$(field Recommends)" = "qt6-wayland, speech-dispatcher, libflite1, xdg-utils, qt6-translations-l10n" ] ||
         fail "Recommends: $(field Recommends)"
+    [ "$(field Suggests)" = "gnome-shell-extension-appindicator" ] ||
+        fail "Suggests: $(field Suggests)"
     for name in Section Priority Maintainer Homepage Description Installed-Size; do
         [ -n "$(field $name)" ] || fail "no $name field"
     done

@@ -56,12 +56,18 @@ private:
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    // "--name NAME" owns that name instead of the watcher's, as a desktop's
+    // own process does (org.gnome.Shell).
+    const QStringList args = app.arguments();
+    const qsizetype at = args.indexOf(QStringLiteral("--name"));
+    const QString name =
+        at > 0 ? args.value(at + 1) : QStringLiteral("org.kde.StatusNotifierWatcher");
     QDBusConnection bus = QDBusConnection::sessionBus();
     Watcher watcher;
     new WatcherAdaptor(&watcher);
     if (!bus.registerObject(QStringLiteral("/StatusNotifierWatcher"), &watcher) ||
-        !bus.registerService(QStringLiteral("org.kde.StatusNotifierWatcher"))) {
-        std::fprintf(stderr, "sni-watcher: cannot own the watcher name on the session bus\n");
+        !bus.registerService(name)) {
+        std::fprintf(stderr, "sni-watcher: cannot own %s on the session bus\n", qPrintable(name));
         return 1;
     }
     std::printf("ready\n");
