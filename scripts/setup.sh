@@ -52,7 +52,7 @@ test_packages=(
   # the message that keeps away from the user's keys: real window managers
   # (marco needs its settings schemas), a terminal to type in, window states,
   # and a screen reader whose log says what it read
-  openbox xfwm4 kwin-x11 mutter metacity marco mate-settings-daemon-common xterm wmctrl orca
+  xfwm4 kwin-x11 mutter metacity marco mate-settings-daemon-common xterm wmctrl orca
 )
 
 job=${1:-test}
