@@ -3,7 +3,7 @@
 #include "app/cycle.h"
 #include "app/cycletimer.h"
 #include "settings/prefkeys.h"
-#include "support.h"
+#include "support/support.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

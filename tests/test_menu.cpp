@@ -7,9 +7,9 @@
 #include "app/menuitem.h"
 #include "app/services.h"
 #include "app/title.h"
-#include "findcontrol.h"
 #include "settings/preferenceswindow.h"
-#include "support.h"
+#include "support/findcontrol.h"
+#include "support/support.h"
 
 #include <QAction>
 #include <QSet>

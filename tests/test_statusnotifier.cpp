@@ -2,7 +2,7 @@
 // over a private D-Bus session bus that this test program starts, with a
 // small watcher of its own on a separate connection.
 
-#include "support.h"
+#include "support/support.h"
 
 #include "app/app.h"
 #include "app/cycle.h"

@@ -16,7 +16,7 @@
 #include "base/translation.h"
 #include "notices/notifywindows.h"
 #include "settings/preferenceswindow.h"
-#include "support.h"
+#include "support/support.h"
 
 #include <QApplication>
 #include <QCheckBox>
