@@ -12,6 +12,7 @@
 #include "support/support.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QSet>
 #include <QSlider>
 #include <QTimer>
@@ -41,8 +42,11 @@ protected:
     void TearDown() override { services.reset(); }
 
     std::unique_ptr<ServicesScope> services;
+    // An entry of the menu the program handed its status item.
     QAction* Entry(const QString& title) {
-        for (QAction* entry : app->items) {
+        if (!item->menu)
+            return nullptr;
+        for (QAction* entry : item->menu->actions()) {
             if (entry->text() == title)
                 return entry;
         }
