@@ -118,6 +118,12 @@ struct PrivateCopy {
     }
 };
 
+// The preferences window: its title drops the ending once it is active.
+bool PreferencesShown(PrivateDesktop& desktop) {
+    return !desktop.WindowsTitled(QStringLiteral("Orvanti Dozel - Preferences")).isEmpty() ||
+           !desktop.WindowsTitled(kNotice).isEmpty();
+}
+
 class Startup : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -148,15 +154,8 @@ TEST_F(Startup, FirstRunWritesDefaultsShowsNoticeThenStartsWork) {
         << "tool tip is " << desktop.ToolTip().toStdString();
     EXPECT_TRUE(WaitUntil([&] { return !desktop.WindowsTitled(kNotice).contains(notices.first()); },
                           kWait));
-    // The first run shows the preferences too (its title drops the ending
-    // once the window is active).
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-            return !desktop.WindowsTitled(QStringLiteral("Orvanti Dozel - Preferences"))
-                        .isEmpty() ||
-                   !desktop.WindowsTitled(kNotice).isEmpty();
-        },
-        kWait));
+    // The first run shows the preferences too.
+    EXPECT_TRUE(WaitUntil([&] { return PreferencesShown(desktop); }, kWait));
 
     EXPECT_TRUE(desktop.Terminate(kWait));
     EXPECT_EQ(desktop.Program().exitStatus(), QProcess::NormalExit);
@@ -202,13 +201,7 @@ TEST_F(Startup, SignalsTakeTheOrderlyQuitThatStoresTheOpenPreferences) {
         ASSERT_TRUE(desktop.Launch());
         ASSERT_TRUE(desktop.WaitForItem(kWait));
         ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 45m"), kWait));
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                return !desktop.WindowsTitled(QStringLiteral("Orvanti Dozel - Preferences"))
-                            .isEmpty() ||
-                       !desktop.WindowsTitled(kNotice).isEmpty();
-            },
-            kWait));
+        ASSERT_TRUE(WaitUntil([&] { return PreferencesShown(desktop); }, kWait));
         ::kill(pid_t(desktop.ProgramPid()), signal);
         ASSERT_TRUE(desktop.WaitForExit(kWait)) << signal;
         EXPECT_EQ(desktop.Program().exitStatus(), QProcess::NormalExit) << signal;
@@ -217,12 +210,6 @@ TEST_F(Startup, SignalsTakeTheOrderlyQuitThatStoresTheOpenPreferences) {
         EXPECT_TRUE(saved.contains("WorkMins=45\n")) << saved.toStdString();
         EXPECT_TRUE(saved.contains("\nIdleOption=0\n")) << saved.toStdString();
     }
-}
-
-// The preferences window: its title drops the ending once it is active.
-bool PreferencesShown(PrivateDesktop& desktop) {
-    return !desktop.WindowsTitled(QStringLiteral("Orvanti Dozel - Preferences")).isEmpty() ||
-           !desktop.WindowsTitled(kNotice).isEmpty();
 }
 
 // Whether the first window (xdotool's decimal id) is stacked above the
