@@ -130,7 +130,23 @@ protected:
         QString error;
         ASSERT_TRUE(desktop.Start(&error)) << error.toStdString();
     }
+
+    // Starts the program on the defaults without the preferences at start,
+    // and waits for its first work period.
+    void LaunchAtWork() {
+        desktop.WriteSettings(atWork);
+        ASSERT_TRUE(desktop.Launch());
+        ASSERT_TRUE(desktop.WaitForItem(kWait));
+        ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 1h "), kWait));
+    }
+
     PrivateDesktop desktop;
+    // The settings LaunchAtWork writes.
+    const QStringList atWork = [] {
+        QStringList lines = kDefaultLines;
+        lines.replace(1, QStringLiteral("ShowPrefsOnStart=False"));
+        return lines;
+    }();
 };
 
 TEST_F(Startup, FirstRunWritesDefaultsShowsNoticeThenStartsWork) {
@@ -182,12 +198,9 @@ TEST_F(Startup, SecondStartWritesNothingAndShowsNoNotice) {
 }
 
 TEST_F(Startup, QuitFromTheMenuEndsTheProgram) {
-    QStringList lines = kDefaultLines;
-    lines.replace(1, QStringLiteral("ShowPrefsOnStart=False"));
-    desktop.WriteSettings(lines);
-    ASSERT_TRUE(desktop.Launch());
-    ASSERT_TRUE(desktop.WaitForItem(kWait));
-    ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 1h "), kWait));
+    LaunchAtWork();
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Quit Orvanti Dozel")));
     ASSERT_TRUE(desktop.WaitForExit(kWait));
     EXPECT_EQ(desktop.Program().exitCode(), 0);
@@ -243,12 +256,9 @@ struct SecondStart {
 };
 
 TEST_F(Startup, ASecondStartBringsThePreferencesForwardAndEnds) {
-    QStringList lines = kDefaultLines;
-    lines.replace(1, QStringLiteral("ShowPrefsOnStart=False"));
-    desktop.WriteSettings(lines);
-    ASSERT_TRUE(desktop.Launch());
-    ASSERT_TRUE(desktop.WaitForItem(kWait));
-    ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 1h "), kWait));
+    LaunchAtWork();
+    if (HasFatalFailure())
+        return;
     ASSERT_FALSE(PreferencesShown(desktop));
     // The running copy holds its lock beside the settings file.
     EXPECT_TRUE(
@@ -267,7 +277,7 @@ TEST_F(Startup, ASecondStartBringsThePreferencesForwardAndEnds) {
     EXPECT_TRUE(WaitUntil([&] { return PreferencesShown(desktop); }, kWait)) << said.toStdString();
     EXPECT_EQ(desktop.RegisteredItems(), QStringList{desktop.Item()});
     EXPECT_EQ(desktop.Program().state(), QProcess::Running);
-    EXPECT_EQ(desktop.ReadSettings(), Lines(lines));
+    EXPECT_EQ(desktop.ReadSettings(), Lines(atWork));
     EXPECT_EQ(QFileInfo(desktop.SettingsFile()).lastModified(), before);
 
     // Once more with the window up but covered by another program's window:
@@ -300,12 +310,9 @@ TEST_F(Startup, ASecondStartBringsThePreferencesForwardAndEnds) {
 }
 
 TEST_F(Startup, ACopyKilledOutrightDoesNotStopTheNextStart) {
-    QStringList lines = kDefaultLines;
-    lines.replace(1, QStringLiteral("ShowPrefsOnStart=False"));
-    desktop.WriteSettings(lines);
-    ASSERT_TRUE(desktop.Launch());
-    ASSERT_TRUE(desktop.WaitForItem(kWait));
-    ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 1h "), kWait));
+    LaunchAtWork();
+    if (HasFatalFailure())
+        return;
     const QString first = desktop.Item();
     ::kill(pid_t(desktop.ProgramPid()), SIGKILL);
     ASSERT_TRUE(desktop.WaitForExit(kWait));
@@ -317,7 +324,7 @@ TEST_F(Startup, ACopyKilledOutrightDoesNotStopTheNextStart) {
     EXPECT_EQ(desktop.Program().state(), QProcess::Running);
     EXPECT_TRUE(desktop.Terminate(kWait));
     EXPECT_EQ(desktop.Program().exitCode(), 0);
-    EXPECT_EQ(desktop.ReadSettings(), Lines(lines));
+    EXPECT_EQ(desktop.ReadSettings(), Lines(atWork));
 }
 
 TEST_F(Startup, TheEndOfTheSessionBusQuitsInOrder) {
