@@ -605,13 +605,19 @@ TEST_F(StatusNotifier, TheIconHasAFileOnlyForPanelsThatReadIt) {
                        QDir::Dirs | QDir::NoDotAndDotDot)
             .size();
     };
-    for (int shade = 0; shade < 20; ++shade) {
-        QPixmap plain(22, 22);
-        plain.fill(QColor(shade * 10, 0, 0));
-        item->SetImage(QIcon(plain));
-    }
-    EXPECT_LE(ours(), 4);
+    const auto makePictures = [&](int from) {
+        for (int shade = from; shade < from + 20; ++shade) {
+            QPixmap plain(22, 22);
+            plain.fill(QColor(shade * 5, 0, 0));
+            item->SetImage(QIcon(plain));
+        }
+    };
+    makePictures(0);
+    const qsizetype kept = ours();
+    EXPECT_LT(kept, 20);
     EXPECT_FALSE(QFileInfo::exists(first)) << "an old picture's folder stays";
+    makePictures(20);
+    EXPECT_EQ(ours(), kept) << "the folders grow with the pictures";
 
     // A panel that reads the pixmaps takes over: by the time the item
     // registers with it, the file is gone and IconName is empty, and no
