@@ -24,8 +24,6 @@
 namespace {
 
 constexpr int kWait = 20000;
-// The entries of the program's menu, separators not counted.
-constexpr int kMenuEntries = 11;
 constexpr const char* kAyatanaService =
     "/usr/libexec/ayatana-indicator-application/ayatana-indicator-application-service";
 
@@ -432,6 +430,10 @@ protected:
         // every entry's caption is drawn (a band of text rows each), with the
         // pointer off the menu so that no entry is highlighted.
         const QString path = desktop.ConfigHome() + QStringLiteral("/menu.png");
+        // As many captions as the menu the item exports has entries.
+        const qsizetype entries =
+            desktop.MenuLabels().size() - desktop.MenuLabels().count(QStringLiteral("-"));
+        ASSERT_GE(entries, entry);
         QRect place;
         QList<QRect> captions;
         const auto readCaptions = [&](const QImage& menu) {
@@ -460,7 +462,7 @@ protected:
                     if (!desktop.Screenshot(path))
                         continue;
                     readCaptions(QImage(path).copy(popup).convertToFormat(QImage::Format_RGB32));
-                    if (captions.size() == kMenuEntries)
+                    if (captions.size() == entries)
                         return true;
                 }
                 return false;
