@@ -15,6 +15,7 @@
 // the three desktops in turn sees is printed beside it, for comparison.
 // Usage: audiobench [announcements] (5 by default; about a minute each).
 
+#include "benchsupport.h"
 #include "desktop.h"
 #include "pulse.h"
 
@@ -37,17 +38,9 @@
 #include <thread>
 #include <vector>
 
-namespace {
+using namespace BenchSupport;
 
-double StatusMiB(qint64 pid, const char* field) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
-}
+namespace {
 
 // The audio helper the program started, or 0.
 qint64 HelperOf(qint64 pid) {
@@ -62,19 +55,6 @@ qint64 HelperOf(qint64 pid) {
             return entry.toLongLong();
     }
     return 0;
-}
-
-QString Text(int chars) {
-    static const char* const pool[] = {
-        "Time to take a break from this computer.",
-        "Stand up, stretch your arms and roll your shoulders slowly.",
-        "Look at something far away for twenty seconds, then blink a few times.",
-    };
-    QString text;
-    for (int i = 0; text.size() < chars; ++i)
-        text += QLatin1String(pool[i % 3]) + QLatin1Char(' ');
-    text.truncate(chars);
-    return text;
 }
 
 // The one clock every figure is read from.
@@ -232,7 +212,7 @@ int main(int argc, char* argv[]) {
         }
         runs.push_back(std::move(run));
     }
-    const QString big = Text(1'000'000);
+    const QString big = LongText(1'000'000);
     for (auto& run : runs) {
         const bool huge = run.get() == runs[2].get();
         run->desktop.WriteSettings(

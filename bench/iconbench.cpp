@@ -10,6 +10,7 @@
 
 #include "app/cyclemodes.h"
 #include "app/title.h"
+#include "benchsupport.h"
 #include "desktop.h"
 #include "tray/statusitem.h"
 
@@ -27,48 +28,9 @@
 #include <memory>
 #include <vector>
 
+using namespace BenchSupport;
+
 namespace {
-
-struct Usage {
-    qint64 cpuNs = 0;
-    qint64 voluntarySwitches = 0;
-};
-
-// CPU time and voluntary context switches (each one a wake from sleep)
-// over all threads of the process and of its children.
-Usage UsageOf(qint64 pid) {
-    Usage usage;
-    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
-    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile sched(tasks + '/' + task + QStringLiteral("/schedstat"));
-        if (sched.open(QIODevice::ReadOnly))
-            usage.cpuNs += sched.readAll().split(' ').value(0).toLongLong();
-        QFile status(tasks + '/' + task + QStringLiteral("/status"));
-        if (status.open(QIODevice::ReadOnly)) {
-            for (const QByteArray& line : status.readAll().split('\n')) {
-                if (line.startsWith("voluntary_ctxt_switches:"))
-                    usage.voluntarySwitches += line.mid(24).trimmed().toLongLong();
-            }
-        }
-        QFile children(tasks + '/' + task + QStringLiteral("/children"));
-        if (children.open(QIODevice::ReadOnly)) {
-            for (const QByteArray& child : children.readAll().split(' ')) {
-                if (child.trimmed().isEmpty())
-                    continue;
-                const Usage more = UsageOf(child.trimmed().toLongLong());
-                usage.cpuNs += more.cpuNs;
-                usage.voluntarySwitches += more.voluntarySwitches;
-            }
-        }
-    }
-    return usage;
-}
-
-void Pause(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(std::max(0, ms), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // The time one refresh spends drawing the icon, on average over an hour's
 // countdown (59 to 1 minutes): the first hour, when each character is new

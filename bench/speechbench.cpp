@@ -4,6 +4,7 @@
 // in the middle of it. Usage: speechbench [characters] [seconds]
 // (100000 characters, 40 seconds of speech by default).
 
+#include "benchsupport.h"
 #include "desktop.h"
 #include "pulse.h"
 
@@ -17,35 +18,9 @@
 #include <algorithm>
 #include <cstdio>
 
+using namespace BenchSupport;
+
 namespace {
-
-// A field of /proc/<pid>/status in MiB; -1 when the process is gone.
-double StatusMiB(qint64 pid, const char* field) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
-
-// The processes the program started (its audio helper).
-QList<qint64> ChildrenOf(qint64 pid) {
-    QList<qint64> children;
-    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
-    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile file(tasks + QLatin1Char('/') + task + QStringLiteral("/children"));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& child : file.readAll().split(' ')) {
-            if (!child.trimmed().isEmpty())
-                children.append(child.trimmed().toLongLong());
-        }
-    }
-    return children;
-}
 
 // Whether the process runs: it is in the process table and has not ended
 // (one that ended stays there, a zombie, until it is reaped).
@@ -72,27 +47,6 @@ void PrintMemory(const char* when, qint64 pid) {
                 "together %.1f MiB\n",
                 when, now, StatusMiB(pid, "VmHWM:"), helperNow, helperPeak, now + helperNow);
     std::fflush(stdout);
-}
-
-void Pause(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-QString LongText(int chars) {
-    static const char* const pool[] = {
-        "Time to take a break from this computer.",
-        "Stand up, stretch your arms and roll your shoulders slowly.",
-        "Look at something far away for twenty seconds, then blink a few times.",
-        "Drink a glass of water before you sit down again!",
-        "Walk to the window and back; your back will thank you.",
-    };
-    QString text;
-    for (int i = 0; text.size() < chars; ++i)
-        text += QLatin1String(pool[i % 5]) + QLatin1Char(' ');
-    text.truncate(chars);
-    return text;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // tray item appears, how exact its first (one-minute) period is, and what it
 // costs while it waits: resident memory, CPU time and context switches.
 
+#include "benchsupport.h"
 #include "desktop.h"
 
 #include <QCoreApplication>
@@ -16,32 +17,9 @@
 #include <cstdio>
 #include <functional>
 
+using namespace BenchSupport;
+
 namespace {
-
-struct Usage {
-    qint64 cpuNs = 0;
-    qint64 voluntarySwitches = 0;
-};
-
-// CPU time and voluntary context switches summed over all of the process's
-// threads.
-Usage UsageOf(qint64 pid) {
-    Usage usage;
-    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
-    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile sched(tasks + '/' + task + QStringLiteral("/schedstat"));
-        if (sched.open(QIODevice::ReadOnly))
-            usage.cpuNs += sched.readAll().split(' ').value(0).toLongLong();
-        QFile status(tasks + '/' + task + QStringLiteral("/status"));
-        if (status.open(QIODevice::ReadOnly)) {
-            for (const QByteArray& line : status.readAll().split('\n')) {
-                if (line.startsWith("voluntary_ctxt_switches:"))
-                    usage.voluntarySwitches += line.mid(24).trimmed().toLongLong();
-            }
-        }
-    }
-    return usage;
-}
 
 // Proportional and private memory (from smaps_rollup), in MiB: shared
 // library pages count only in part, or not at all.
@@ -60,23 +38,6 @@ QPair<double, double> SharedAwareMiB(qint64 pid) {
             privateKiB += parts[1].toDouble();
     }
     return {pss / 1024.0, privateKiB / 1024.0};
-}
-
-double ResidentMiB(qint64 pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
-
-void Pause(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(qMax(0, ms), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 // Runs the event loop (so bus signals are taken, and time-stamped, as they
@@ -179,7 +140,7 @@ int main(int argc, char* argv[]) {
     const qint64 pid = desktop.ProgramPid();
 
     Pause(20000 - int(clock.elapsed()));
-    const double rss = ResidentMiB(pid);
+    const double rss = StatusMiB(pid, "VmRSS:");
     const auto [pss, privateMiB] = SharedAwareMiB(pid);
 
     // The first period ends one minute after it began.

@@ -368,7 +368,7 @@ private:
             QObject::connect(each, &QMenu::aboutToHide, [this] { ++m_hidden; });
         }
 
-        m_item = std::make_unique<SniStatusItem>(itemBus, 5000);
+        m_item = std::make_unique<SniStatusItem>(itemBus);
         if (!m_item->CreateMenu()) {
             error = "the status item was not created";
             return;

@@ -6,8 +6,8 @@
 #include "app/services.h"
 #include "base/resources.h"
 #include "buildinfo.h"
-#include "findcontrol.h"
-#include "support.h"
+#include "support/findcontrol.h"
+#include "support/support.h"
 #include "widgets/controlbuilder.h"
 
 #include <QApplication>

@@ -6,9 +6,9 @@
 // reaches each one that takes the focus.
 
 #include "about/aboutwindow.h"
-#include "findcontrol.h"
 #include "notices/notifywindows.h"
 #include "settings/preferenceswindow.h"
+#include "support/findcontrol.h"
 #include "widgets/controlbuilder.h"
 
 #include <QApplication>

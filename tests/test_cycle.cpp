@@ -3,12 +3,9 @@
 #include "app/cycle.h"
 #include "app/cycletimer.h"
 #include "settings/prefkeys.h"
-#include "support.h"
+#include "support/support.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QHash>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -305,6 +302,23 @@ QStringList With(QStringList lines, const QStringList& more) {
     return lines << more;
 }
 
+TEST_F(CycleOnAClock, WakesOnlyForTicksThatChangeTheTitle) {
+    Start(With(kQuiet, {"WorkMins=60"}));
+    // Second by second, as the user sees it: whenever the timer woke, the
+    // title it showed then is a new one.
+    for (int second = 1; second <= 600; ++second) {
+        const int wakes = clock.wakes;
+        const QString before = engine.title;
+        clock.Pass(1'000);
+        if (clock.wakes != wakes) {
+            EXPECT_NE(engine.title, before) << "woke for a quiet tick at second " << second;
+        }
+    }
+    // And it did wake for each new minute.
+    EXPECT_EQ(engine.title, QStringLiteral("Work 51m"));
+    EXPECT_EQ(cycle->Counter(), 600);
+}
+
 TEST_F(CycleOnAClock, FollowsTheClockThroughEachCase) {
     const ClockCase cases[] = {
         {"AnHourEndsOnThe3600thSecond", With(kQuiet, {"WorkMins=60", "BreakMins=15"}),
@@ -315,13 +329,6 @@ TEST_F(CycleOnAClock, FollowsTheClockThroughEachCase) {
              clock.Pass(1);
          },
          Cycle::ModeBreak, 0, 900, "Break 15m"},
-        {"TheTitleChangesEachMinuteWithoutWakingEachSecond", With(kQuiet, {"WorkMins=60"}),
-         [](FakeClock& clock, ::Cycle&, RecordingNotifications&) {
-             const int before = clock.wakes;
-             clock.Pass(600'000);
-             EXPECT_LE(clock.wakes - before, 12) << "woke for quiet ticks";
-         },
-         Cycle::ModeWork, 600, 3600, "Work 51m"},
         {"ASleptPastWakeRunsOnlyTheOwedTicks", With(kQuiet, {"WorkMins=60"}),
          [](FakeClock& clock, ::Cycle& cycle, RecordingNotifications&) {
              clock.Pass(30'000);
@@ -427,71 +434,72 @@ TEST_F(CycleOnAClock, FollowsTheClockThroughEachCase) {
     }
 }
 
-TEST(CycleTimerTest, SleepsThroughQuietTicksAndCatchesUpBeforeAPause) {
-    CycleTimer timer;
-    timer.SetPeriod(20);
+// The timer alone on a clock the test moves, ticking each second.
+class CycleTimerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QObject::connect(&timer, &CycleTimer::Action, [this] {
+            ++ticks;
+            deepest = std::max(deepest, ++depth);
+            if (duringTick)
+                duringTick();
+            --depth;
+            timer.RestartCountdown();
+        });
+    }
+
+    FakeClock clock;
+    CycleTimer timer{&clock};
     int ticks = 0;
-    QObject::connect(&timer, &CycleTimer::Action, [&] {
-        ++ticks;
-        timer.RestartCountdown();
-    });
+    int depth = 0;
+    int deepest = 0;
+    std::function<void()> duringTick;
+};
+
+TEST_F(CycleTimerTest, SleepsThroughQuietTicksAndCatchesUpBeforeAPause) {
     // Every tick is quiet: the timer has no reason to wake.
     timer.SetQuietTicks([] { return 1000; });
-    QElapsedTimer clock;
-    clock.start();
     timer.SetRepeating();
-    QEventLoop loop;
-    QTimer::singleShot(110, &loop, &QEventLoop::quit); // let some periods pass
-    loop.exec();
+    clock.Pass(5'500);
     EXPECT_EQ(ticks, 0);
-    const qint64 elapsed = clock.elapsed();
+    EXPECT_EQ(clock.wakes, 0);
     timer.SwitchOff(); // a pause first counts the seconds that passed
-    EXPECT_GE(ticks, int(elapsed / 20) - 1);
-    EXPECT_LE(ticks, int(elapsed / 20) + 1);
-    EXPECT_GE(ticks, 4);
+    EXPECT_EQ(ticks, 5);
+    clock.Pass(10'000);
+    EXPECT_EQ(ticks, 5) << "ticked while off";
 }
 
-TEST(CycleTimerTest, ATickIsNotReenteredWhileItsWindowIsUp) {
-    CycleTimer timer;
-    timer.SetPeriod(5);
-    int depth = 0, deepest = 0, ticks = 0;
-    QEventLoop done;
-    QObject::connect(&timer, &CycleTimer::Action, [&] {
-        ++ticks;
-        deepest = std::max(deepest, ++depth);
-        if (ticks == 1) {
-            // Like a message window: a nested event loop that runs for many
-            // timer periods.
-            QEventLoop window;
-            QTimer::singleShot(60, &window, &QEventLoop::quit);
-            window.exec();
-        }
-        if (ticks == 3)
-            done.quit();
-        --depth;
-        timer.RestartCountdown();
-    });
+TEST_F(CycleTimerTest, ATickIsNotReenteredWhileItsWindowIsUp) {
+    duringTick = [this] {
+        if (ticks != 1)
+            return;
+        // Like a message window: a nested event loop that runs for many
+        // periods, while the user pauses and resumes from the menu.
+        timer.SwitchOff();
+        timer.SetRepeating();
+        timer.CatchUp();
+        clock.Pass(60'000);
+    };
     timer.SetRepeating();
-    QTimer::singleShot(5000, &done, &QEventLoop::quit);
-    done.exec();
-    timer.SwitchOff();
+    clock.Pass(1'000);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(deepest, 1);
+    // The next tick comes a full period after the long one ended.
+    clock.Pass(999);
+    EXPECT_EQ(ticks, 1);
+    clock.Pass(1);
+    EXPECT_EQ(ticks, 2);
+    clock.Pass(1'000);
     EXPECT_EQ(ticks, 3);
     EXPECT_EQ(deepest, 1);
 }
 
-TEST(CycleTimerTest, NoTickAfterSwitchingOffInsideATick) {
-    CycleTimer timer;
-    timer.SetPeriod(5);
-    int ticks = 0;
-    QObject::connect(&timer, &CycleTimer::Action, [&] {
-        ++ticks;
-        timer.SwitchOff(); // the user paused while the tick ran
-        timer.RestartCountdown();
-    });
+TEST_F(CycleTimerTest, NoTickAfterSwitchingOffInsideATick) {
+    duringTick = [this] {
+        timer.SwitchOff();
+    }; // the user paused while the tick ran
     timer.SetRepeating();
-    QEventLoop loop;
-    QTimer::singleShot(100, &loop, &QEventLoop::quit);
-    loop.exec();
+    clock.Pass(10'000);
     EXPECT_EQ(ticks, 1);
     EXPECT_TRUE(timer.IsOff());
 }

@@ -5,7 +5,7 @@
 #include "app/services.h"
 #include "base/resources.h"
 #include "buildinfo.h"
-#include "support.h"
+#include "support/support.h"
 
 #include <QCoreApplication>
 #include <QDir>

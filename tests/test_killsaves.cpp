@@ -9,6 +9,7 @@
 #include "saveloopvalues.h"
 #include "settings/prefkeys.h"
 #include "settings/prefstext.h"
+#include "support/support.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,6 +28,9 @@
 #include <random>
 #include <thread>
 
+using TestSupport::ReadFile;
+using TestSupport::WriteFile;
+
 namespace {
 
 int Runs(int usual) {
@@ -44,18 +48,6 @@ std::mt19937 SeededRandom(const char* what) {
     std::printf("%s: ORVANTI_KILL_SEED=%u\n", what, unsigned(used));
     std::fflush(stdout);
     return std::mt19937(used);
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
 }
 
 // A process started with its own settings folder and no session bus.
@@ -92,7 +84,7 @@ TEST(KillDuringSaves, LeavesTheOldFileOrTheNewOneComplete) {
     Tally tally;
     const int runs = Runs(40);
     for (int run = 0; run < runs; ++run) {
-        WriteFile(file, initial);
+        ASSERT_TRUE(WriteFile(file, initial));
         QProcess loop;
         loop.setProcessEnvironment(Environment(home.path()));
         loop.start(QStringLiteral(SAVELOOP_EXE), {});
@@ -196,12 +188,12 @@ TEST(KillDuringFirstStart, LeavesNoFileOrAllTheDefaults) {
 TEST(KillDuringFirstStart, TheNextStartRemovesWhatAKilledSaveLeft) {
     QTemporaryDir home;
     const QString file = home.path() + QStringLiteral("/Orvanti/orvanti-dozel.prefs");
-    WriteFile(file, Defaults(false));
+    ASSERT_TRUE(WriteFile(file, Defaults(false)));
     const QString leftover = file + QStringLiteral(".saving-Xy12Zw");
-    WriteFile(leftover, Defaults(false).left(40));
+    ASSERT_TRUE(WriteFile(leftover, Defaults(false).left(40)));
     const QString entryLeftover =
         home.path() + QStringLiteral("/autostart/orvanti-dozel.desktop.saving-Ab34Cd");
-    WriteFile(entryLeftover, "[Desktop");
+    ASSERT_TRUE(WriteFile(entryLeftover, "[Desktop"));
 
     QProcess program;
     program.setProcessEnvironment(Environment(home.path()));

@@ -6,7 +6,7 @@
 // read from the environment once.
 
 #include "base/resources.h"
-#include "support.h"
+#include "support/support.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // whatever characters its path holds, and only our own file is touched.
 
 #include "platform/loginitems.h"
-#include "support.h"
+#include "support/support.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,11 +7,12 @@
 #include "app/menuitem.h"
 #include "app/services.h"
 #include "app/title.h"
-#include "findcontrol.h"
 #include "settings/preferenceswindow.h"
-#include "support.h"
+#include "support/findcontrol.h"
+#include "support/support.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QSet>
 #include <QSlider>
 #include <QTimer>
@@ -41,8 +42,11 @@ protected:
     void TearDown() override { services.reset(); }
 
     std::unique_ptr<ServicesScope> services;
+    // An entry of the menu the program handed its status item.
     QAction* Entry(const QString& title) {
-        for (QAction* entry : app->items) {
+        if (!item->menu)
+            return nullptr;
+        for (QAction* entry : item->menu->actions()) {
             if (entry->text() == title)
                 return entry;
         }

@@ -5,12 +5,12 @@
 #include "app/services.h"
 #include "app/title.h"
 #include "base/resources.h"
-#include "findcontrol.h"
 #include "notices/notifywindows.h"
 #include "notices/services.h"
 #include "platform/unaskedwindow.h"
 #include "settings/prefs.h"
-#include "support.h"
+#include "support/findcontrol.h"
+#include "support/support.h"
 #include "widgets/smartcolorwell.h"
 
 #include <QAccessible>

@@ -1,10 +1,10 @@
 // The settings file: reading and storing keys, and surviving bad files.
 
-#include "findcontrol.h"
 #include "settings/preferenceswindow.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
-#include "support.h"
+#include "support/findcontrol.h"
+#include "support/support.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -5,12 +5,12 @@
 
 #include "app/cycle.h"
 #include "app/title.h"
-#include "findcontrol.h"
 #include "platform/loginitems.h"
 #include "settings/preferenceswindow.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
-#include "support.h"
+#include "support/findcontrol.h"
+#include "support/support.h"
 #include "support/systemfaults.h"
 
 #include <QCheckBox>
@@ -29,18 +29,6 @@
 using namespace TestSupport;
 
 namespace {
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
 
 QString Reason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -232,6 +220,17 @@ void Uninject(SaveFailure&) {
     SystemFaults::Disarm();
 }
 
+// The settings folder on a small tmpfs with the old files in it, then made
+// full or read-only. Why not, when no tmpfs can be mounted.
+QString OnTmpfs(SaveFailure& f, bool withEntry, bool (Tmpfs::*breakIt)()) {
+    const QString skip = f.settingsMount.Mount(SaveFailure::SettingsFolder());
+    if (!skip.isEmpty())
+        return skip;
+    f.WriteOldFiles(withEntry);
+    EXPECT_TRUE((f.settingsMount.*breakIt)());
+    return QString();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Ways, SettingsSaveFails,
     ::testing::Values(
@@ -254,38 +253,14 @@ INSTANTIATE_TEST_SUITE_P(
                      [](SaveFailure& f) { return Inject(f, SystemFaults::Step::Rename, EBUSY); },
                      Uninject, EBUSY},
         SettingsCase{"FullTmpfs", true,
-                     [](SaveFailure& f) {
-                         const QString skip =
-                             f.settingsMount.Mount(ConfigHome() + QStringLiteral("/Orvanti"));
-                         if (!skip.isEmpty())
-                             return skip;
-                         f.WriteOldFiles(true);
-                         EXPECT_TRUE(f.settingsMount.Fill());
-                         return QString();
-                     },
+                     [](SaveFailure& f) { return OnTmpfs(f, true, &Tmpfs::Fill); },
                      [](SaveFailure& f) { f.settingsMount.Free(); }, ENOSPC},
         SettingsCase{"ReadOnlyFolder", true,
-                     [](SaveFailure& f) {
-                         const QString skip =
-                             f.settingsMount.Mount(ConfigHome() + QStringLiteral("/Orvanti"));
-                         if (!skip.isEmpty())
-                             return skip;
-                         f.WriteOldFiles(true);
-                         EXPECT_TRUE(f.settingsMount.MakeReadOnly());
-                         return QString();
-                     },
+                     [](SaveFailure& f) { return OnTmpfs(f, true, &Tmpfs::MakeReadOnly); },
                      [](SaveFailure& f) { EXPECT_TRUE(f.settingsMount.MakeWritable()); }, EROFS},
         // No entry before and the box ticked: the entry must not appear.
         SettingsCase{"ReadOnlyFolderDoesNotAddTheEntry", false,
-                     [](SaveFailure& f) {
-                         const QString skip =
-                             f.settingsMount.Mount(ConfigHome() + QStringLiteral("/Orvanti"));
-                         if (!skip.isEmpty())
-                             return skip;
-                         f.WriteOldFiles(false);
-                         EXPECT_TRUE(f.settingsMount.MakeReadOnly());
-                         return QString();
-                     },
+                     [](SaveFailure& f) { return OnTmpfs(f, false, &Tmpfs::MakeReadOnly); },
                      [](SaveFailure& f) { EXPECT_TRUE(f.settingsMount.MakeWritable()); }, EROFS},
         // The settings folder is a file: there is no old file to keep.
         SettingsCase{"FolderIsAFile", true,
@@ -316,6 +291,18 @@ struct EntryCase {
 
 void PrintTo(const EntryCase& c, std::ostream* out) {
     *out << c.name;
+}
+
+// The autostart folder on a small tmpfs with the old entry in it, then made
+// full or read-only. Why not, when no tmpfs can be mounted.
+QString EntryOnTmpfs(Tmpfs& mount, bool (Tmpfs::*breakIt)()) {
+    QFile::remove(LoginItems::AutostartFile());
+    const QString skip = mount.Mount(SaveFailure::AutostartFolder());
+    if (!skip.isEmpty())
+        return skip;
+    EXPECT_TRUE(WriteFile(LoginItems::AutostartFile(), kOldEntry));
+    EXPECT_TRUE((mount.*breakIt)());
+    return QString();
 }
 
 class EntryChangeFails : public SaveFailure, public ::testing::WithParamInterface<EntryCase> {};
@@ -358,30 +345,13 @@ INSTANTIATE_TEST_SUITE_P(
                   ENOTDIR},
         // Still ticked: the entry is rewritten for the running program.
         EntryCase{"FullTmpfs", true, true,
-                  [](SaveFailure&, Tmpfs& mount) {
-                      const QString folder = QFileInfo(LoginItems::AutostartFile()).absolutePath();
-                      QFile::remove(LoginItems::AutostartFile());
-                      const QString skip = mount.Mount(folder);
-                      if (!skip.isEmpty())
-                          return skip;
-                      EXPECT_TRUE(WriteFile(LoginItems::AutostartFile(), kOldEntry));
-                      EXPECT_TRUE(mount.Fill());
-                      return QString();
-                  },
+                  [](SaveFailure&, Tmpfs& mount) { return EntryOnTmpfs(mount, &Tmpfs::Fill); },
                   ENOSPC},
         // Unticked: the entry cannot be removed.
-        EntryCase{"ReadOnlyFolder", true, false,
-                  [](SaveFailure&, Tmpfs& mount) {
-                      const QString folder = QFileInfo(LoginItems::AutostartFile()).absolutePath();
-                      QFile::remove(LoginItems::AutostartFile());
-                      const QString skip = mount.Mount(folder);
-                      if (!skip.isEmpty())
-                          return skip;
-                      EXPECT_TRUE(WriteFile(LoginItems::AutostartFile(), kOldEntry));
-                      EXPECT_TRUE(mount.MakeReadOnly());
-                      return QString();
-                  },
-                  EROFS}),
+        EntryCase{
+            "ReadOnlyFolder", true, false,
+            [](SaveFailure&, Tmpfs& mount) { return EntryOnTmpfs(mount, &Tmpfs::MakeReadOnly); },
+            EROFS}),
     [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
 
 // ----------------------------------------------------------- the first run
@@ -401,9 +371,13 @@ TEST_F(SaveFailure, FirstRunThatCannotSaveLeavesNoFileAndRunsOnTheDefaults) {
     SystemFaults::Disarm();
     EXPECT_TRUE(PutPref(QStringLiteral("FirstTime"), QStringLiteral("False")));
     const QByteArray file = ReadSettings();
-    EXPECT_EQ(file.count('\n'), 25) << file.toStdString();
-    EXPECT_TRUE(file.startsWith("FirstTime=False\nShowPrefsOnStart=True\n"));
-    EXPECT_TRUE(file.endsWith("\nIdleOption=0\n"));
+    // Every key of the table in its order, each with its first-run default
+    // but the one just stored.
+    QByteArray table;
+    for (const PrefKey& row : PrefKeys::All())
+        table += QByteArray(row.name) + '=' +
+                 (row.key == PrefKeys::Key::FirstTime ? "False" : row.firstRunDefault) + '\n';
+    EXPECT_EQ(file, table);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "audio/speech.h"
 #include "audio/speechengines.h"
 #include "audio/voicelibrary.h"
-#include "support.h"
+#include "support/support.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -2,7 +2,7 @@
 // over a private D-Bus session bus that this test program starts, with a
 // small watcher of its own on a separate connection.
 
-#include "support.h"
+#include "support/support.h"
 
 #include "app/app.h"
 #include "app/cycle.h"
@@ -18,9 +18,11 @@
 
 #include <QAction>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
+#include <QDBusReply>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QDir>
@@ -147,15 +149,25 @@ protected:
 
     // A created item on its own connection, with the first state set.
     void CreateItem() {
-        item = std::make_unique<SniStatusItem>(itemBus, 2000);
+        item = std::make_unique<SniStatusItem>(itemBus);
         ASSERT_TRUE(item->CreateMenu());
         ASSERT_TRUE(QTest::qWaitFor([&] { return !watcher->registered.isEmpty(); }, kWait));
+    }
+
+    // Whether the watcher holds exactly one item, and its name leads to the
+    // item's connection.
+    bool HoldsOurItemOnce() {
+        if (watcher->registered.size() != 1)
+            return false;
+        const QDBusReply<QString> owner =
+            host.interface()->serviceOwner(watcher->registered.first());
+        return owner.isValid() && owner.value() == itemBus.baseService();
     }
 
     QDBusMessage Call(const QString& path, const QString& interface, const QString& member,
                       const QVariantList& args) {
         QDBusMessage call =
-            QDBusMessage::createMethodCall(item->ServiceName(), path, interface, member);
+            QDBusMessage::createMethodCall(itemBus.baseService(), path, interface, member);
         call.setArguments(args);
         // The item answers from this thread: keep its events flowing.
         return host.call(call, QDBus::BlockWithGui, kWait);
@@ -229,8 +241,8 @@ QIcon Icon(char state) {
 
 TEST_F(StatusNotifier, RegistersWithTheWatcherAndShowsEveryProperty) {
     CreateItem();
-    EXPECT_EQ(watcher->registered, QStringList{item->ServiceName()});
-    EXPECT_TRUE(item->ServiceName().startsWith(
+    EXPECT_TRUE(HoldsOurItemOnce()) << watcher->registered.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(watcher->registered.value(0).startsWith(
         QStringLiteral("org.kde.StatusNotifierItem-%1-").arg(QCoreApplication::applicationPid())));
     item->SetImage(Icon('W'));
     item->SetTitle(QStringLiteral("Work 30m"));
@@ -356,19 +368,20 @@ TEST_F(StatusNotifier, RegistersAgainWhenANewWatcherAppears) {
     watcher = std::make_unique<FakeWatcher>(PrivateBus::Get().Connect());
     ASSERT_TRUE(watcher->owned);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !watcher->registered.isEmpty(); }, kWait));
-    EXPECT_EQ(watcher->registered, QStringList{item->ServiceName()});
+    EXPECT_TRUE(HoldsOurItemOnce()) << watcher->registered.join(QLatin1Char(' ')).toStdString();
 }
 
-TEST_F(StatusNotifier, NoWatcherWithinTheWaitMeansNoItem) {
+TEST_F(StatusNotifier, NoWatcherMeansNoItemUntilOneComes) {
+    // Waiting for a panel that starts after us is the chooser's part (see
+    // StatusItemChoice); the item itself is made only where one is.
     watcher.reset();
-    SniStatusItem lonely(itemBus, 300);
-    EXPECT_FALSE(lonely.CreateMenu());
-    // A watcher that comes during the wait is taken.
-    SniStatusItem patient(itemBus, kWait);
-    QTimer::singleShot(
-        200, [&] { watcher = std::make_unique<FakeWatcher>(PrivateBus::Get().Connect()); });
-    EXPECT_TRUE(patient.CreateMenu());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return watcher && !watcher->registered.isEmpty(); }, kWait));
+    item = std::make_unique<SniStatusItem>(itemBus);
+    EXPECT_FALSE(item->CreateMenu());
+    EXPECT_EQ(Property(QStringLiteral("Id")), QVariant()) << "an item is on the bus";
+    watcher = std::make_unique<FakeWatcher>(PrivateBus::Get().Connect());
+    EXPECT_TRUE(item->CreateMenu());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !watcher->registered.isEmpty(); }, kWait));
+    EXPECT_TRUE(HoldsOurItemOnce()) << watcher->registered.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(StatusNotifier, ActivateOffX11PopsNoMenu) {
@@ -435,16 +448,19 @@ TEST_P(StatusItemChoice, TakesWhatTheDesktopOffers) {
     ChosenStatusItem chosen(c.watcher == ChoiceCase::Later ? kWait : 500, itemBus);
     chosen.SetTitle(QStringLiteral("Dozel")); // before the item exists
     EXPECT_EQ(chosen.CreateMenu(), c.created);
-    EXPECT_EQ(chosen.Chosen(), c.chosen);
     if (c.chosen == ChosenStatusItem::Kind::Sni) {
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return watcher && !watcher->registered.isEmpty(); }, kWait));
-        auto* sni = dynamic_cast<SniStatusItem*>(chosen.Item());
-        ASSERT_NE(sni, nullptr);
-        EXPECT_EQ(sni->Title(), QStringLiteral("Dozel")) << "what was set before was lost";
-    } else if (watcher) {
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(watcher->registered.isEmpty()) << "an item registered though not chosen";
+        EXPECT_TRUE(HoldsOurItemOnce());
+        EXPECT_EQ(Property(QStringLiteral("XAyatanaLabel")), QVariant(QStringLiteral("Dozel")))
+            << "what was set before was lost";
+    } else {
+        // Neither our item nor an XEmbed icon (the offscreen platform has
+        // no tray) was made: nothing answers a panel.
+        EXPECT_EQ(Property(QStringLiteral("Id")), QVariant()) << "an item is on the bus";
+        if (watcher) {
+            EXPECT_TRUE(watcher->registered.isEmpty()) << "an item registered though not chosen";
+        }
     }
 }
 
@@ -536,9 +552,9 @@ TEST_F(StatusNotifier, TheIconHasAFileOnlyForPanelsThatReadIt) {
     auto indicator =
         std::make_unique<NamedWatcher>(QStringLiteral("ayatana-indicator-application-service"));
     ASSERT_TRUE(indicator->ready);
-    item = std::make_unique<SniStatusItem>(itemBus, 2000);
+    item = std::make_unique<SniStatusItem>(itemBus);
     ASSERT_TRUE(item->CreateMenu());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return item->HostDrawsLabel(); }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !item->IconCarriesTime(); }, kWait));
 
     // Each picture a theme folder of its own under the runtime folder, with
     // the panel's 22-pixel drawing centred in the 24-pixel size and twice
@@ -590,13 +606,19 @@ TEST_F(StatusNotifier, TheIconHasAFileOnlyForPanelsThatReadIt) {
                        QDir::Dirs | QDir::NoDotAndDotDot)
             .size();
     };
-    for (int shade = 0; shade < 20; ++shade) {
-        QPixmap plain(22, 22);
-        plain.fill(QColor(shade * 10, 0, 0));
-        item->SetImage(QIcon(plain));
-    }
-    EXPECT_LE(ours(), 4);
+    const auto makePictures = [&](int from) {
+        for (int shade = from; shade < from + 20; ++shade) {
+            QPixmap plain(22, 22);
+            plain.fill(QColor(shade * 5, 0, 0));
+            item->SetImage(QIcon(plain));
+        }
+    };
+    makePictures(0);
+    const qsizetype kept = ours();
+    EXPECT_LT(kept, 20);
     EXPECT_FALSE(QFileInfo::exists(first)) << "an old picture's folder stays";
+    makePictures(20);
+    EXPECT_EQ(ours(), kept) << "the folders grow with the pictures";
 
     // A panel that reads the pixmaps takes over: by the time the item
     // registers with it, the file is gone and IconName is empty, and no
@@ -630,10 +652,13 @@ TEST_F(StatusNotifier, TheIconHasAFileOnlyForPanelsThatReadIt) {
 
 TEST_F(StatusNotifier, TheIconCarriesTheTimeUnlessTheWatchersProgramDrawsTheLabel) {
     // Our own watcher belongs to this test program: unknown, so no label.
-    CreateItem();
+    // The item registers only once it has looked its panel up, so by the
+    // time the watcher hears of it any change has been told.
     int changes = 0;
+    item = std::make_unique<SniStatusItem>(itemBus);
     item->OnIconCarriesTimeChanged([&] { ++changes; });
-    QTest::qWait(200);
+    ASSERT_TRUE(item->CreateMenu());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watcher->registered.isEmpty(); }, kWait));
     EXPECT_TRUE(item->IconCarriesTime());
     EXPECT_EQ(changes, 0);
 
@@ -669,12 +694,11 @@ TEST_F(StatusNotifier, TheEnvironmentForcesTheTimeInTheIconEitherWay) {
             qputenv("ORVANTI_DOZEL_ICON_TIME", c.value);
         else
             qunsetenv("ORVANTI_DOZEL_ICON_TIME");
+        const int registered = shell.Registered();
         ChosenStatusItem chosen(500, itemBus);
         ASSERT_TRUE(chosen.CreateMenu());
-        auto* sni = dynamic_cast<SniStatusItem*>(chosen.Item());
-        ASSERT_NE(sni, nullptr);
-        // Once the item knows its panel.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return sni->HostDrawsLabel(); }, kWait));
+        // Once the item knows its panel: it registers after the look-up.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shell.Registered() == registered + 1; }, kWait));
         EXPECT_EQ(chosen.IconCarriesTime(), c.carries) << (c.value ? c.value : "unset");
     }
     qunsetenv("ORVANTI_DOZEL_ICON_TIME");
@@ -775,7 +799,8 @@ protected:
         program.Start({"WorkMins=30", "BreakMins=10", "PlayWorkSound=False", "PlayBreakSound=False",
                        "WorkMsg=False", "BreakMsg=False"});
         CreateItem();
-        item->SetMenu(program.app->menu);
+        // The menu the program hands its status item.
+        item->SetMenu(program.item->menu);
     }
     void TearDown() override {
         item.reset();
@@ -798,6 +823,13 @@ protected:
         for (const DBusMenuLayoutItem& child : root.children)
             entries.append({child.id, child.properties});
         return entries;
+    }
+    QAction* EntryOf(const QString& text) {
+        for (QAction* entry : program.item->menu->actions()) {
+            if (entry->text() == text)
+                return entry;
+        }
+        return nullptr;
     }
     int IdOf(const QString& label) {
         for (const Entry& entry : TopLevel()) {
@@ -959,7 +991,8 @@ TEST_F(StatusMenu, ADisabledEntryReachesThePanelAndCannotBeChosen) {
                  QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("ItemsPropertiesUpdated"),
                  &log, SLOT(Got(QDBusMessage)));
     const int start = IdOf(QStringLiteral("Start/Pause"));
-    QAction* entry = program.app->items.first();
+    QAction* entry = EntryOf(QStringLiteral("Start/Pause"));
+    ASSERT_NE(entry, nullptr);
     entry->setEnabled(false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !log.seen.isEmpty(); }, kWait));
 
@@ -998,7 +1031,7 @@ TEST_F(StatusMenu, AnAddedEntryChangesTheLayoutRevision) {
                  QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("LayoutUpdated"), &log,
                  SLOT(Got(QDBusMessage)));
     const int quit = IdOf(QStringLiteral("Quit Orvanti Dozel"));
-    QAction* extra = program.app->menu->addAction(QStringLiteral("Extra"));
+    QAction* extra = program.item->menu->addAction(QStringLiteral("Extra"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !log.seen.isEmpty(); }, kWait));
     uint after = 0;
     const QList<Entry> entries = TopLevel(&after);

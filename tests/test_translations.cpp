@@ -18,7 +18,7 @@
 #include "base/translation.h"
 #include "notices/notifywindows.h"
 #include "settings/preferenceswindow.h"
-#include "support.h"
+#include "support/support.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -65,7 +65,6 @@ public:
     explicit CycleTimer(CycleClock* clock = nullptr, QObject* parent = nullptr);
     ~CycleTimer() override;
 
-    int Period() const { return m_periodMs; }
     void SetPeriod(int ms) { m_periodMs = ms; }
 
     bool IsOff() const { return m_off; }

@@ -12,38 +12,52 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <initializer_list>
 
 ChosenStatusItem::ChosenStatusItem(int waitMs, const QDBusConnection& bus)
     : m_waitMs(waitMs), m_bus(bus), m_forcedIconTime(ForcedIconTime()) {}
 
 ChosenStatusItem::~ChosenStatusItem() = default;
 
-ChosenStatusItem::Kind ChosenStatusItem::Forced() {
-    const QString wanted = qEnvironmentVariable("ORVANTI_DOZEL_TRAY").trimmed().toLower();
-    if (wanted == QLatin1String("sni"))
-        return Kind::Sni;
-    if (wanted == QLatin1String("xembed"))
-        return Kind::XEmbed;
+namespace {
+
+// Which of the choices the environment variable names (blanks and case
+// aside): its index, or -1 when it is unset, "auto" or unknown. An unknown
+// value is said on the standard error, with what is done instead.
+int EnvironmentChoice(const char* variable, std::initializer_list<const char*> choices,
+                      const char* instead) {
+    const QString wanted = qEnvironmentVariable(variable).trimmed().toLower();
+    QStringList known;
+    for (const char* choice : choices) {
+        if (wanted == QLatin1String(choice))
+            return int(known.size());
+        known << QLatin1String(choice);
+    }
     if (!wanted.isEmpty() && wanted != QLatin1String("auto"))
-        std::fprintf(stderr,
-                     "orvanti-dozel: ORVANTI_DOZEL_TRAY=%s is not one of sni, xembed, auto; "
-                     "choosing by the desktop\n",
-                     qPrintable(wanted));
-    return Kind::Auto;
+        std::fprintf(stderr, "orvanti-dozel: %s=%s is not one of %s, auto; %s\n", variable,
+                     qPrintable(wanted), qPrintable(known.join(QStringLiteral(", "))), instead);
+    return -1;
+}
+
+} // namespace
+
+ChosenStatusItem::Kind ChosenStatusItem::Forced() {
+    switch (EnvironmentChoice("ORVANTI_DOZEL_TRAY", {"sni", "xembed"}, "choosing by the desktop")) {
+    case 0:
+        return Kind::Sni;
+    case 1:
+        return Kind::XEmbed;
+    default:
+        return Kind::Auto;
+    }
 }
 
 std::optional<bool> ChosenStatusItem::ForcedIconTime() {
-    const QString wanted = qEnvironmentVariable("ORVANTI_DOZEL_ICON_TIME").trimmed().toLower();
-    if (wanted == QLatin1String("on"))
-        return true;
-    if (wanted == QLatin1String("off"))
-        return false;
-    if (!wanted.isEmpty() && wanted != QLatin1String("auto"))
-        std::fprintf(stderr,
-                     "orvanti-dozel: ORVANTI_DOZEL_ICON_TIME=%s is not one of on, off, auto; "
-                     "choosing by the panel\n",
-                     qPrintable(wanted));
-    return std::nullopt;
+    const int choice =
+        EnvironmentChoice("ORVANTI_DOZEL_ICON_TIME", {"on", "off"}, "choosing by the panel");
+    if (choice < 0)
+        return std::nullopt;
+    return choice == 0;
 }
 
 ChosenStatusItem::Kind ChosenStatusItem::Wait(Kind wanted) {
@@ -100,14 +114,13 @@ bool ChosenStatusItem::CreateMenu() {
     const Kind forced = Forced();
     const Kind kind = forced == Kind::XEmbed ? Kind::XEmbed : Wait(forced);
     if (kind == Kind::Sni)
-        m_item = std::make_unique<SniStatusItem>(m_bus, 0);
+        m_item = std::make_unique<SniStatusItem>(m_bus);
     else if (kind == Kind::XEmbed)
         m_item = std::make_unique<TrayStatusItem>(forced == Kind::XEmbed ? m_waitMs : 0);
     if (!m_item || !m_item->CreateMenu()) {
         m_item.reset();
         return false;
     }
-    m_chosen = kind;
     if (m_iconCarriesTimeChanged && !m_forcedIconTime)
         m_item->OnIconCarriesTimeChanged(m_iconCarriesTimeChanged);
     m_item->SendActionOn(m_eventMask);

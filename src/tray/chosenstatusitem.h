@@ -30,9 +30,6 @@ public:
     // What ORVANTI_DOZEL_ICON_TIME asks for: true "on", false "off",
     // nothing when unset or unknown (the panel decides).
     static std::optional<bool> ForcedIconTime();
-    // What CreateMenu chose (Auto before it ran or when it found nothing).
-    Kind Chosen() const { return m_chosen; }
-    StatusItem* Item() const { return m_item.get(); }
 
     bool CreateMenu() override;
     void SendActionOn(int eventMask) override;
@@ -50,7 +47,6 @@ private:
 
     int m_waitMs;
     QDBusConnection m_bus;
-    Kind m_chosen = Kind::Auto;
     std::unique_ptr<StatusItem> m_item;
     // What was set before the item existed, handed over once it does.
     int m_eventMask = 0;

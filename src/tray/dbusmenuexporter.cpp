@@ -252,30 +252,9 @@ QString DBusMenuExporter::introspect(const QString&) const {
     return xml;
 }
 
-// The methods of the menu interface with their arguments' signatures.
-struct DBusMenuExporter::Method {
-    const char* name;
-    const char* signature;
-    void (DBusMenuExporter::*answer)(const QDBusMessage&, const QDBusConnection&);
-};
-
-std::span<const DBusMenuExporter::Method> DBusMenuExporter::Methods() {
-    static const Method methods[] = {
-        {"GetLayout", "iias", &DBusMenuExporter::GetLayout},
-        {"GetGroupProperties", "aias", &DBusMenuExporter::GetGroupProperties},
-        {"GetProperty", "is", &DBusMenuExporter::GetProperty},
-        {"Event", "isvu", &DBusMenuExporter::EventCall},
-        {"EventGroup", "a(isvu)", &DBusMenuExporter::EventGroup},
-        {"AboutToShow", "i", &DBusMenuExporter::AboutToShow},
-        {"AboutToShowGroup", "ai", &DBusMenuExporter::AboutToShowGroup},
-    };
-    return methods;
-}
-
 bool DBusMenuExporter::handleMessage(const QDBusMessage& message,
                                      const QDBusConnection& connection) {
-    const QString interface = message.interface();
-    if (interface == QLatin1String("org.freedesktop.DBus.Properties")) {
+    if (message.interface() == QLatin1String("org.freedesktop.DBus.Properties")) {
         return AnswerPropertiesCall(message, connection, QLatin1String(kInterface), [] {
             QVariantMap all;
             all.insert(QStringLiteral("Version"), 3u);
@@ -285,21 +264,21 @@ bool DBusMenuExporter::handleMessage(const QDBusMessage& message,
             return all;
         });
     }
-    if (!interface.isEmpty() && interface != QLatin1String(kInterface))
-        return false;
-    for (const Method& method : Methods()) {
-        if (message.member() != QLatin1String(method.name))
-            continue;
-        if (!CheckArguments(message, connection, method.signature))
-            return true;
-        // Each change that is still on its way reaches the panel before the
-        // answer.
-        if (m_flushScheduled)
-            Flush();
-        (this->*method.answer)(message, connection);
-        return true;
-    }
-    return false;
+    static const BusMethod<DBusMenuExporter> methods[] = {
+        {"GetLayout", "iias", &DBusMenuExporter::GetLayout},
+        {"GetGroupProperties", "aias", &DBusMenuExporter::GetGroupProperties},
+        {"GetProperty", "is", &DBusMenuExporter::GetProperty},
+        {"Event", "isvu", &DBusMenuExporter::EventCall},
+        {"EventGroup", "a(isvu)", &DBusMenuExporter::EventGroup},
+        {"AboutToShow", "i", &DBusMenuExporter::AboutToShow},
+        {"AboutToShowGroup", "ai", &DBusMenuExporter::AboutToShowGroup},
+    };
+    // Each change that is still on its way reaches the panel before any
+    // answer.
+    if (m_flushScheduled)
+        Flush();
+    return AnswerMethodCall<DBusMenuExporter>(this, methods, message, connection,
+                                              QLatin1String(kInterface));
 }
 
 void DBusMenuExporter::RunEvent(int id, const QString& eventId, const QDBusMessage& message,
@@ -434,12 +413,16 @@ void DBusMenuExporter::AboutToShow(const QDBusMessage& message, const QDBusConne
         UnknownId(message, connection, id);
         return;
     }
+    connection.send(message.createReply(Show(id)));
+}
+
+bool DBusMenuExporter::Show(int id) {
     const uint before = m_revision;
     if (QMenu* menu = MenuOf(id))
         emit menu->aboutToShow();
     if (m_flushScheduled)
         Flush();
-    connection.send(message.createReply(m_revision != before));
+    return m_revision != before;
 }
 
 void DBusMenuExporter::AboutToShowGroup(const QDBusMessage& message,
@@ -453,12 +436,7 @@ void DBusMenuExporter::AboutToShowGroup(const QDBusMessage& message,
             errors.append(id);
             continue;
         }
-        const uint before = m_revision;
-        if (QMenu* menu = MenuOf(id))
-            emit menu->aboutToShow();
-        if (m_flushScheduled)
-            Flush();
-        if (m_revision != before)
+        if (Show(id))
             updates.append(id);
     }
     QDBusMessage reply = message.createReply();

@@ -7,8 +7,6 @@
 #include <QPointer>
 #include <QVariantMap>
 
-#include <span>
-
 class QAction;
 class QMenu;
 
@@ -27,11 +25,9 @@ public:
     // Registers the object on the bus. False when the path is taken.
     bool Register();
     void SetMenu(QMenu* menu);
-    QMenu* Menu() const { return m_menu; }
 
     // The id the panel knows this action by (0 is the menu itself).
     int IdOf(QAction* action);
-    uint Revision() const { return m_revision; }
 
     // The properties the panel is told for an entry, defaults left out.
     static QVariantMap PropertiesOf(const QAction* action);
@@ -53,12 +49,13 @@ private:
     void Flush();
     void RunEvent(int id, const QString& eventId, const QDBusMessage& message,
                   const QDBusConnection& connection, bool reply);
+    // The entry's menu is about to show: it may change its entries first.
+    // Whether the layout changed.
+    bool Show(int id);
 
     // One function per method of the menu interface. Each is called with
     // arguments already checked against the method's signature, and answers
     // the call itself.
-    struct Method;
-    static std::span<const Method> Methods();
     void GetLayout(const QDBusMessage& message, const QDBusConnection& connection);
     void GetGroupProperties(const QDBusMessage& message, const QDBusConnection& connection);
     void GetProperty(const QDBusMessage& message, const QDBusConnection& connection);

@@ -17,6 +17,7 @@
 #include <QVariantMap>
 #include <functional>
 #include <optional>
+#include <span>
 
 // (iiay): width, height and ARGB32 pixels in network byte order.
 struct SniPixmap {
@@ -150,3 +151,31 @@ std::optional<QList<T>> ReadArray(const QDBusMessage& message, const QDBusConnec
 // interface, so the caller goes on with it.
 bool AnswerPropertiesCall(const QDBusMessage& message, const QDBusConnection& connection,
                           const QString& interface, const std::function<QVariantMap()>& properties);
+
+// One method of an exported interface: its name, its arguments' signature
+// and the member function that answers it.
+template <class Object> struct BusMethod {
+    const char* name;
+    const char* signature;
+    void (Object::*answer)(const QDBusMessage&, const QDBusConnection&);
+};
+
+// Answers a call to one of the methods of `interface` on `object`: the
+// method the call names runs once its arguments have the method's signature
+// (otherwise the call gets InvalidArgs). False when the call is for another
+// interface or names no such method, so the caller goes on with it.
+template <class Object>
+bool AnswerMethodCall(Object* object, std::span<const BusMethod<Object>> methods,
+                      const QDBusMessage& message, const QDBusConnection& connection,
+                      const QString& interface) {
+    if (!message.interface().isEmpty() && message.interface() != interface)
+        return false;
+    for (const BusMethod<Object>& method : methods) {
+        if (message.member() != QLatin1String(method.name))
+            continue;
+        if (CheckArguments(message, connection, method.signature))
+            (object->*method.answer)(message, connection);
+        return true;
+    }
+    return false;
+}

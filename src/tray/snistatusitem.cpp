@@ -15,7 +15,6 @@
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -92,28 +91,15 @@ public:
             return AnswerPropertiesCall(message, connection, QLatin1String(kItemInterface),
                                         [this] { return Properties(); });
         }
-        if (!message.interface().isEmpty() && message.interface() != QLatin1String(kItemInterface))
-            return false;
-        // The methods with their arguments' signatures.
-        static const struct {
-            const char* name;
-            const char* signature;
-            void (SniItemObject::*answer)(const QDBusMessage&, const QDBusConnection&);
-        } methods[] = {
+        static const BusMethod<SniItemObject> methods[] = {
             {"ContextMenu", "ii", &SniItemObject::Activate},
             {"Activate", "ii", &SniItemObject::Activate},
             {"SecondaryActivate", "ii", &SniItemObject::Ignore},
             {"Scroll", "is", &SniItemObject::Ignore},
             {"ProvideXdgActivationToken", "s", &SniItemObject::ProvideXdgActivationToken},
         };
-        for (const auto& method : methods) {
-            if (message.member() != QLatin1String(method.name))
-                continue;
-            if (CheckArguments(message, connection, method.signature))
-                (this->*method.answer)(message, connection);
-            return true;
-        }
-        return false;
+        return AnswerMethodCall<SniItemObject>(this, methods, message, connection,
+                                               QLatin1String(kItemInterface));
     }
 
 private:
@@ -145,8 +131,8 @@ private:
     SniStatusItem* m_item;
 };
 
-SniStatusItem::SniStatusItem(const QDBusConnection& bus, int waitForWatcherMs, QObject* parent)
-    : QObject(parent), m_bus(bus), m_waitForWatcherMs(waitForWatcherMs) {
+SniStatusItem::SniStatusItem(const QDBusConnection& bus, QObject* parent)
+    : QObject(parent), m_bus(bus) {
     RegisterStatusBarDBusTypes();
 }
 
@@ -164,25 +150,10 @@ bool SniStatusItem::WatcherPresent(const QDBusConnection& bus) {
     return busInterface && busInterface->isServiceRegistered(QLatin1String(kWatcherService));
 }
 
-bool SniStatusItem::WaitForWatcher(const QDBusConnection& bus, int timeoutMs) {
-    if (WatcherPresent(bus))
-        return true;
-    // Woken by the bus when the name appears; no polling.
-    QEventLoop loop;
-    QDBusServiceWatcher watcher(QLatin1String(kWatcherService), bus,
-                                QDBusServiceWatcher::WatchForRegistration);
-    connect(&watcher, &QDBusServiceWatcher::serviceRegistered, &loop, &QEventLoop::quit);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    // The name may have come between the first look and the watch.
-    if (!WatcherPresent(bus))
-        loop.exec();
-    return WatcherPresent(bus);
-}
-
 bool SniStatusItem::CreateMenu() {
     if (m_created)
         return true;
-    if (!m_bus.isConnected() || !WaitForWatcher(m_bus, m_waitForWatcherMs))
+    if (!m_bus.isConnected() || !WatcherPresent(m_bus))
         return false;
 
     m_number = ++g_items;
@@ -336,7 +307,6 @@ void SniStatusItem::Register() {
     call << m_service;
     // Not waited for: the watcher calls back into us before it answers.
     m_bus.asyncCall(call);
-    ++m_registrations;
 }
 
 void SniStatusItem::Emit(const char* signal, const QVariantList& args) {

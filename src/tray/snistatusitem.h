@@ -30,17 +30,15 @@ public:
     static constexpr const char* kLabelGuide = QT_TRANSLATE_NOOP("OrvantiDozel", "Break 9h 59m");
 
     // bus: where the item lives (the session bus; a private one in tests).
-    // waitForWatcherMs: how long CreateMenu waits for a watcher to appear.
     explicit SniStatusItem(const QDBusConnection& bus = QDBusConnection::sessionBus(),
-                           int waitForWatcherMs = 10000, QObject* parent = nullptr);
+                           QObject* parent = nullptr);
     ~SniStatusItem() override;
 
     // Whether a StatusNotifierWatcher is on the bus now.
     static bool WatcherPresent(const QDBusConnection& bus);
-    // Waits (keeping events flowing) until a watcher is on the bus; false
-    // when none came within the time.
-    static bool WaitForWatcher(const QDBusConnection& bus, int timeoutMs);
 
+    // Creates the item where a watcher is on the bus now; false without
+    // one (waiting for a panel is the chooser's part).
     bool CreateMenu() override;
     void SendActionOn(int eventMask) override;
     void SetTitle(const QString& title) override;
@@ -63,13 +61,6 @@ public:
     // (org.gnome.Shell) on the bus, asked and waited for. False where
     // neither name has an owner or its process cannot be read.
     static bool GnomeShellOnBus(const QDBusConnection& bus);
-    // What the last look-up found (false before it answered).
-    bool HostDrawsLabel() const { return m_hostDrawsLabel; }
-
-    // The bus name the item is known by, once created.
-    QString ServiceName() const { return m_service; }
-    // How many times the item registered with a watcher.
-    int Registrations() const { return m_registrations; }
 
 private:
     friend class SniItemObject;
@@ -91,7 +82,6 @@ private:
     void PopMenu(int x, int y);
 
     QDBusConnection m_bus;
-    int m_waitForWatcherMs;
     QString m_service;
     std::unique_ptr<SniItemObject> m_object;
     std::unique_ptr<DBusMenuExporter> m_menuExporter;
@@ -115,7 +105,6 @@ private:
     bool m_iconFileWanted = true;
     int m_number = 0;
     int m_iconSerial = 0;
-    int m_registrations = 0;
     bool m_created = false;
     bool m_hostDrawsLabel = false;
     // Each look-up's number: an answer about a watcher that has gone since

@@ -541,19 +541,24 @@ QStringList PrivateDesktop::MenuLabels() {
     return labels;
 }
 
+int PrivateDesktop::MenuIdOf(const QString& label) {
+    for (const MenuEntry& entry : Layout(m_bus, Item())) {
+        if (!entry.separator && entry.label == label)
+            return entry.id;
+    }
+    return -1;
+}
+
 bool PrivateDesktop::ChooseMenuEntry(const QString& label) {
     const QString item = Item();
-    for (const MenuEntry& entry : Layout(m_bus, item)) {
-        if (entry.separator || entry.label != label)
-            continue;
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            item.left(item.indexOf(QLatin1Char('/'))), QStringLiteral("/MenuBar"),
-            QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("Event"));
-        call << entry.id << QStringLiteral("clicked")
-             << QVariant::fromValue(QDBusVariant(QVariant(0))) << 0u;
-        return m_bus.send(call);
-    }
-    return false;
+    const int id = MenuIdOf(label);
+    if (id < 0)
+        return false;
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        item.left(item.indexOf(QLatin1Char('/'))), QStringLiteral("/MenuBar"),
+        QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("Event"));
+    call << id << QStringLiteral("clicked") << QVariant::fromValue(QDBusVariant(QVariant(0))) << 0u;
+    return m_bus.send(call);
 }
 
 QByteArray PrivateDesktop::Run(const QString& program, const QStringList& args, int timeoutMs) {

@@ -91,6 +91,9 @@ public:
     bool WaitForToolTip(const QString& title, int timeoutMs);
     // The top level of the item's menu, in order; separators as "-".
     QStringList MenuLabels();
+    // The id the menu gives its top-level entry with this label; -1 when
+    // there is none.
+    int MenuIdOf(const QString& label);
     // Chooses the menu entry with this label through the dbusmenu Event call.
     bool ChooseMenuEntry(const QString& label);
 

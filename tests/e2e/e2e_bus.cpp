@@ -77,37 +77,6 @@ protected:
     QDBusMessage Call(const QDBusMessage& message) {
         return desktop.Bus().call(message, QDBus::Block, kWait);
     }
-    // The menu entry's id, from the layout.
-    int IdOf(const QString& label) {
-        const QDBusMessage reply = Call(Message("/MenuBar", "com.canonical.dbusmenu", "GetLayout",
-                                                {0, 1, QStringList{QStringLiteral("label")}}));
-        const QDBusArgument layout = reply.arguments().value(1).value<QDBusArgument>();
-        int found = -1;
-        int id = 0;
-        QVariantMap properties;
-        layout.beginStructure();
-        layout >> id >> properties;
-        layout.beginArray();
-        while (!layout.atEnd()) {
-            QDBusVariant child;
-            layout >> child;
-            const QDBusArgument entry = child.variant().value<QDBusArgument>();
-            entry.beginStructure();
-            entry >> id >> properties;
-            if (properties.value(QStringLiteral("label")).toString() == label)
-                found = id;
-            entry.beginArray();
-            while (!entry.atEnd()) {
-                QDBusVariant grandChild;
-                entry >> grandChild;
-            }
-            entry.endArray();
-            entry.endStructure();
-        }
-        layout.endArray();
-        layout.endStructure();
-        return found;
-    }
     // Hands over tokens of 10 kB, in batches of ten, each answered before the
     // next: neither the bus nor the program ever holds many at once, however
     // busy the machine keeps the program, so its buffers' size does not
@@ -235,7 +204,7 @@ TEST_F(Bus, PostponeClickedAgainAndAgainWhilePausedLeavesOneNotice) {
     const qint64 pid = desktop.ProgramPid();
     ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Start/Pause")));
     ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Paused"), kWait));
-    const int postpone = IdOf(QStringLiteral("Postpone 1 min"));
+    const int postpone = desktop.MenuIdOf(QStringLiteral("Postpone 1 min"));
     ASSERT_GT(postpone, 0);
     const auto click = [&] {
         return Message(

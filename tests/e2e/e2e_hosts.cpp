@@ -24,8 +24,6 @@
 namespace {
 
 constexpr int kWait = 20000;
-// The entries of the program's menu, separators not counted.
-constexpr int kMenuEntries = 11;
 constexpr const char* kAyatanaService =
     "/usr/libexec/ayatana-indicator-application/ayatana-indicator-application-service";
 
@@ -252,9 +250,10 @@ private:
     QProcess m_strace;
 };
 
-class XfcePanel : public ::testing::Test {
+// A private desktop with a panel on it, and the program in the panel.
+class OnAPanel : public ::testing::Test {
 protected:
-    // Starts the panel with the one plug-in, then the program.
+    // Starts xfce4-panel with the one plug-in, then the program.
     void StartPanel(const char* plugin, int workMins = 30) {
         if (QStandardPaths::findExecutable(QStringLiteral("xfce4-panel")).isEmpty())
             GTEST_SKIP() << "xfce4-panel is not installed";
@@ -285,11 +284,45 @@ protected:
             },
             kWait))
             << "the panel did not come up";
+        // The panel, 31 pixels high at single scale.
+        strip = QSize(600, 31 * Scale());
         desktop.WriteSettings(Settings(workMins));
         ASSERT_TRUE(desktop.Launch());
         ASSERT_TRUE(desktop.WaitForItem(kWait));
     }
 
+public:
+    // xfce4-panel's own status tray, then the program.
+    void StartXfceStatusTray(int workMins) { StartPanel("systray", workMins); }
+
+    // lxqt-panel with its status notifier plug-in, then the program.
+    void StartLxqtPanel(int workMins) {
+        if (QStandardPaths::findExecutable(QStringLiteral("lxqt-panel")).isEmpty())
+            GTEST_SKIP() << "lxqt-panel is not installed";
+        QString error;
+        // The panel's status notifier plug-in runs the watcher itself.
+        ASSERT_TRUE(desktop.Start(&error, false)) << error.toStdString();
+        const QString folder = desktop.ConfigHome() + QStringLiteral("/lxqt");
+        QDir().mkpath(folder);
+        QFile config(folder + QStringLiteral("/panel.conf"));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write("[General]\n__userfile__=true\n\n"
+                     "[panel1]\nplugins=statusnotifier\nposition=Top\ndesktop=0\n"
+                     "panelSize=32\niconSize=22\nlineCount=1\n\n"
+                     "[statusnotifier]\ntype=statusnotifier\nalignment=Left\n");
+        config.close();
+        ASSERT_NE(desktop.StartHelper(QStringLiteral("lxqt-panel"), {}), nullptr);
+        ASSERT_TRUE(WaitUntil(
+            [&] { return desktop.NameOnBus(QStringLiteral("org.kde.StatusNotifierWatcher")); },
+            kWait))
+            << "the panel ran no watcher";
+        strip = QSize(1280, 40);
+        desktop.WriteSettings(Settings(workMins));
+        ASSERT_TRUE(desktop.Launch());
+        ASSERT_TRUE(desktop.WaitForItem(kWait));
+    }
+
+protected:
     // The Ayatana application indicator service: the watcher, and the host
     // that hands the items to the panel's plug-in.
     void StartIndicatorService() {
@@ -334,9 +367,8 @@ protected:
         const QString path = desktop.ConfigHome() + QStringLiteral("/shot.png");
         if (!desktop.Screenshot(path))
             return {};
-        // The panel, 31 pixels high at single scale.
         QImage shot =
-            QImage(path).copy(0, 0, 600, 31 * Scale()).convertToFormat(QImage::Format_RGB32);
+            QImage(path).copy(QRect(QPoint(0, 0), strip)).convertToFormat(QImage::Format_RGB32);
         // Kept beside the test program for a person to look at.
         shot.save(name, "PNG");
         return shot;
@@ -398,6 +430,10 @@ protected:
         // every entry's caption is drawn (a band of text rows each), with the
         // pointer off the menu so that no entry is highlighted.
         const QString path = desktop.ConfigHome() + QStringLiteral("/menu.png");
+        // As many captions as the menu the item exports has entries.
+        const qsizetype entries =
+            desktop.MenuLabels().size() - desktop.MenuLabels().count(QStringLiteral("-"));
+        ASSERT_GE(entries, entry);
         QRect place;
         QList<QRect> captions;
         const auto readCaptions = [&](const QImage& menu) {
@@ -426,7 +462,7 @@ protected:
                     if (!desktop.Screenshot(path))
                         continue;
                     readCaptions(QImage(path).copy(popup).convertToFormat(QImage::Format_RGB32));
-                    if (captions.size() == kMenuEntries)
+                    if (captions.size() == entries)
                         return true;
                 }
                 return false;
@@ -442,7 +478,11 @@ protected:
     PrivateDesktop desktop;
     QProcess* panel = nullptr;
     QProcess* service = nullptr;
+    // The top strip of the screen that the panel takes.
+    QSize strip;
 };
+
+class XfcePanel : public OnAPanel {};
 
 TEST_F(XfcePanel, IndicatorShowsTheTitleBesideTheIconAndFollowsIt) {
     StartPanel("indicator");
@@ -717,118 +757,72 @@ TEST_F(XfcePanel, IndicatorWithTheTimeInTheIconShowsEachNewPictureFromItsFolderA
         QStringList());
 }
 
-TEST_F(XfcePanel, StatusTrayIconCarriesTheTimeAndFollowsTheTitle) {
-    StartPanel("systray", 58);
+// --- The time in the icon ---------------------------------------------------
+
+// A panel that draws no label: the icon carries the time, and the title is
+// the tool tip.
+struct IconPanelCase {
+    const char* name; // also the start of the shots' names
+    void (OnAPanel::*start)(int workMins);
+};
+
+class IconPanel : public OnAPanel, public ::testing::WithParamInterface<IconPanelCase> {
+protected:
+    // The icon in the panel once it is lettered, or differs from `before`.
+    QImage WorkIcon(const QString& shotName, const QImage& before = {}) {
+        QImage icon;
+        WaitUntil(
+            [&] {
+                icon = IconIn(PanelShot(shotName + QStringLiteral(".png")), IsWorkGreen);
+                return before.isNull() ? WhiteShare(icon) > kLettered
+                                       : !icon.isNull() && icon != before;
+            },
+            kWait);
+        return icon;
+    }
+};
+
+TEST_P(IconPanel, IconCarriesTheTimeAndFollowsTheTitle) {
+    (this->*GetParam().start)(58);
     if (IsSkipped() || HasFatalFailure())
         return;
+    const QString name = QLatin1String(GetParam().name);
     ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 58m"), kWait))
         << desktop.ToolTip().toStdString();
-    QImage shown58;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            shown58 = IconIn(PanelShot(QStringLiteral("systray-58.png")), IsWorkGreen);
-            return WhiteShare(shown58) > kLettered;
-        },
-        kWait))
+    const QImage shown58 = WorkIcon(name + QStringLiteral("-58"));
+    ASSERT_GT(WhiteShare(shown58), kLettered)
         << "no number on the icon (white share " << WhiteShare(shown58) << ")";
-    SaveLarge(shown58, QStringLiteral("systray-icon-58.png"));
+    SaveLarge(shown58, name + QStringLiteral("-icon-58.png"));
 
     // One more minute: the title says 59, and so does the icon.
     ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Postpone 1 min")));
     ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 59m"), kWait))
         << desktop.ToolTip().toStdString();
-    QImage shown59;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            shown59 = IconIn(PanelShot(QStringLiteral("systray-59.png")), IsWorkGreen);
-            return !shown59.isNull() && shown59 != shown58;
-        },
-        kWait))
-        << "the icon did not follow the title";
-    SaveLarge(shown59, QStringLiteral("systray-icon-59.png"));
+    const QImage shown59 = WorkIcon(name + QStringLiteral("-59"), shown58);
+    ASSERT_TRUE(!shown59.isNull() && shown59 != shown58) << "the icon did not follow the title";
+    SaveLarge(shown59, name + QStringLiteral("-icon-59.png"));
     std::string why;
     EXPECT_TRUE(OnlySecondDigitDiffers(shown58, shown59, &why)) << why;
     EXPECT_GT(WhiteShare(shown59), kLettered);
-}
-
-// --- LXQt -------------------------------------------------------------------
-
-class LxqtPanel : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (QStandardPaths::findExecutable(QStringLiteral("lxqt-panel")).isEmpty())
-            GTEST_SKIP() << "lxqt-panel is not installed";
-        QString error;
-        // The panel's status notifier plug-in runs the watcher itself.
-        ASSERT_TRUE(desktop.Start(&error, false)) << error.toStdString();
-        const QString folder = desktop.ConfigHome() + QStringLiteral("/lxqt");
-        QDir().mkpath(folder);
-        QFile config(folder + QStringLiteral("/panel.conf"));
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write("[General]\n__userfile__=true\n\n"
-                     "[panel1]\nplugins=statusnotifier\nposition=Top\ndesktop=0\n"
-                     "panelSize=32\niconSize=22\nlineCount=1\n\n"
-                     "[statusnotifier]\ntype=statusnotifier\nalignment=Left\n");
-        config.close();
-        ASSERT_NE(desktop.StartHelper(QStringLiteral("lxqt-panel"), {}), nullptr);
-        ASSERT_TRUE(WaitUntil(
-            [&] { return desktop.NameOnBus(QStringLiteral("org.kde.StatusNotifierWatcher")); },
-            kWait))
-            << "the panel ran no watcher";
-    }
-
-    // The top strip of the screen, where the panel is.
-    QImage PanelShot(const QString& name) {
-        const QString path = desktop.ConfigHome() + QStringLiteral("/shot.png");
-        if (!desktop.Screenshot(path))
-            return {};
-        QImage shot = QImage(path).copy(0, 0, 1280, 40).convertToFormat(QImage::Format_RGB32);
-        shot.save(name, "PNG");
-        return shot;
-    }
-
-    PrivateDesktop desktop;
-};
-
-TEST_F(LxqtPanel, IconCarriesTheTimeAndFollowsTheTitle) {
-    desktop.WriteSettings(Settings(58));
-    ASSERT_TRUE(desktop.Launch());
-    ASSERT_TRUE(desktop.WaitForItem(kWait));
-    ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 58m"), kWait))
-        << desktop.ToolTip().toStdString();
-    QImage shown58;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            shown58 = IconIn(PanelShot(QStringLiteral("lxqt-58.png")), IsWorkGreen);
-            return WhiteShare(shown58) > kLettered;
-        },
-        kWait))
-        << "no number on the icon (white share " << WhiteShare(shown58) << ")";
-    SaveLarge(shown58, QStringLiteral("lxqt-icon-58.png"));
-
-    ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Postpone 1 min")));
-    ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 59m"), kWait))
-        << desktop.ToolTip().toStdString();
-    QImage shown59;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            shown59 = IconIn(PanelShot(QStringLiteral("lxqt-59.png")), IsWorkGreen);
-            return !shown59.isNull() && shown59 != shown58;
-        },
-        kWait))
-        << "the icon did not follow the title";
-    SaveLarge(shown59, QStringLiteral("lxqt-icon-59.png"));
-    std::string why;
-    EXPECT_TRUE(OnlySecondDigitDiffers(shown58, shown59, &why)) << why;
 
     // Paused: the paused picture, no number and no green.
     ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Start/Pause")));
     ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Paused"), kWait));
     EXPECT_TRUE(WaitUntil(
-        [&] { return IconIn(PanelShot(QStringLiteral("lxqt-paused.png")), IsWorkGreen).isNull(); },
+        [&] {
+            return IconIn(PanelShot(name + QStringLiteral("-paused.png")), IsWorkGreen).isNull();
+        },
         kWait))
         << "the work icon stayed after pausing";
 }
+
+INSTANTIATE_TEST_SUITE_P(Panels, IconPanel,
+                         ::testing::Values(IconPanelCase{"xfce_status_tray",
+                                                         &OnAPanel::StartXfceStatusTray},
+                                           IconPanelCase{"lxqt", &OnAPanel::StartLxqtPanel}),
+                         [](const ::testing::TestParamInfo<IconPanelCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // --- Wayland ----------------------------------------------------------------
 

@@ -118,13 +118,35 @@ struct PrivateCopy {
     }
 };
 
+// The preferences window: its title drops the ending once it is active.
+bool PreferencesShown(PrivateDesktop& desktop) {
+    return !desktop.WindowsTitled(QStringLiteral("Orvanti Dozel - Preferences")).isEmpty() ||
+           !desktop.WindowsTitled(kNotice).isEmpty();
+}
+
 class Startup : public ::testing::Test {
 protected:
     void SetUp() override {
         QString error;
         ASSERT_TRUE(desktop.Start(&error)) << error.toStdString();
     }
+
+    // Starts the program on the defaults without the preferences at start,
+    // and waits for its first work period.
+    void LaunchAtWork() {
+        desktop.WriteSettings(atWork);
+        ASSERT_TRUE(desktop.Launch());
+        ASSERT_TRUE(desktop.WaitForItem(kWait));
+        ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 1h "), kWait));
+    }
+
     PrivateDesktop desktop;
+    // The settings LaunchAtWork writes.
+    const QStringList atWork = [] {
+        QStringList lines = kDefaultLines;
+        lines.replace(1, QStringLiteral("ShowPrefsOnStart=False"));
+        return lines;
+    }();
 };
 
 TEST_F(Startup, FirstRunWritesDefaultsShowsNoticeThenStartsWork) {
@@ -148,15 +170,8 @@ TEST_F(Startup, FirstRunWritesDefaultsShowsNoticeThenStartsWork) {
         << "tool tip is " << desktop.ToolTip().toStdString();
     EXPECT_TRUE(WaitUntil([&] { return !desktop.WindowsTitled(kNotice).contains(notices.first()); },
                           kWait));
-    // The first run shows the preferences too (its title drops the ending
-    // once the window is active).
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-            return !desktop.WindowsTitled(QStringLiteral("Orvanti Dozel - Preferences"))
-                        .isEmpty() ||
-                   !desktop.WindowsTitled(kNotice).isEmpty();
-        },
-        kWait));
+    // The first run shows the preferences too.
+    EXPECT_TRUE(WaitUntil([&] { return PreferencesShown(desktop); }, kWait));
 
     EXPECT_TRUE(desktop.Terminate(kWait));
     EXPECT_EQ(desktop.Program().exitStatus(), QProcess::NormalExit);
@@ -183,12 +198,9 @@ TEST_F(Startup, SecondStartWritesNothingAndShowsNoNotice) {
 }
 
 TEST_F(Startup, QuitFromTheMenuEndsTheProgram) {
-    QStringList lines = kDefaultLines;
-    lines.replace(1, QStringLiteral("ShowPrefsOnStart=False"));
-    desktop.WriteSettings(lines);
-    ASSERT_TRUE(desktop.Launch());
-    ASSERT_TRUE(desktop.WaitForItem(kWait));
-    ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 1h "), kWait));
+    LaunchAtWork();
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Quit Orvanti Dozel")));
     ASSERT_TRUE(desktop.WaitForExit(kWait));
     EXPECT_EQ(desktop.Program().exitCode(), 0);
@@ -202,13 +214,7 @@ TEST_F(Startup, SignalsTakeTheOrderlyQuitThatStoresTheOpenPreferences) {
         ASSERT_TRUE(desktop.Launch());
         ASSERT_TRUE(desktop.WaitForItem(kWait));
         ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 45m"), kWait));
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                return !desktop.WindowsTitled(QStringLiteral("Orvanti Dozel - Preferences"))
-                            .isEmpty() ||
-                       !desktop.WindowsTitled(kNotice).isEmpty();
-            },
-            kWait));
+        ASSERT_TRUE(WaitUntil([&] { return PreferencesShown(desktop); }, kWait));
         ::kill(pid_t(desktop.ProgramPid()), signal);
         ASSERT_TRUE(desktop.WaitForExit(kWait)) << signal;
         EXPECT_EQ(desktop.Program().exitStatus(), QProcess::NormalExit) << signal;
@@ -217,12 +223,6 @@ TEST_F(Startup, SignalsTakeTheOrderlyQuitThatStoresTheOpenPreferences) {
         EXPECT_TRUE(saved.contains("WorkMins=45\n")) << saved.toStdString();
         EXPECT_TRUE(saved.contains("\nIdleOption=0\n")) << saved.toStdString();
     }
-}
-
-// The preferences window: its title drops the ending once it is active.
-bool PreferencesShown(PrivateDesktop& desktop) {
-    return !desktop.WindowsTitled(QStringLiteral("Orvanti Dozel - Preferences")).isEmpty() ||
-           !desktop.WindowsTitled(kNotice).isEmpty();
 }
 
 // Whether the first window (xdotool's decimal id) is stacked above the
@@ -256,12 +256,9 @@ struct SecondStart {
 };
 
 TEST_F(Startup, ASecondStartBringsThePreferencesForwardAndEnds) {
-    QStringList lines = kDefaultLines;
-    lines.replace(1, QStringLiteral("ShowPrefsOnStart=False"));
-    desktop.WriteSettings(lines);
-    ASSERT_TRUE(desktop.Launch());
-    ASSERT_TRUE(desktop.WaitForItem(kWait));
-    ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 1h "), kWait));
+    LaunchAtWork();
+    if (HasFatalFailure())
+        return;
     ASSERT_FALSE(PreferencesShown(desktop));
     // The running copy holds its lock beside the settings file.
     EXPECT_TRUE(
@@ -280,7 +277,7 @@ TEST_F(Startup, ASecondStartBringsThePreferencesForwardAndEnds) {
     EXPECT_TRUE(WaitUntil([&] { return PreferencesShown(desktop); }, kWait)) << said.toStdString();
     EXPECT_EQ(desktop.RegisteredItems(), QStringList{desktop.Item()});
     EXPECT_EQ(desktop.Program().state(), QProcess::Running);
-    EXPECT_EQ(desktop.ReadSettings(), Lines(lines));
+    EXPECT_EQ(desktop.ReadSettings(), Lines(atWork));
     EXPECT_EQ(QFileInfo(desktop.SettingsFile()).lastModified(), before);
 
     // Once more with the window up but covered by another program's window:
@@ -313,12 +310,9 @@ TEST_F(Startup, ASecondStartBringsThePreferencesForwardAndEnds) {
 }
 
 TEST_F(Startup, ACopyKilledOutrightDoesNotStopTheNextStart) {
-    QStringList lines = kDefaultLines;
-    lines.replace(1, QStringLiteral("ShowPrefsOnStart=False"));
-    desktop.WriteSettings(lines);
-    ASSERT_TRUE(desktop.Launch());
-    ASSERT_TRUE(desktop.WaitForItem(kWait));
-    ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 1h "), kWait));
+    LaunchAtWork();
+    if (HasFatalFailure())
+        return;
     const QString first = desktop.Item();
     ::kill(pid_t(desktop.ProgramPid()), SIGKILL);
     ASSERT_TRUE(desktop.WaitForExit(kWait));
@@ -330,7 +324,7 @@ TEST_F(Startup, ACopyKilledOutrightDoesNotStopTheNextStart) {
     EXPECT_EQ(desktop.Program().state(), QProcess::Running);
     EXPECT_TRUE(desktop.Terminate(kWait));
     EXPECT_EQ(desktop.Program().exitCode(), 0);
-    EXPECT_EQ(desktop.ReadSettings(), Lines(lines));
+    EXPECT_EQ(desktop.ReadSettings(), Lines(atWork));
 }
 
 TEST_F(Startup, TheEndOfTheSessionBusQuitsInOrder) {

@@ -39,6 +39,12 @@ void ResetSettings();
 void WriteSettings(const QByteArray& bytes);
 QByteArray ReadSettings();
 
+// A file's bytes; empty when it cannot be read.
+QByteArray ReadFile(const QString& path);
+// Writes the file with exactly these bytes, making its folder first; false
+// when that could not be done.
+bool WriteFile(const QString& path, const QByteArray& bytes);
+
 } // namespace TestSupport
 
 // A status item that only remembers what it was told.

@@ -1,4 +1,4 @@
-#include "support.h"
+#include "support/support.h"
 
 #include "app/app.h"
 #include "base/safefile.h"
@@ -29,15 +29,23 @@ void ResetSettings() {
 }
 
 void WriteSettings(const QByteArray& bytes) {
-    QDir().mkpath(ConfigHome() + QStringLiteral("/Orvanti"));
-    QFile file(SettingsFile());
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(bytes);
+    WriteFile(SettingsFile(), bytes);
 }
 
 QByteArray ReadSettings() {
-    QFile file(SettingsFile());
+    return ReadFile(SettingsFile());
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
 }
 
 } // namespace TestSupport
