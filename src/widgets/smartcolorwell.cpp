@@ -78,10 +78,6 @@ const SmartColorWell::ColorPicker& SmartColorWell::CurrentColorPicker() {
     return InstalledPicker();
 }
 
-QColor SmartColorWell::integer2Color(int value) {
-    return ColourText::FromInteger(value);
-}
-
 void SmartColorWell::setColor(const QColor& color) {
     const QColor c(color.toRgb().rgb());
     if (c == m_color)
@@ -238,7 +234,6 @@ void SmartColorWell::paintEvent(QPaintEvent*) {
         Outline(painter, 0, 0, width(), height(), ring);
         Outline(painter, 1, 1, width() - 2, height() - 2, ring);
     }
-    emit Paint(&painter);
 }
 
 void SmartColorWell::keyPressEvent(QKeyEvent* event) {

@@ -7,8 +7,6 @@
 
 #include <functional>
 
-class QPainter;
-
 // A small bevelled box that shows one colour. A click opens the colour
 // picker, and so do Space and Return while the well has the keyboard focus
 // (it takes the focus by Tab and by click, and shows it with a frame). With
@@ -54,10 +52,6 @@ public:
     QString pickerPromptText() const { return m_pickerPromptText; }
     void setPickerPromptText(const QString& text) { m_pickerPromptText = text; }
 
-    // Red, green and blue from red * 65536 + green * 256 + blue; values
-    // outside 0..0xFFFFFF are held to that range.
-    static QColor integer2Color(int value);
-
     // The colour picker in use: it receives the colour to start from and the
     // prompt, and answers whether the user confirmed, leaving the choice in
     // the colour. Tests install their own; an empty function restores the
@@ -79,9 +73,6 @@ public:
     QImage picture() const;
 
 signals:
-    // While the well is painted, after its own drawing, so the holder can
-    // draw on top.
-    void Paint(QPainter* painter);
     void Open();
     void ColorChange(const QColor& color);
     void MouseDown(int x, int y);
@@ -109,6 +100,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // A screen reader hears the pressed look as the pressed state.
+    friend class ColourWellAccessible;
+
     QColor m_color{Qt::black};
     bool m_mouseDownAndWithin = false;
     QString m_pickerPromptText;
