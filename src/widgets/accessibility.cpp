@@ -33,15 +33,6 @@ QString ColourWords(const SmartColorWell* well) {
     return hex;
 }
 
-// An interface that says the object changed without being asked; only
-// while a screen reader listens.
-void Tell(QObject* object, QAccessible::Event what) {
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(object, what);
-    QAccessible::updateAccessibility(&event);
-}
-
 // A plain window of ours: a frame with its title as its name.
 class WindowAccessible : public QAccessibleWidget {
 public:
@@ -84,22 +75,30 @@ protected:
     virtual void Press() = 0;
 };
 
-// "+", "-" and the links: labels that answer a press.
+// "+" and "-": labels that answer a press, named by what they do.
 class ClickLabelAccessible : public PressableAccessible {
 public:
-    ClickLabelAccessible(ClickLabel* label, QAccessible::Role role)
-        : PressableAccessible(label, role) {}
-
-    QString text(QAccessible::Text t) const override {
-        const QString own = PressableAccessible::text(t);
-        // A link is named by what it shows.
-        if (t == QAccessible::Name && own.isEmpty())
-            return static_cast<QLabel*>(widget())->text();
-        return own;
-    }
+    explicit ClickLabelAccessible(ClickLabel* label)
+        : PressableAccessible(label, QAccessible::Button) {}
 
 protected:
     void Press() override { static_cast<ClickLabel*>(widget())->Press(); }
+};
+
+// A link is named by the address it shows; its help tag says what opening
+// it does.
+class LinkAccessible : public ClickLabelAccessible {
+public:
+    explicit LinkAccessible(LinkLabel* link) : ClickLabelAccessible(link) {}
+
+    QAccessible::Role role() const override { return QAccessible::Link; }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return static_cast<QLabel*>(widget())->text();
+        if (t == QAccessible::Description)
+            return widget()->toolTip();
+        return ClickLabelAccessible::text(t);
+    }
 };
 
 } // namespace
@@ -108,11 +107,7 @@ protected:
 class ColourWellAccessible : public PressableAccessible {
 public:
     explicit ColourWellAccessible(SmartColorWell* well)
-        : PressableAccessible(well, QAccessible::Button) {
-        // A new colour is told to a screen reader that has the well in focus.
-        QObject::connect(well, &SmartColorWell::ColorChange, well,
-                         [well] { Tell(well, QAccessible::DescriptionChanged); });
-    }
+        : PressableAccessible(well, QAccessible::Button) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Description || t == QAccessible::Value)
@@ -257,9 +252,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (auto* well = qobject_cast<SmartColorWell*>(object))
         return new ColourWellAccessible(well);
     if (auto* link = qobject_cast<LinkLabel*>(object))
-        return new ClickLabelAccessible(link, QAccessible::Link);
+        return new LinkAccessible(link);
     if (auto* label = qobject_cast<ClickLabel*>(object))
-        return new ClickLabelAccessible(label, QAccessible::Button);
+        return new ClickLabelAccessible(label);
     if (auto* label = qobject_cast<QLabel*>(object); label && PartnerOf<QAbstractSlider>(label))
         return new ValueLabelAccessible(label);
     if (auto* slider = qobject_cast<QAbstractSlider*>(object); slider && PartnerOf<QLabel>(slider))
@@ -288,21 +283,16 @@ void ShowsValueOf(QLabel* label, QAbstractSlider* slider) {
         return;
     Partners().insert(label, slider);
     Partners().insert(slider, label);
-    // The toolkit may have made its own interfaces already (setting a
-    // name tells it of a change, and it makes one to tell it): they are
-    // dropped, so ours are made at the next asking.
     for (QObject* end : {static_cast<QObject*>(label), static_cast<QObject*>(slider)}) {
+        QObject::connect(end, &QObject::destroyed, [end] { Partners().remove(end); });
+        // The toolkit may have made its own interface already (setting a
+        // name tells of a change, and an interface is made to tell it): it
+        // is dropped, so ours is made at the next asking.
         QAccessibleInterface* made = QAccessible::queryAccessibleInterface(end);
         if (made && !dynamic_cast<ValueLabelAccessible*>(made) &&
             !dynamic_cast<WordedSliderAccessible*>(made))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
-    for (QObject* end : {static_cast<QObject*>(label), static_cast<QObject*>(slider)})
-        QObject::connect(end, &QObject::destroyed, [end] { Partners().remove(end); });
-    // The words follow the value once the window has shown them.
-    QObject::connect(
-        slider, &QAbstractSlider::valueChanged, slider,
-        [slider] { Tell(slider, QAccessible::DescriptionChanged); }, Qt::QueuedConnection);
 }
 
 } // namespace Accessibility

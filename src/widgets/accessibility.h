@@ -8,17 +8,21 @@ class QLabel;
 //
 // - a colour well is a push button that opens the colour picker, and tells
 //   its colour ("#1E90FF, dodgerblue") as its value and description;
-// - a link is a link that can be pressed, named by the text it shows;
+// - a link is a link that can be pressed, named by the address it shows
+//   and described by its help tag;
 // - a "+" or "-" label is a push button that can be pressed (it steps its
 //   slider by one, as the slider's arrow keys do; it takes no keyboard focus
 //   of its own);
 // - a label that shows a slider's value tells the value as its text (its
 //   accessible name says what the value is), and the slider tells the same
-//   words as its description, since a slider's value is only a number;
+//   words as its description, since a slider's value is only a number. (No
+//   event tells of new words: Qt 6.4's bridge sends the object instead of
+//   the new text with a description change, which Orca cannot speak; it
+//   speaks the number, and the words when the slider next takes the focus.)
 // - a plain window of ours is a window (a frame), not a filler.
 //
-// The interfaces are made when a screen reader first asks for a widget, so
-// every call here comes before the widget is shown.
+// The interfaces are made when a screen reader first asks for a widget;
+// ShowsValueOf replaces any made before it.
 namespace Accessibility {
 
 // Installs the program's interfaces with the toolkit; once is enough, and
