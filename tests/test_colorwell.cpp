@@ -5,6 +5,7 @@
 #include "widgets/colourtext.h"
 #include "widgets/smartcolorwell.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
@@ -235,6 +236,48 @@ protected:
     bool confirm = false;
     QColor answer;
 };
+
+// A screen reader finds a push button that tells its colour, looks pressed
+// while the mouse holds it, and opens the picker when pressed (later, from
+// the event loop, so that the screen reader's call is answered first); a
+// disabled well does not open.
+TEST_F(ColourWellMouse, AScreenReaderHearsAButtonWithItsColourAndCanPressIt) {
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(well);
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->role(), QAccessible::Button);
+    const struct {
+        QColor colour;
+        const char* words;
+    } colours[] = {
+        {QColor(30, 144, 255), "#1E90FF, dodgerblue"},
+        {QColor(0, 0, 0), "#000000, black"},
+        {QColor(0x12, 0x34, 0x56), "#123456"}, // no name for this one
+    };
+    for (const auto& c : colours) {
+        well->setColor(c.colour);
+        EXPECT_EQ(told->text(QAccessible::Description), QLatin1String(c.words));
+        EXPECT_EQ(told->text(QAccessible::Value), QLatin1String(c.words));
+    }
+
+    press(10, 10);
+    EXPECT_TRUE(told->state().pressed);
+    release(10, 10);
+    EXPECT_FALSE(told->state().pressed);
+    prompts.clear();
+
+    QAccessibleActionInterface* actions = told->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(prompts.isEmpty()) << "the picker opened inside the screen reader's call";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prompts.size() == 1; }, 5000));
+    EXPECT_EQ(prompts.first(), QStringLiteral("Pick a color:"));
+
+    well->setEnabled(false);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts.size(), 1) << "a disabled well opened its picker";
+}
 
 // The well is reached by the keyboard: it takes the focus, shows it with a
 // frame, and Space or Return opens the picker as a click does; other keys,

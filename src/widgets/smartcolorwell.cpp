@@ -1,6 +1,7 @@
 #include "widgets/smartcolorwell.h"
 
 #include "desktop/translation.h"
+#include "widgets/accessibility.h"
 #include "widgets/colourtext.h"
 
 #include <QColorDialog>
@@ -67,6 +68,8 @@ void HLine(QPainter& p, int x1, int x2, int y, const QColor& color) {
 } // namespace
 
 SmartColorWell::SmartColorWell(QWidget* parent) : QWidget(parent) {
+    // A screen reader finds a button that tells its colour.
+    Accessibility::Install();
     setFocusPolicy(Qt::StrongFocus);
 }
 

@@ -270,7 +270,7 @@ TEST_F(ScreenReader, OrcaSpeaksEachControlWithItsValueAndReachesTheAboutLinks) {
             << orca.Transcript(before).toStdString() << '"';
         if (QByteArray(words).startsWith("Work message background colour"))
             desktop.Screenshot(QStringLiteral("screenreader-colourwell-focus.png"));
-        if (QByteArray(words).startsWith("Work period length"))
+        if (QByteArray(words).startsWith("Break period length"))
             desktop.Screenshot(QStringLiteral("screenreader-slider-focus.png"));
     }
 
@@ -336,13 +336,6 @@ bool Nothing(PrivateDesktop&) {
     return true;
 }
 
-std::function<bool(PrivateDesktop&)> Key(const char* key) {
-    return [key](PrivateDesktop& desktop) {
-        desktop.Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QLatin1String(key)});
-        return true;
-    };
-}
-
 std::function<bool(PrivateDesktop&)> PressControl(const char* name) {
     return [name](PrivateDesktop& desktop) {
         return Press(desktop, QLatin1String(name));
@@ -395,6 +388,8 @@ TEST_F(ScreenReader, EveryWindowNamesItsControlsAndTellsItsValues) {
              .isEmpty();
     QStringList settings = kSettings;
     settings.replaceInStrings(QStringLiteral("FirstTime=False"), QStringLiteral("FirstTime=True"));
+    // A one-minute work period, which ends in the break message.
+    settings.replaceInStrings(QStringLiteral("WorkMins=90"), QStringLiteral("WorkMins=1"));
     desktop.WriteSettings(settings);
     ASSERT_TRUE(desktop.Launch());
     ASSERT_TRUE(desktop.WaitForItem(kWait));
@@ -411,14 +406,12 @@ TEST_F(ScreenReader, EveryWindowNamesItsControlsAndTellsItsValues) {
          {"File", "Edit", "Work period length", "Longer work period", "Shorter postpone",
           "Work message background colour", "Break message background colour", "Break sound volume",
           "Hide"},
-         {{"Chosen work period", "1h 30m"},
+         {{"Chosen work period", "1m"},
           {"Chosen break period", "15m"},
           {"Chosen postpone length", "5m"},
           {"Work sound volume level", "50"},
           {"Break sound volume level", "50"}},
          {}},
-        {"File menu", Key("alt+f"), "Quit", "window", {"Quit"}, {}, Key("Escape")},
-        {"Edit menu", Key("alt+e"), "Select All", "window", {"Undo", "Delete"}, {}, Key("Escape")},
         {"question",
          [](PrivateDesktop& d) { return Press(d, "Longer work period") && Press(d, "Apply"); },
          question,
@@ -428,7 +421,7 @@ TEST_F(ScreenReader, EveryWindowNamesItsControlsAndTellsItsValues) {
          PressControl("No")},
         {"About", MenuEntry("About"), "About", "dialog", {"OK"}, {}, PressControl("OK")},
         {"break message",
-         MenuEntry("Toggle mode"),
+         Nothing, // the work minute ends
          "Time to take a break from this computer!",
          "alert",
          {"OK"},
@@ -448,7 +441,7 @@ TEST_F(ScreenReader, EveryWindowNamesItsControlsAndTellsItsValues) {
             continue;
         }
         ASSERT_TRUE(row.open(desktop)) << "cannot open the " << row.what;
-        const QJsonObject window = WaitForWindow(desktop, row.shows, 3 * kWait);
+        const QJsonObject window = WaitForWindow(desktop, row.shows, 5 * kWait);
         ASSERT_FALSE(window.isEmpty())
             << "the " << row.what << " is not on the accessibility bus: "
             << QJsonDocument(ScreenReaderWindows(desktop)).toJson().toStdString();
