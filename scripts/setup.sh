@@ -35,6 +35,8 @@ packages=(
   xfce4-panel xfce4-indicator-plugin ayatana-indicator-application weston
   # which icon folders the indicator plug-in looks in
   strace
+  # the screen reader the end-to-end tests Tab through the windows with
+  orca
 )
 
 missing=()
