@@ -60,18 +60,6 @@ public:
     static void SetColorPicker(ColorPicker picker);
     static const ColorPicker& CurrentColorPicker();
 
-    // What the user sees of a press, for the window that holds the well.
-    bool isPressedLook() const { return m_mouseDownAndWithin; }
-    bool isPickingColor() const { return m_pickingColor; }
-    bool hasDraggedColor() const { return m_draggedColorBox; }
-    // Whether the well has run its opening step (on its first showing).
-    bool isOpened() const { return m_opened; }
-    // Runs the opening step now if it has not run yet.
-    void open();
-    // The well's whole look as it would be painted now, before it is put
-    // over the window's background.
-    QImage picture() const;
-
 signals:
     void Open();
     void ColorChange(const QColor& color);
@@ -102,6 +90,12 @@ protected:
 private:
     // A screen reader hears the pressed look as the pressed state.
     friend class ColourWellAccessible;
+
+    // Runs the opening step now if it has not run yet.
+    void open();
+    // The well's whole look as it would be painted now, before it is put
+    // over the window's background.
+    QImage picture() const;
 
     QColor m_color{Qt::black};
     bool m_mouseDownAndWithin = false;
