@@ -51,7 +51,8 @@ test_packages=(
   strace
   # the message that keeps away from the user's keys: real window managers
   # (marco needs its settings schemas), a terminal to type in, window states,
-  # and a screen reader whose log says what it read
+  # and a screen reader whose log says what it read (the accessibility tests
+  # Tab through the windows with it too)
   xfwm4 kwin-x11 mutter metacity marco mate-settings-daemon-common xterm wmctrl orca
 )
 

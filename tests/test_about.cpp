@@ -10,6 +10,7 @@
 #include "support/support.h"
 #include "widgets/controlbuilder.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
@@ -201,6 +202,43 @@ TEST_F(AboutTest, WebLinkOpensTheSiteWhateverTheLabelShows) {
     url->setText(QStringLiteral("elsewhere.example.org"));
     QTest::mouseClick(url, Qt::LeftButton);
     EXPECT_EQ(opened, QStringList{QStringLiteral("https://" ORVANTI_WEBSITE)});
+}
+
+// The links are reached with Tab from "OK" (where the window opens), drawn
+// with a focus frame, opened with Return or Space, and a screen reader finds
+// each as a link named by its address that it can press.
+TEST_F(AboutTest, LinksAreReachedAndOpenedFromTheKeyboard) {
+    auto window = Shown();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>(window.get(), "btnOk"));
+    const struct {
+        const char* link;
+        Qt::Key key;
+        QString opened;
+    } cases[] = {
+        {"stEmail", Qt::Key_Return, QStringLiteral("mailto:") + Version::SupportEmail()},
+        {"stURL", Qt::Key_Space, QStringLiteral("https://" ORVANTI_WEBSITE)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        auto* link = Find<QLabel>(window.get(), c.link);
+        const QImage unfocused = link->grab().toImage();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), link);
+        EXPECT_NE(link->grab().toImage(), unfocused) << "no visible focus";
+        opened.clear();
+        QTest::keyClick(link, c.key);
+        EXPECT_EQ(opened, QStringList{c.opened});
+
+        QAccessibleInterface* told = QAccessible::queryAccessibleInterface(link);
+        EXPECT_EQ(told->role(), QAccessible::Link);
+        EXPECT_EQ(told->text(QAccessible::Name), link->text());
+        EXPECT_EQ(told->text(QAccessible::Description), link->toolTip());
+        opened.clear();
+        told->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return opened == QStringList{c.opened}; }, 5000));
+    }
 }
 
 TEST_F(AboutTest, ClicksElsewhereOpenNothing) {

@@ -5,6 +5,7 @@
 #include "widgets/colourtext.h"
 #include "widgets/smartcolorwell.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
@@ -154,7 +155,6 @@ TEST_P(ColourWellOpening, ChoosesMarginAndPrompt) {
     well.setPickerPromptText(QStringLiteral("something else"));
     EXPECT_FALSE(well.acceptDrops());
     well.show();
-    EXPECT_TRUE(well.isOpened());
     EXPECT_EQ(well.margin(), c.expectedMargin);
     EXPECT_EQ(well.pickerPromptText(), QStringLiteral("Pick a color:"));
     EXPECT_TRUE(well.acceptDrops());
@@ -172,6 +172,22 @@ INSTANTIATE_TEST_SUITE_P(Margins, ColourWellOpening,
 
 // ---------------------------------------------------------------------------
 // Mouse, drag and drop
+
+// The pressed look, as a screen reader reads it: the pressed state.
+bool PressedLook(SmartColorWell* well) {
+    return QAccessible::queryAccessibleInterface(well)->state().pressed;
+}
+
+// The well's own drawing, over nothing, without the focus frame: what it
+// puts over the window's background.
+QImage Look(SmartColorWell* well) {
+    if (well->hasFocus())
+        well->clearFocus();
+    QImage image(well->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    well->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
 
 // A well that records its drags instead of handing them to the desktop.
 class RecordingWell : public SmartColorWell {
@@ -200,7 +216,6 @@ protected:
         services = std::make_unique<ServicesScope>([this](Services& set) {
             set.pickColour = [this](QColor& colour, const QString& prompt, QWidget*) {
                 prompts << prompt;
-                pickingSeen = well->isPickingColor();
                 if (!confirm)
                     return false;
                 colour = answer;
@@ -231,10 +246,51 @@ protected:
     std::unique_ptr<QWidget> window;
     RecordingWell* well = nullptr;
     QStringList prompts;
-    bool pickingSeen = false;
     bool confirm = false;
     QColor answer;
 };
+
+// A screen reader finds a push button that tells its colour, looks pressed
+// while the mouse holds it, and opens the picker when pressed (later, from
+// the event loop, so that the screen reader's call is answered first); a
+// disabled well does not open.
+TEST_F(ColourWellMouse, AScreenReaderHearsAButtonWithItsColourAndCanPressIt) {
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(well);
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->role(), QAccessible::Button);
+    const struct {
+        QColor colour;
+        const char* words;
+    } colours[] = {
+        {QColor(30, 144, 255), "#1E90FF, dodgerblue"},
+        {QColor(0, 0, 0), "#000000, black"},
+        {QColor(0x12, 0x34, 0x56), "#123456"}, // no name for this one
+    };
+    for (const auto& c : colours) {
+        well->setColor(c.colour);
+        EXPECT_EQ(told->text(QAccessible::Description), QLatin1String(c.words));
+        EXPECT_EQ(told->text(QAccessible::Value), QLatin1String(c.words));
+    }
+
+    press(10, 10);
+    EXPECT_TRUE(told->state().pressed);
+    release(10, 10);
+    EXPECT_FALSE(told->state().pressed);
+    prompts.clear();
+
+    QAccessibleActionInterface* actions = told->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(prompts.isEmpty()) << "the picker opened inside the screen reader's call";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prompts.size() == 1; }, 5000));
+    EXPECT_EQ(prompts.first(), QStringLiteral("Pick a color:"));
+
+    well->setEnabled(false);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts.size(), 1) << "a disabled well opened its picker";
+}
 
 // The well is reached by the keyboard: it takes the focus, shows it with a
 // frame, and Space or Return opens the picker as a click does; other keys,
@@ -288,13 +344,11 @@ TEST_F(ColourWellMouse, ClickOpensPickerAndConfirmedChoiceIsShown) {
     answer = QColor(1, 2, 3);
 
     press(10, 10);
-    EXPECT_TRUE(well->isPressedLook());
+    EXPECT_TRUE(PressedLook(well));
     release(10, 10);
 
     ASSERT_EQ(prompts, QStringList{QStringLiteral("Pick a color:")});
-    EXPECT_TRUE(pickingSeen);
-    EXPECT_FALSE(well->isPickingColor());
-    EXPECT_FALSE(well->isPressedLook());
+    EXPECT_FALSE(PressedLook(well));
     EXPECT_EQ(well->getColor(), QColor(1, 2, 3));
     EXPECT_EQ(well->getColorAsHexString(), QStringLiteral("#010203"));
     EXPECT_EQ(changes.count(), 1);
@@ -330,17 +384,16 @@ TEST_F(ColourWellMouse, WithoutModifierTheColourStaysAndThePressedLookFollowsThe
     press(8, 10);
     move(18, 10); // 10 pixels, still over the well
     EXPECT_TRUE(well->dragTexts.isEmpty());
-    EXPECT_TRUE(well->isPressedLook());
+    EXPECT_TRUE(PressedLook(well));
     move(40, 10); // off the right edge
-    EXPECT_FALSE(well->isPressedLook());
+    EXPECT_FALSE(PressedLook(well));
     move(26, 21); // last pixel of the well
-    EXPECT_TRUE(well->isPressedLook());
+    EXPECT_TRUE(PressedLook(well));
     move(10, -1);
-    EXPECT_FALSE(well->isPressedLook());
+    EXPECT_FALSE(PressedLook(well));
     move(10, 10);
     release(10, 10);
     EXPECT_TRUE(well->dragTexts.isEmpty());
-    EXPECT_FALSE(well->hasDraggedColor());
     EXPECT_EQ(prompts.size(), 1);
 }
 
@@ -349,7 +402,7 @@ TEST_F(ColourWellMouse, ReleaseOutsideDoesNotPick) {
     move(60, 10);
     release(60, 10);
     EXPECT_TRUE(prompts.isEmpty());
-    EXPECT_FALSE(well->isPressedLook());
+    EXPECT_FALSE(PressedLook(well));
 }
 
 struct DragCase {
@@ -370,13 +423,13 @@ TEST_P(ColourWellDrag, MovingMoreThanThreePixelsDragsTheColourOut) {
     press(10, 10, c.modifiers);
     move(13, 7); // 3 pixels either way: not yet
     EXPECT_TRUE(well->dragTexts.isEmpty());
-    EXPECT_TRUE(well->isPressedLook());
+    EXPECT_TRUE(PressedLook(well));
     move(14, 10);
     ASSERT_EQ(well->dragTexts, QStringList{QStringLiteral("#32C23C")});
     // 12 x 12 around the pointer, in the window's coordinates.
     EXPECT_EQ(well->dragRects.at(0), QRect(40 + 14 - 6, 30 + 10 - 6, 12, 12));
-    EXPECT_FALSE(well->isPressedLook());
-    EXPECT_TRUE(well->hasDraggedColor());
+    EXPECT_FALSE(PressedLook(well));
+    EXPECT_EQ(well->dragTexts.size(), 1);
     move(20, 12); // one drag per press
     EXPECT_EQ(well->dragTexts.size(), 1);
     release(20, 12);
@@ -415,10 +468,11 @@ TEST_F(ColourWellMouse, DesktopDragEndsThePressWithoutPicking) {
     };
     mouse(QEvent::MouseButtonPress, 10, 10, Qt::LeftButton);
     mouse(QEvent::MouseMove, 20, 10, Qt::LeftButton);
-    EXPECT_TRUE(plain.hasDraggedColor());
+    // The drag took the pressed look away.
+    EXPECT_FALSE(PressedLook(&plain));
     mouse(QEvent::MouseButtonRelease, 20, 10, Qt::NoButton);
     EXPECT_TRUE(prompts.isEmpty());
-    EXPECT_FALSE(plain.isPressedLook());
+    EXPECT_FALSE(PressedLook(&plain));
 }
 
 TEST_F(ColourWellMouse, DroppedTextSetsTheColour) {
@@ -470,7 +524,7 @@ void ExpectGrey(QRgb pixel, double value, const char* where) {
 class ColourWellDrawing : public ColourWellMouse {};
 
 TEST_F(ColourWellDrawing, BandsFrameAndColourBox) {
-    const QImage picture = well->picture();
+    const QImage picture = Look(well);
     ASSERT_EQ(picture.size(), QSize(27, 22));
     ExpectGrey(picture.pixel(0, 0), 0.5, "outer frame");
     ExpectGrey(picture.pixel(26, 21), 0.5, "outer frame, far corner");
@@ -506,14 +560,14 @@ TEST_F(ColourWellDrawing, BandsFrameAndColourBox) {
 
 TEST_F(ColourWellDrawing, PressedLookDarkensEverything) {
     press(10, 10);
-    const QImage picture = well->picture();
+    const QImage picture = Look(well);
     ExpectGrey(picture.pixel(0, 0), 0.5 - 0.22, "outer frame");
     ExpectGrey(picture.pixel(3, 17), 1.0 - 0.44, "last band");
     const QColor box(picture.pixel(13, 11));
     EXPECT_NEAR(box.valueF(), QColor(50, 194, 60).valueF() - 0.44, 0.01);
     EXPECT_NEAR(box.hueF(), QColor(50, 194, 60).hueF(), 0.01);
     release(40, 40);
-    EXPECT_EQ(QColor(well->picture().pixel(13, 11)), QColor(50, 194, 60));
+    EXPECT_EQ(QColor(Look(well).pixel(13, 11)), QColor(50, 194, 60));
 }
 
 struct DimCase {
@@ -549,7 +603,7 @@ TEST_P(ColourWellDimming, FadesThroughTheMask) {
         ASSERT_FALSE(well->isActiveWindow());
     }
 
-    const QImage picture = well->picture();
+    const QImage picture = Look(well);
     EXPECT_EQ(qAlpha(picture.pixel(0, 0)), c.frameAlpha);
     EXPECT_EQ(qAlpha(picture.pixel(3, 11)), c.frameAlpha);
     EXPECT_EQ(qAlpha(picture.pixel(5, 5)), c.boxAlpha);
@@ -598,13 +652,13 @@ TEST_F(ColourWellDrawing, NotDimmedWhileItsPickerIsOpen) {
             other->show();
             other->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(other.get()));
-            frameAlphaWhilePicking = qAlpha(well->picture().pixel(0, 0));
+            frameAlphaWhilePicking = qAlpha(Look(well).pixel(0, 0));
             return false;
         };
     });
     well->pickColor();
     EXPECT_EQ(frameAlphaWhilePicking, 255);
-    EXPECT_EQ(qAlpha(well->picture().pixel(0, 0)), 127);
+    EXPECT_EQ(qAlpha(Look(well).pixel(0, 0)), 127);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "widgets/controlbuilder.h"
 #include "widgets/smartcolorwell.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -400,6 +401,74 @@ TEST_F(PrefsWindow, TabReachesEachColourWellInOrderAndSpaceOpensThePicker) {
     Find<QCheckBox>(window, "cbWorkColour")->setFocus();
     QTest::keyClick(Find<QCheckBox>(window, "cbWorkColour"), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Find<QCheckBox>(window, "cbWorkSound"));
+}
+
+// A screen reader hears each value as the label beside its slider shows
+// it: the label's text is the value (its name says what the value is) and
+// the slider tells the same words, as they change. A volume's words are its
+// number, which the slider tells already.
+TEST_F(PrefsWindow, AScreenReaderHearsEachValueInTheWordsShown) {
+    LoadDefaults();
+    const struct {
+        const char* label;
+        const char* slider;
+        int value;
+        const char* words;
+        const char* sliderDescription;
+    } cases[] = {
+        {"stWork", "slWork", 90, "1h 30m", "1h 30m"},
+        {"stBreak", "slBreak", 15, "15m", "15m"},
+        {"stPostpone", "slPostpone", 61, "1h ", "1h "}, // held at the range's end, 60
+        {"stWorkLevel", "WorkVolume", 35, "35", "Volume"},
+        {"stBreakLevel", "BreakVolume", 70, "70", "Volume"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto* slider = qobject_cast<QSlider*>(window->Control(QLatin1String(c.slider)));
+        slider->setValue(c.value);
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(
+            qobject_cast<QWidget*>(window->Control(QLatin1String(c.label))));
+        QAccessibleInterface* told = QAccessible::queryAccessibleInterface(slider);
+        ASSERT_NE(label->textInterface(), nullptr) << "the label has no text";
+        EXPECT_EQ(label->textInterface()->text(0, label->textInterface()->characterCount()),
+                  QLatin1String(c.words));
+        EXPECT_FALSE(label->text(QAccessible::Name).isEmpty());
+        EXPECT_NE(label->text(QAccessible::Name), QLatin1String(c.words));
+        const auto controllers = label->relations(QAccessible::Controller);
+        ASSERT_EQ(controllers.size(), 1);
+        EXPECT_EQ(controllers.first().first->object(), slider);
+
+        EXPECT_EQ(told->role(), QAccessible::Slider);
+        ASSERT_NE(told->valueInterface(), nullptr);
+        EXPECT_EQ(told->valueInterface()->currentValue().toInt(), slider->value());
+        EXPECT_EQ(told->valueInterface()->minimumValue().toInt(), slider->minimum());
+        EXPECT_EQ(told->valueInterface()->maximumValue().toInt(), slider->maximum());
+        EXPECT_EQ(told->text(QAccessible::Description), QLatin1String(c.sliderDescription));
+    }
+    // The window itself is a window to a screen reader.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
+}
+
+// "+" and "-" take no keyboard focus: the slider's own arrow keys step it by
+// one as they do. A screen reader finds them as buttons it can press.
+TEST_F(PrefsWindow, PlusAndMinusArePressedByAScreenReaderAndArrowKeysDoTheSame) {
+    LoadDefaults();
+    Show();
+    auto* slider = qobject_cast<QSlider*>(window->Control(QLatin1String("slWork")));
+    slider->setValue(100);
+    for (const auto& [name, step] : {std::pair{"incWork", 1}, {"decWork", -1}}) {
+        SCOPED_TRACE(name);
+        auto* label = qobject_cast<QWidget*>(window->Control(QLatin1String(name)));
+        EXPECT_FALSE(label->focusPolicy() & Qt::TabFocus);
+        QAccessibleInterface* told = QAccessible::queryAccessibleInterface(label);
+        EXPECT_EQ(told->role(), QAccessible::Button);
+        ASSERT_NE(told->actionInterface(), nullptr);
+        told->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return slider->value() == 100 + step; }, 5000));
+        QTest::keyClick(slider, step > 0 ? Qt::Key_Right : Qt::Key_Left);
+        EXPECT_EQ(slider->value(), 100 + 2 * step) << "the arrow key steps otherwise";
+        slider->setValue(100);
+    }
 }
 
 // ---------------------------------------------------------------- saving

@@ -131,6 +131,9 @@ void AboutWindow::_CreateControls0() {
     Hook(stURL(), this, &AboutWindow::stURL_MouseDown, &AboutWindow::stURL_MouseEnter,
          &AboutWindow::stURL_MouseExit);
     connect(btnOk(), &QPushButton::clicked, this, &AboutWindow::btnOk_Action);
+    // The links come first in the Tab order, but the window opens with the
+    // focus on "OK", so that a Return or Space typed at once opens nothing.
+    btnOk()->setFocus();
 }
 
 void AboutWindow::PlaceOver(QWidget* front) {

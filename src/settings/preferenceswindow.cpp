@@ -14,6 +14,7 @@
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
 #include "settings/sounds.h"
+#include "widgets/accessibility.h"
 #include "widgets/controlbuilder.h"
 #include "widgets/smartcolorwell.h"
 
@@ -242,6 +243,13 @@ void PreferencesWindow::CreateControls() {
     m_breakTab->Connect(this);
     Canvas1()->setPixmap(
         Pictures::ForScreen(Pictures::App48(), Pictures::App48Dense(), 48, devicePixelRatioF()));
+    // A screen reader hears each slider's value as the label beside it shows it.
+    for (const auto& [label, slider] : {std::pair{"stWork", "slWork"},
+                                        {"stBreak", "slBreak"},
+                                        {"stPostpone", "slPostpone"},
+                                        {"stWorkLevel", "WorkVolume"},
+                                        {"stBreakLevel", "BreakVolume"}})
+        Accessibility::ShowsValueOf(Get<QLabel>(label), Get<QSlider>(slider));
     SetFocusOrder();
 }
 

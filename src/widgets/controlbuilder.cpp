@@ -1,6 +1,7 @@
 #include "widgets/controlbuilder.h"
 
 #include "base/translation.h"
+#include "widgets/accessibility.h"
 #include "widgets/smartcolorwell.h"
 
 #include <QAbstractButton>
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -32,6 +34,36 @@ void ClickLabel::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     emit MouseDown(at.x(), at.y());
     event->accept();
+}
+
+void ClickLabel::Press() {
+    emit MouseDown(width() / 2, height() / 2);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const int key = event->key();
+    if (plain && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        event->accept();
+        Press();
+        return;
+    }
+    ClickLabel::keyPressEvent(event);
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event) {
+    ClickLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The style's focus frame around the link's text.
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    const QRect shown = fontMetrics().boundingRect(text());
+    option.rect = QStyle::alignedRect(layoutDirection(), alignment(), shown.size() + QSize(4, 2),
+                                      contentsRect());
+    option.backgroundColor = palette().color(QPalette::Window);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {
@@ -287,6 +319,7 @@ QWidget* NewWidget(const ControlRow& row, QWidget* parent) {
         label->setTextFormat(Qt::PlainText);
         label->setTextInteractionFlags(Qt::NoTextInteraction);
         if (row.kind == ControlKind::Link) {
+            label->setFocusPolicy(Qt::StrongFocus);
             QPalette palette = label->palette();
             palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
             label->setPalette(palette);
@@ -356,6 +389,7 @@ QWidget* NewWidget(const ControlRow& row, QWidget* parent) {
 } // namespace
 
 QObject* BuildControl(const ControlRow& row, QWidget* content, TabPanel* tabs) {
+    Accessibility::Install();
     const QString name = QString::fromLatin1(row.name);
 
     QWidget* parent = content;

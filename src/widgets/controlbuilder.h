@@ -79,6 +79,9 @@ class ClickLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // A press from the keyboard or a screen reader: reported at the centre.
+    void Press();
+
 signals:
     void MouseDown(int x, int y);
 
@@ -87,7 +90,8 @@ protected:
 };
 
 // A link: a label that reports a left click, and the pointer coming and
-// going.
+// going. It takes the focus by Tab, shows it with a frame, and Return or
+// Space presses it.
 class LinkLabel : public ClickLabel {
     Q_OBJECT
 public:
@@ -99,6 +103,8 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 };

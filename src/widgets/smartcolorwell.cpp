@@ -1,6 +1,7 @@
 #include "widgets/smartcolorwell.h"
 
 #include "base/translation.h"
+#include "widgets/accessibility.h"
 #include "widgets/colourtext.h"
 
 #include <QColorDialog>
@@ -67,6 +68,8 @@ void HLine(QPainter& p, int x1, int x2, int y, const QColor& color) {
 } // namespace
 
 SmartColorWell::SmartColorWell(QWidget* parent) : QWidget(parent) {
+    // A screen reader finds a button that tells its colour.
+    Accessibility::Install();
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -76,10 +79,6 @@ void SmartColorWell::SetColorPicker(ColorPicker picker) {
 
 const SmartColorWell::ColorPicker& SmartColorWell::CurrentColorPicker() {
     return InstalledPicker();
-}
-
-QColor SmartColorWell::integer2Color(int value) {
-    return ColourText::FromInteger(value);
 }
 
 void SmartColorWell::setColor(const QColor& color) {
@@ -239,7 +238,6 @@ void SmartColorWell::paintEvent(QPaintEvent*) {
         Outline(painter, 0, 0, width(), height(), ring);
         Outline(painter, 1, 1, width() - 2, height() - 2, ring);
     }
-    emit Paint(&painter);
 }
 
 void SmartColorWell::keyPressEvent(QKeyEvent* event) {

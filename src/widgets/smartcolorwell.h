@@ -7,8 +7,6 @@
 
 #include <functional>
 
-class QPainter;
-
 // A small bevelled box that shows one colour. A click opens the colour
 // picker, and so do Space and Return while the well has the keyboard focus
 // (it takes the focus by Tab and by click, and shows it with a frame). With
@@ -54,10 +52,6 @@ public:
     QString pickerPromptText() const { return m_pickerPromptText; }
     void setPickerPromptText(const QString& text) { m_pickerPromptText = text; }
 
-    // Red, green and blue from red * 65536 + green * 256 + blue; values
-    // outside 0..0xFFFFFF are held to that range.
-    static QColor integer2Color(int value);
-
     // The colour picker in use: it receives the colour to start from and the
     // prompt, and answers whether the user confirmed, leaving the choice in
     // the colour. Tests install their own; an empty function restores the
@@ -66,22 +60,7 @@ public:
     static void SetColorPicker(ColorPicker picker);
     static const ColorPicker& CurrentColorPicker();
 
-    // What the user sees of a press, for the window that holds the well.
-    bool isPressedLook() const { return m_mouseDownAndWithin; }
-    bool isPickingColor() const { return m_pickingColor; }
-    bool hasDraggedColor() const { return m_draggedColorBox; }
-    // Whether the well has run its opening step (on its first showing).
-    bool isOpened() const { return m_opened; }
-    // Runs the opening step now if it has not run yet.
-    void open();
-    // The well's whole look as it would be painted now, before it is put
-    // over the window's background.
-    QImage picture() const;
-
 signals:
-    // While the well is painted, after its own drawing, so the holder can
-    // draw on top.
-    void Paint(QPainter* painter);
     void Open();
     void ColorChange(const QColor& color);
     void MouseDown(int x, int y);
@@ -109,6 +88,15 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // A screen reader hears the pressed look as the pressed state.
+    friend class ColourWellAccessible;
+
+    // Runs the opening step now if it has not run yet.
+    void open();
+    // The well's whole look as it would be painted now, before it is put
+    // over the window's background.
+    QImage picture() const;
+
     QColor m_color{Qt::black};
     bool m_mouseDownAndWithin = false;
     QString m_pickerPromptText;

@@ -1,19 +1,30 @@
 #!/usr/bin/python3
 # Prints what a screen reader finds of the program through the accessibility
 # bus (AT-SPI): its windows, each with its role, name and description, and
-# every control in it with its role, name, text and whether it takes the
-# keyboard focus. One JSON document on standard output; nothing when the
-# program is not (yet) on the bus.
+# every control in it with its role, name, description, text, actions and
+# whether it takes the keyboard focus. One JSON document on standard output;
+# nothing when the program is not (yet) on the bus.
 #
 #   a11ytree.py <application name>
+#
+# Or does an action of the first control of that name (as a screen reader
+# does when its user presses it), and says by its exit status whether there
+# was one:
+#
+#   a11ytree.py <application name> <control name> <action name>
 
 import json
 import sys
+import warnings
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
+
+# get_action_name is deprecated in favour of a get_name that this version
+# does not have yet.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 
 def text_of(node):
@@ -21,6 +32,14 @@ def text_of(node):
         return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node)) or ""
     except Exception:
         return ""
+
+
+def actions_of(node):
+    try:
+        return [Atspi.Action.get_action_name(node, i)
+                for i in range(Atspi.Action.get_n_actions(node))]
+    except Exception:
+        return []
 
 
 def walk(node, controls, depth=0):
@@ -34,11 +53,39 @@ def walk(node, controls, depth=0):
         controls.append({
             "role": child.get_role_name(),
             "name": child.get_name() or "",
+            "description": child.get_description() or "",
             "text": text_of(child),
+            "actions": actions_of(child),
             "focusable": states.contains(Atspi.StateType.FOCUSABLE),
             "showing": states.contains(Atspi.StateType.SHOWING),
         })
         walk(child, controls, depth + 1)
+
+
+def find(node, name, depth=0):
+    if node is None or depth > 40:
+        return None
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is None:
+            continue
+        if child.get_name() == name:
+            return child
+        found = find(child, name, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def act(app, name, action):
+    control = find(app, name)
+    if control is None:
+        return 1
+    for i, known in enumerate(actions_of(control)):
+        if known == action:
+            Atspi.Action.do_action(control, i)
+            return 0
+    return 1
 
 
 def main():
@@ -48,6 +95,8 @@ def main():
         app = desktop.get_child_at_index(i)
         if app is None or app.get_name() != wanted:
             continue
+        if len(sys.argv) == 4:
+            return act(app, sys.argv[2], sys.argv[3])
         windows = []
         for w in range(app.get_child_count()):
             window = app.get_child_at_index(w)
