@@ -97,37 +97,41 @@ TEST(StatusIcon, EachStateIsItsPictureClippedToADiscAtEverySize) {
 
 namespace {
 
-TEST(StatusIcon, CarriesTheNumberTheTitleShows) {
+TEST(StatusIcon, CarriesTheNumberOfTheTimeLeft) {
+    constexpr int Work = CycleModes::ModeWork;
     struct {
-        const char* title;
+        CycleState state;
         const char* time;
     } cases[] = {
-        {"Work 59m", "59"},  {"Work 1m", "1"},      {"Break 15m", "15"},  // minutes
-        {"Work 1h ", "1h"},  {"Work 1h 30m", "1h"}, {"Work 10h ", "10h"}, // hours
-        {"Work 59s", "59s"}, {"Break 1s", "1s"},    {"Work 0s", "0s"},    // last minute
-        {"Paused", ""},      {"Dozel", ""},         {"Work ?", ""},       // no number
-        {"Work m", ""},      {"Work 5x", ""},       {"", ""},
+        {{Work, true, 3540}, "59"}, {{Work, true, 61}, "2"},      {{Work, true, 60}, "1"},
+        {{-1, true, 900}, "15"},    {{Work, true, 3541}, "1h"},   {{Work, true, 5400}, "1h"},
+        {{Work, true, 7200}, "2h"}, {{Work, true, 36000}, "10h"}, {{Work, true, 59}, "59s"},
+        {{Work, true, 1}, "1s"},    {{Work, true, 0}, "0s"},      {{Work, false, 3540}, ""},
+        {{Work, false, 30}, ""},    {{Work, true, -2}, ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Title::IconTime(QLatin1String(c.title)).toStdString(), c.time) << c.title;
+    for (const auto& c : cases) {
+        EXPECT_EQ(Title::IconTime(c.state).toStdString(), c.time)
+            << c.state.secondsLeft << (c.state.running ? " running" : " paused");
+    }
 }
 
-TEST(StatusIcon, TheNumberChangesOnlyWhenTheTitleDoes) {
-    // Every second of the longest period: the icon's number is never empty
-    // while running, and it never changes between two equal titles, so it
-    // costs no refresh the title does not already cost.
-    const int target = Cycle::MaxTargetSeconds;
-    QString title = Title::MenuTitle(true, CycleModes::ModeWork, 0, target);
-    QString time = Title::IconTime(title);
-    for (int counter = 1; counter < target; ++counter) {
-        const QString nextTitle = Title::MenuTitle(true, CycleModes::ModeWork, counter, target);
-        const QString nextTime = Title::IconTime(nextTitle);
-        ASSERT_FALSE(nextTime.isEmpty()) << nextTitle.toStdString();
-        if (nextTitle == title) {
-            ASSERT_EQ(nextTime, time) << nextTitle.toStdString();
+TEST(StatusIcon, TheTitleAndTheNumberChangeOnlyWhereTheShownStateDoes) {
+    // Every second of the longest period, in both modes: the cycle's timer
+    // sleeps through seconds whose shown state is the one before, so the
+    // title and the number must change exactly where it does (the title)
+    // or only there (the number, which is never empty while running).
+    for (const int mode : {CycleModes::ModeWork, CycleModes::ModeBreak}) {
+        CycleState before{mode, true, Cycle::MaxTargetSeconds};
+        for (int left = Cycle::MaxTargetSeconds - 1; left > 0; --left) {
+            const CycleState state{mode, true, left};
+            const bool shownAlike = Title::Shown(state) == Title::Shown(before);
+            ASSERT_EQ(Title::MenuTitle(state) == Title::MenuTitle(before), shownAlike) << left;
+            if (shownAlike) {
+                ASSERT_EQ(Title::IconTime(state), Title::IconTime(before)) << left;
+            }
+            ASSERT_FALSE(Title::IconTime(state).isEmpty()) << left;
+            before = state;
         }
-        title = nextTitle;
-        time = nextTime;
     }
 }
 

@@ -131,20 +131,18 @@ void App::SetQuitting() {
     Quit::SetQuitting();
 }
 
-void App::ShowTitle(const QString& title, bool running, int mode) {
+void App::ShowTitle(const CycleState& state) {
     if (!statusitem)
         return;
-    m_shown = Shown{title, running, mode};
+    m_shown = state;
     // The icon first: its drawing done, the panel's notices of the new icon
     // and title leave together, and the bus's thread wakes once for them.
-    statusitem->SetImage(IconOf(title, running, mode));
-    statusitem->SetTitle(title);
+    statusitem->SetImage(IconOf(state));
+    statusitem->SetTitle(Title::MenuTitle(state));
 }
 
-QIcon App::IconOf(const QString& title, bool running, int mode) const {
-    if (!statusitem || !statusitem->IconCarriesTime())
-        return Title::IconFor(running, mode);
-    return Title::IconFor(running, mode, Title::IconTime(title));
+QIcon App::IconOf(const CycleState& state) const {
+    return Title::IconFor(state, statusitem && statusitem->IconCarriesTime());
 }
 
 void App::ShowPreferences() {
@@ -200,10 +198,10 @@ void App::Event_Open() {
     // again.
     statusitem->OnIconCarriesTimeChanged([this] {
         if (statusitem && m_shown)
-            statusitem->SetImage(IconOf(m_shown->title, m_shown->running, m_shown->mode));
+            statusitem->SetImage(IconOf(*m_shown));
     });
     statusitem->SendActionOn(StatusItem::LeftMouseDown | StatusItem::LeftMouseUp);
-    statusitem->SetImage(IconFor(m_cycle->Running(), m_cycle->Mode()));
+    statusitem->SetImage(IconFor(m_cycle->State(), false));
     statusitem->SetTitle(QStringLiteral("Dozel"));
     statusitem->SetHighlightMode(true);
 

@@ -53,18 +53,13 @@ public:
     QList<QAction*> items;
 
 private:
-    void ShowTitle(const QString& title, bool running, int mode);
-    // The icon for the state shown, with the title's time where the panel
-    // draws no title beside it.
-    QIcon IconOf(const QString& title, bool running, int mode) const;
+    void ShowTitle(const CycleState& state);
+    // The icon for a state, with its time where the panel draws no title
+    // beside it.
+    QIcon IconOf(const CycleState& state) const;
 
     // What was shown last, to draw it again when the panel changes.
-    struct Shown {
-        QString title;
-        bool running = false;
-        int mode = -1;
-    };
-    std::optional<Shown> m_shown;
+    std::optional<CycleState> m_shown;
 
     std::unique_ptr<StatusItem> m_statusItem;
     std::unique_ptr<QMenu> m_menu;

@@ -20,15 +20,42 @@
 
 namespace Title {
 
-QString MenuTitle(bool running, int mode, int counter, int target) {
-    if (!running)
+namespace {
+
+// The minutes left, rounded up, once more than the last minute is left.
+int MinutesLeft(int secondsLeft) {
+    return (secondsLeft + 59) / 60;
+}
+
+} // namespace
+
+QString MenuTitle(const CycleState& state) {
+    if (!state.running)
         return Tr("Paused");
-    const QString prefix = mode == CycleModes::ModeWork ? Tr("Work ") : Tr("Break ");
-    const int secondsLeft = target - counter;
-    if (secondsLeft <= 59)
-        return prefix + QString::number(secondsLeft) + QLatin1Char('s');
-    const int minutesLeft = (secondsLeft + 59) / 60;
-    return prefix + Minutes::MinsToHM(minutesLeft);
+    const QString prefix = state.mode == CycleModes::ModeWork ? Tr("Work ") : Tr("Break ");
+    if (state.secondsLeft <= 59)
+        return prefix + QString::number(state.secondsLeft) + QLatin1Char('s');
+    return prefix + Minutes::MinsToHM(MinutesLeft(state.secondsLeft));
+}
+
+CycleState Shown(const CycleState& state) {
+    if (!state.running)
+        return {-1, false, 0};
+    const int mode =
+        state.mode == CycleModes::ModeWork ? CycleModes::ModeWork : CycleModes::ModeBreak;
+    const int left = state.secondsLeft;
+    return {mode, true, left <= 59 ? left : MinutesLeft(left) * 60};
+}
+
+QString IconTime(const CycleState& state) {
+    if (!state.running || state.secondsLeft < 0)
+        return {};
+    if (state.secondsLeft <= 59)
+        return QString::number(state.secondsLeft) + QLatin1Char('s');
+    const int minutes = MinutesLeft(state.secondsLeft);
+    if (minutes < 60)
+        return QString::number(minutes);
+    return QString::number(minutes / 60) + QLatin1Char('h');
 }
 
 QImage DiscIcon(const QImage& picture, int size) {
@@ -383,22 +410,6 @@ QImage NumberDisc(const QImage& picture, int size) {
 
 } // namespace
 
-QString IconTime(const QString& title) {
-    // The first word after the mode's: "59m", "1h", "59s".
-    const QString word = title.section(QLatin1Char(' '), 1, 1);
-    qsizetype digits = 0;
-    while (digits < word.size() && word.at(digits).isDigit())
-        ++digits;
-    if (digits == 0 || digits + 1 != word.size())
-        return {};
-    const QChar unit = word.back();
-    if (unit == QLatin1Char('m'))
-        return word.left(digits);
-    if (unit == QLatin1Char('h') || unit == QLatin1Char('s'))
-        return word;
-    return {};
-}
-
 QImage TimeIcon(const QImage& picture, const QString& time, int size) {
     if (time.isEmpty())
         return DiscIcon(picture, size);
@@ -500,6 +511,10 @@ private:
 };
 
 } // namespace
+
+QIcon IconFor(const CycleState& state, bool withTime) {
+    return IconFor(state.running, state.mode, withTime ? IconTime(state) : QString());
+}
 
 QIcon IconFor(bool running, int mode, const QString& time) {
     const QImage picture = PictureFor(running, mode);
