@@ -127,6 +127,9 @@ public slots:
     }
 };
 
+// The widest title, as start-up gives it.
+const QString kGuide = QStringLiteral("Break 9h 59m");
+
 class StatusNotifier : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -144,10 +147,11 @@ protected:
         QDBusConnection::disconnectFromBus(host.name());
     }
 
-    // A created item on its own connection, with the first state set.
+    // A created item on its own connection, with its guide set.
     void CreateItem() {
         item = std::make_unique<SniStatusItem>(itemBus, 2000);
         ASSERT_TRUE(item->CreateMenu());
+        item->SetTitleGuide(kGuide);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !watcher->registered.isEmpty(); }, kWait));
     }
 
@@ -245,7 +249,7 @@ TEST_F(StatusNotifier, RegistersWithTheWatcherAndShowsEveryProperty) {
         {"WindowId", 0},
         {"ItemIsMenu", true},
         {"XAyatanaLabel", QStringLiteral("Work 30m")},
-        {"XAyatanaLabelGuide", QStringLiteral("Break 9h 59m")},
+        {"XAyatanaLabelGuide", kGuide},
         {"XAyatanaOrderingIndex", 0u},
     };
     for (const auto& row : plain)
@@ -309,7 +313,6 @@ TEST_P(StatusNotifierSignals, SentOnlyWhenTheirValueChanged) {
     EXPECT_EQ(log.seen, GetParam().expected);
 }
 
-const QString kGuide = QStringLiteral("Break 9h 59m");
 QString Label(const char* title) {
     return QStringLiteral("XAyatanaNewLabel(%1,%2)").arg(QLatin1String(title), kGuide);
 }
@@ -337,17 +340,6 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"Paused", 'S'}, {"Paused", 'W'}},
                     {"NewIcon", "NewToolTip", Label("Paused"), "NewIcon"}}),
     [](const ::testing::TestParamInfo<RefreshCase>& info) { return std::string(info.param.name); });
-
-TEST_F(StatusNotifier, TheGuideIsAtLeastAsWideAsEveryTitle) {
-    const QString guide = QLatin1String(SniStatusItem::kLabelGuide);
-    for (const int mode : {Cycle::ModeWork, Cycle::ModeBreak}) {
-        for (int left = 1; left <= Cycle::MaxTargetSeconds; ++left) {
-            const QString title = Title::MenuTitle(true, mode, Cycle::MaxTargetSeconds - left,
-                                                   Cycle::MaxTargetSeconds);
-            ASSERT_LE(title.trimmed().size(), guide.size()) << title.toStdString();
-        }
-    }
-}
 
 TEST_F(StatusNotifier, RegistersAgainWhenANewWatcherAppears) {
     CreateItem();

@@ -6,10 +6,19 @@
 #include "settings/minutes.h"
 #include "tray/statusitem.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QTranslator>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -115,25 +124,143 @@ TEST(StatusIcon, CarriesTheNumberOfTheTimeLeft) {
     }
 }
 
-TEST(StatusIcon, TheTitleAndTheNumberChangeOnlyWhereTheShownStateDoes) {
+// A catalogue for a made-up language, installed while it lives: the
+// program's texts it has are shown as it gives them.
+class FakeCatalogue : public QTranslator {
+public:
+    explicit FakeCatalogue(const std::map<std::string, const char*>& texts) {
+        for (const auto& [english, translated] : texts)
+            m_texts.insert(QString::fromStdString(english), QString::fromUtf8(translated));
+        QCoreApplication::installTranslator(this);
+    }
+    ~FakeCatalogue() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return m_texts.isEmpty(); }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (qstrcmp(context, "OrvantiDozel") != 0)
+            return {};
+        return m_texts.value(QString::fromUtf8(source));
+    }
+
+private:
+    QHash<QString, QString> m_texts;
+};
+
+constexpr int kWork = CycleModes::ModeWork;
+constexpr int kBreak = CycleModes::ModeBreak;
+
+struct UnitsCase {
+    const char* name;
+    std::map<std::string, const char*> catalogue;
+    // The title of a state, and the guide (nullptr: the widest title).
+    std::vector<std::pair<CycleState, const char*>> titles;
+    const char* guide;
+};
+
+class TitleUnits : public ::testing::TestWithParam<UnitsCase> {};
+
+TEST_P(TitleUnits, TheTitleIsInTheLanguageAndTheIconsNumberIsNot) {
+    // The icon and its number in English, before the catalogue comes.
+    const auto pixels = [](const CycleState& state, int size) {
+        return Title::IconFor(state, true).pixmap(QSize(size, size), 1.0).toImage();
+    };
+    std::vector<std::pair<QString, QImage>> english;
+    for (const auto& [state, title] : GetParam().titles)
+        english.emplace_back(Title::IconTime(state), pixels(state, 16));
+
+    const FakeCatalogue catalogue(GetParam().catalogue);
+    for (size_t i = 0; i < GetParam().titles.size(); ++i) {
+        const auto& [state, title] = GetParam().titles.at(i);
+        EXPECT_EQ(Title::MenuTitle(state), QString::fromUtf8(title));
+        EXPECT_EQ(Title::IconTime(state), english.at(i).first) << title;
+        EXPECT_EQ(pixels(state, 16), english.at(i).second) << title;
+    }
+    if (GetParam().guide) {
+        EXPECT_EQ(Title::LabelGuide(), QString::fromUtf8(GetParam().guide));
+    }
+}
+
+TEST_P(TitleUnits, EverySecondTheTitleFitsTheGuideAndChangesOnlyWithTheShownState) {
     // Every second of the longest period, in both modes: the cycle's timer
     // sleeps through seconds whose shown state is the one before, so the
-    // title and the number must change exactly where it does (the title)
-    // or only there (the number, which is never empty while running).
-    for (const int mode : {CycleModes::ModeWork, CycleModes::ModeBreak}) {
+    // title must change exactly where it does, and the number only there.
+    const FakeCatalogue catalogue(GetParam().catalogue);
+    const QFontMetrics metrics(QGuiApplication::font());
+    const QString guide = Title::LabelGuide();
+    const int room = metrics.horizontalAdvance(guide);
+    EXPECT_LE(metrics.horizontalAdvance(Title::MenuTitle({})), room);
+    bool guideShown = guide == Title::MenuTitle({});
+    for (const int mode : {kWork, kBreak}) {
         CycleState before{mode, true, Cycle::MaxTargetSeconds};
-        for (int left = Cycle::MaxTargetSeconds - 1; left > 0; --left) {
+        QString beforeTitle = Title::MenuTitle(before);
+        for (int left = Cycle::MaxTargetSeconds; left > 0; --left) {
             const CycleState state{mode, true, left};
+            const QString title = Title::MenuTitle(state);
             const bool shownAlike = Title::Shown(state) == Title::Shown(before);
-            ASSERT_EQ(Title::MenuTitle(state) == Title::MenuTitle(before), shownAlike) << left;
+            ASSERT_EQ(title == beforeTitle, shownAlike) << left;
             if (shownAlike) {
                 ASSERT_EQ(Title::IconTime(state), Title::IconTime(before)) << left;
             }
             ASSERT_FALSE(Title::IconTime(state).isEmpty()) << left;
+            ASSERT_LE(metrics.horizontalAdvance(title), room) << title.toStdString();
+            guideShown = guideShown || title == guide;
             before = state;
+            beforeTitle = title;
         }
     }
+    EXPECT_TRUE(guideShown) << "the guide " << guide.toStdString() << " is no title";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, TitleUnits,
+    ::testing::Values(
+        UnitsCase{"English",
+                  {},
+                  {{{kWork, true, 5400}, "Work 1h 30m"},
+                   {{kWork, true, 7200}, "Work 2h "},
+                   {{kWork, true, 3540}, "Work 59m"},
+                   {{kBreak, true, 45}, "Break 45s"},
+                   {{kWork, false, 45}, "Paused"}},
+                  "Break 9h 59m"},
+        // Units of more letters, and a blank between the number and the unit.
+        UnitsCase{"Words",
+                  {{"Work %1", "Работа %1"},
+                   {"Break %1", "Перерыв %1"},
+                   {"Paused", "Пауза"},
+                   {"%1h %2m", "%1 ч %2 мин"},
+                   {"%1h", "%1 ч"},
+                   {"%1m", "%1 мин"},
+                   {"%1s", "%1 с"}},
+                  {{{kWork, true, 5400}, "Работа 1 ч 30 мин"},
+                   {{kWork, true, 7200}, "Работа 2 ч "},
+                   {{kWork, true, 3540}, "Работа 59 мин"},
+                   {{kBreak, true, 45}, "Перерыв 45 с"},
+                   {{kBreak, false, 45}, "Пауза"}},
+                  "Перерыв 9 ч 59 мин"},
+        // No blank after the mode, the time before it, the minutes first.
+        UnitsCase{"NoBlanksAndOtherOrders",
+                  {{"Work %1", "作業%1"},
+                   {"Break %1", "%1 de pause"},
+                   {"%1h %2m", "%2分/%1時間"},
+                   {"%1h", "%1時間"},
+                   {"%1m", "%1分"},
+                   {"%1s", "%1秒"}},
+                  {{{kWork, true, 5400}, "作業30分/1時間"},
+                   {{kWork, true, 36000}, "作業10時間 "},
+                   {{kWork, true, 61}, "作業2分"},
+                   {{kBreak, true, 3540}, "59分 de pause"},
+                   {{kWork, true, 1}, "作業1秒"}},
+                  nullptr},
+        // Bare numbers: the units left out.
+        UnitsCase{
+            "NoUnits",
+            {{"Work %1", "W%1"}, {"%1h %2m", "%1:%2"}, {"%1h", "%1"}, {"%1m", "%1"}, {"%1s", "%1"}},
+            {{{kWork, true, 5400}, "W1:30"},
+             {{kWork, true, 7200}, "W2 "},
+             {{kWork, true, 3540}, "W59"},
+             {{kWork, true, 59}, "W59"},
+             {{kBreak, true, 3600}, "Break 1 "}},
+            nullptr}),
+    [](const ::testing::TestParamInfo<UnitsCase>& info) { return std::string(info.param.name); });
 
 // The pixels of an icon that are near white (the number) or near black (its
 // outline), as a mask.

@@ -202,6 +202,7 @@ void App::Event_Open() {
     });
     statusitem->SendActionOn(StatusItem::LeftMouseDown | StatusItem::LeftMouseUp);
     statusitem->SetImage(IconFor(m_cycle->State(), false));
+    statusitem->SetTitleGuide(LabelGuide());
     statusitem->SetTitle(QStringLiteral("Dozel"));
     statusitem->SetHighlightMode(true);
 

@@ -6,12 +6,15 @@
 #include "tray/statusitem.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +24,17 @@
 namespace Title {
 
 namespace {
+
+//: The status title while a work period runs. %1 is the time left: "59m",
+//: "1h 30m", "2h" or, in the last minute, "45s". The panel has little room.
+//: The number on the icon does not come from this text: any wording is safe.
+constexpr const char* kWorkTitle = QT_TRANSLATE_NOOP("OrvantiDozel", "Work %1");
+//: The status title during a break. %1 is the time left: "15m", "1h 30m" or,
+//: in the last minute, "45s". The panel has little room.
+constexpr const char* kBreakTitle = QT_TRANSLATE_NOOP("OrvantiDozel", "Break %1");
+//: The seconds left in the last minute of a period, in the status title
+//: ("Work 45s"). Keep it short: the panel has little room.
+constexpr const char* kSecondsLeft = QT_TRANSLATE_NOOP("OrvantiDozel", "%1s");
 
 // The minutes left, rounded up, once more than the last minute is left.
 int MinutesLeft(int secondsLeft) {
@@ -32,10 +46,27 @@ int MinutesLeft(int secondsLeft) {
 QString MenuTitle(const CycleState& state) {
     if (!state.running)
         return Tr("Paused");
-    const QString prefix = state.mode == CycleModes::ModeWork ? Tr("Work ") : Tr("Break ");
-    if (state.secondsLeft <= 59)
-        return prefix + QString::number(state.secondsLeft) + QLatin1Char('s');
-    return prefix + Minutes::MinsToHM(MinutesLeft(state.secondsLeft));
+    const QString left = state.secondsLeft <= 59
+                             ? Tr(kSecondsLeft).arg(state.secondsLeft)
+                             : Minutes::MinsToHM(MinutesLeft(state.secondsLeft));
+    return Tr(state.mode == CycleModes::ModeWork ? kWorkTitle : kBreakTitle).arg(left);
+}
+
+QString LabelGuide() {
+    // Each mode's title at the widest its time is written (hours and
+    // minutes, the most whole hours, minutes, seconds), and the paused one.
+    // Ties go to the first: the break's hours and minutes.
+    QStringList titles;
+    for (const int mode : {CycleModes::ModeBreak, CycleModes::ModeWork}) {
+        for (const int left : {9 * 3600 + 59 * 60, 10 * 3600, 59 * 60, 59})
+            titles << MenuTitle({mode, true, left});
+    }
+    titles << MenuTitle({});
+    const QFontMetrics metrics(QGuiApplication::font());
+    return *std::max_element(titles.cbegin(), titles.cend(),
+                             [&](const QString& a, const QString& b) {
+                                 return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
+                             });
 }
 
 CycleState Shown(const CycleState& state) {
@@ -48,6 +79,9 @@ CycleState Shown(const CycleState& state) {
 }
 
 QString IconTime(const CycleState& state) {
+    // The number is a picture of a few pixels, not text to read: its digits
+    // and its h and s marks are the same in every language, and no
+    // translation of the title can change them.
     if (!state.running || state.secondsLeft < 0)
         return {};
     if (state.secondsLeft <= 59)

@@ -28,8 +28,12 @@ QString IconTime(const CycleState& state);
 QImage TimeIcon(const QImage& picture, const QString& time, int size);
 // The picture clipped to a disc of this size, transparent around it.
 QImage DiscIcon(const QImage& picture, int size);
-// The status title for a state.
+// The status title for a state, in the user's language.
 QString MenuTitle(const CycleState& state);
+// The widest title in the user's language, in the application's font: a
+// panel that keeps the title's room by it keeps its width as the minutes go
+// by.
+QString LabelGuide();
 // The same from the cycle's count and its period's length, in seconds.
 inline QString MenuTitle(bool running, int mode, int counter, int target) {
     return MenuTitle(CycleState{mode, running, target - counter});

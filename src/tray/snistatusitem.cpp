@@ -1,7 +1,6 @@
 #include "tray/snistatusitem.h"
 
 #include "desktop/activationtoken.h"
-#include "desktop/translation.h"
 #include "tray/dbusmenuexporter.h"
 #include "tray/dbustypes.h"
 
@@ -82,7 +81,7 @@ public:
             {QStringLiteral("ItemIsMenu"), true},
             {QStringLiteral("Menu"), QVariant::fromValue(QDBusObjectPath(kMenuPath))},
             {QStringLiteral("XAyatanaLabel"), m_item->m_title},
-            {QStringLiteral("XAyatanaLabelGuide"), Tr(SniStatusItem::kLabelGuide)},
+            {QStringLiteral("XAyatanaLabelGuide"), m_item->m_titleGuide},
             {QStringLiteral("XAyatanaOrderingIndex"), 0u},
         };
     }
@@ -324,7 +323,15 @@ void SniStatusItem::SetTitle(const QString& title) {
         return;
     m_title = title;
     Emit("NewToolTip");
-    Emit("XAyatanaNewLabel", {title, Tr(kLabelGuide)});
+    Emit("XAyatanaNewLabel", {title, m_titleGuide});
+}
+
+void SniStatusItem::SetTitleGuide(const QString& guide) {
+    if (guide == m_titleGuide)
+        return;
+    m_titleGuide = guide;
+    if (!m_title.isEmpty())
+        Emit("XAyatanaNewLabel", {m_title, m_titleGuide});
 }
 
 void SniStatusItem::SetImage(const QIcon& image) {

@@ -23,10 +23,6 @@ class SniItemObject;
 class SniStatusItem : public QObject, public StatusItem {
     Q_OBJECT
 public:
-    // The widest title the program shows, so a panel that sizes the label
-    // by it keeps the label's width as the minutes go by.
-    static constexpr const char* kLabelGuide = "Break 9h 59m";
-
     // bus: where the item lives (the session bus; a private one in tests).
     // waitForWatcherMs: how long CreateMenu waits for a watcher to appear.
     explicit SniStatusItem(const QDBusConnection& bus = QDBusConnection::sessionBus(),
@@ -42,6 +38,8 @@ public:
     bool CreateMenu() override;
     void SendActionOn(int eventMask) override;
     void SetTitle(const QString& title) override;
+    // Goes to the panel as XAyatanaLabelGuide.
+    void SetTitleGuide(const QString& guide) override;
     QString Title() const override { return m_title; }
     void SetImage(const QIcon& image) override;
     void SetHighlightMode(bool on) override;
@@ -93,6 +91,7 @@ private:
     QPointer<QMenu> m_menu;
     int m_eventMask = 0;
     QString m_title;
+    QString m_titleGuide;
     QIcon m_icon;
     // The icon at each exported size, and as the panel receives it.
     QList<QImage> m_images;

@@ -26,6 +26,9 @@ public:
     // Which mouse events open the menu (LeftMouseDown, LeftMouseUp).
     virtual void SendActionOn(int eventMask) = 0;
     virtual void SetTitle(const QString& title) = 0;
+    // The widest title the item will be given: a panel that keeps the
+    // title's room by it keeps its width as the minutes go by.
+    virtual void SetTitleGuide(const QString& guide) { (void)guide; }
     virtual QString Title() const = 0;
     // The icon holds one picture per size of kStatusIconSizes; the smallest is
     // the logical size, the others serve denser screens and larger panels.
