@@ -20,7 +20,6 @@
 #include <QTimer>
 
 namespace {
-App* g_app = nullptr;
 
 constexpr const char* kFirstRunNotice =
     "You should see the icon for Orvanti Dozel in your menu bar status area, click on it to "
@@ -110,17 +109,10 @@ App::App(std::unique_ptr<StatusItem> item, CycleClock* clock, QObject* parent)
     m_cycle = std::make_unique<Cycle>(std::move(wiring));
     connect(m_cycle.get(), &Cycle::TitleChanged, this, &App::ShowTitle);
     PreferencesWindow::SetCycle(m_cycle.get());
-    g_app = this;
 }
 
 App::~App() {
     PreferencesWindow::SetCycle(nullptr);
-    if (g_app == this)
-        g_app = nullptr;
-}
-
-App* App::Instance() {
-    return g_app;
 }
 
 bool App::Quitting() {

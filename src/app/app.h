@@ -25,8 +25,6 @@ public:
                  QObject* parent = nullptr);
     ~App() override;
 
-    static App* Instance();
-
     // The status menu's rows from top to bottom.
     static std::span<const MenuRow> MenuRows();
 
@@ -35,8 +33,6 @@ public:
     void Event_Open();
     // Begins a period, switching mode first when toggle is true.
     void SetMode(bool toggle) { m_cycle->SetMode(toggle); }
-    // Sets the status title and icon from the cycle state.
-    void MakeMenuTitle() { m_cycle->MakeMenuTitle(); }
     // Loads and shows the preferences window, or only brings it forward
     // when it is open (keeping what the user changed). Asked for before
     // start-up has built the menu, it comes once the menu is there.
