@@ -14,6 +14,7 @@
 #include "tray/dbusmenuexporter.h"
 #include "tray/dbustypes.h"
 #include "tray/snistatusitem.h"
+#include "widgets/timeicon.h"
 
 #include <QAction>
 #include <QDBusConnection>
@@ -222,11 +223,11 @@ protected:
 QIcon Icon(char state) {
     switch (state) {
     case 'W':
-        return Title::IconFor(true, Cycle::ModeWork);
+        return Title::IconFor({Cycle::ModeWork, true, 3540}, false);
     case 'B':
-        return Title::IconFor(true, Cycle::ModeBreak);
+        return Title::IconFor({Cycle::ModeBreak, true, 3540}, false);
     default:
-        return Title::IconFor(false, Cycle::ModeWork);
+        return Title::IconFor({Cycle::ModeWork, false, 3540}, false);
     }
 }
 
@@ -271,14 +272,14 @@ TEST_F(StatusNotifier, RegistersWithTheWatcherAndShowsEveryProperty) {
         EXPECT_EQ(pixmaps[i].width, size);
         EXPECT_EQ(pixmaps[i].height, size);
         EXPECT_TRUE(pixmaps[i].ToImage() ==
-                    QPixmap::fromImage(Title::DiscIcon(Pictures::NSIconW(), size))
+                    QPixmap::fromImage(TimeIcon::Disc(Pictures::NSIconW(), size))
                         .toImage()
                         .convertToFormat(QImage::Format_ARGB32))
             << size;
     }
     // The first bytes of a pixel are its alpha, then red: network order.
     const QByteArray& big = pixmaps.last().argb;
-    const QRgb middle = Title::DiscIcon(Pictures::NSIconW(), 64).pixel(32, 32);
+    const QRgb middle = TimeIcon::Disc(Pictures::NSIconW(), 64).pixel(32, 32);
     const int at = (32 * 64 + 32) * 4;
     EXPECT_EQ(uchar(big[at]), qAlpha(middle));
     EXPECT_EQ(uchar(big[at + 1]), qRed(middle));

@@ -1,10 +1,12 @@
-// The status title and icon made from the cycle state.
+// The status title and icon made from the cycle state, in English and under
+// other catalogues.
 
 #include "app/cycle.h"
 #include "app/title.h"
 #include "desktop/resources.h"
 #include "settings/minutes.h"
 #include "tray/statusitem.h"
+#include "widgets/timeicon.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -12,7 +14,6 @@
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -61,10 +62,16 @@ TEST(StatusIcon, EachStateIsItsPictureClippedToADiscAtEverySize) {
     ASSERT_FALSE(Pictures::NSIconW().isNull()) << "the pictures were not built";
     // Drawn large enough that no exported size is an enlargement.
     EXPECT_GE(Pictures::NSIconW().width(), 64);
-    const QIcon work = Title::IconFor(true, Cycle::ModeWork);
-    const QIcon brk = Title::IconFor(true, Cycle::ModeBreak);
-    const QIcon paused = Title::IconFor(false, Cycle::ModeWork);
-    for (const int size : kStatusIconSizes) {
+    const QIcon work = Title::IconFor({Cycle::ModeWork, true, 3540}, false);
+    const QIcon brk = Title::IconFor({Cycle::ModeBreak, true, 3540}, false);
+    const QIcon paused = Title::IconFor({Cycle::ModeWork, false, 3540}, false);
+    // Paused: no number, even where the icon carries the time.
+    EXPECT_EQ(Title::IconFor({Cycle::ModeWork, false, 3540}, true).cacheKey(), paused.cacheKey());
+    // The status item's sizes, and those panels draw from a file.
+    QList<int> sizes(std::begin(kStatusIconSizes), std::end(kStatusIconSizes));
+    for (const PanelIconFile& file : kPanelIconFiles)
+        sizes.append(file.drawn);
+    for (const int size : sizes) {
         SCOPED_TRACE(size);
         const auto at = [size](const QIcon& icon) {
             return icon.pixmap(QSize(size, size), 1.0).toImage();
@@ -86,7 +93,7 @@ TEST(StatusIcon, EachStateIsItsPictureClippedToADiscAtEverySize) {
             // The same disc the picture makes at this size (as a pixmap holds
             // it, premultiplied).
             EXPECT_TRUE(icon.convertToFormat(QImage::Format_ARGB32) ==
-                        QPixmap::fromImage(Title::DiscIcon(picture, size))
+                        QPixmap::fromImage(TimeIcon::Disc(picture, size))
                             .toImage()
                             .convertToFormat(QImage::Format_ARGB32));
         }
@@ -261,137 +268,5 @@ INSTANTIATE_TEST_SUITE_P(
              {{kBreak, true, 3600}, "Break 1 "}},
             nullptr}),
     [](const ::testing::TestParamInfo<UnitsCase>& info) { return std::string(info.param.name); });
-
-// The pixels of an icon that are near white (the number) or near black (its
-// outline), as a mask.
-QImage Lettering(const QImage& icon) {
-    QImage mask(icon.size(), QImage::Format_Grayscale8);
-    mask.fill(0);
-    for (int y = 0; y < icon.height(); ++y) {
-        for (int x = 0; x < icon.width(); ++x) {
-            const QRgb p = icon.pixel(x, y);
-            const bool white = qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200;
-            const bool dark = qAlpha(p) == 255 && qGray(p) < 50;
-            if (white || dark)
-                mask.setPixel(x, y, 255);
-        }
-    }
-    return mask;
-}
-
-TEST(StatusIcon, TwoTimesOfOneModeDifferInTheNumberAndKeepTheDisc) {
-    ASSERT_FALSE(Pictures::NSIconW().isNull()) << "the pictures were not built";
-    for (const int size : kStatusIconSizes) {
-        SCOPED_TRACE(size);
-        for (const auto& [mode, picture] :
-             {std::pair{CycleModes::ModeWork, Pictures::NSIconW()},
-              std::pair{CycleModes::ModeBreak, Pictures::NSIconB()}}) {
-            const auto at = [size, mode = mode](const char* time) {
-                return Title::IconFor(true, mode, QLatin1String(time))
-                    .pixmap(QSize(size, size), 1.0)
-                    .toImage()
-                    .convertToFormat(QImage::Format_ARGB32);
-            };
-            const QImage first = at("59");
-            const QImage second = at("58");
-            const QImage plain = Title::DiscIcon(picture, size);
-            ASSERT_EQ(first.size(), QSize(size, size));
-
-            // The number area differs, and only where the digits differ:
-            // the second digit's half of the centre band, not the first's;
-            // above and below the number the disc is the same in both.
-            const int last = size - 1;
-            const QRect firstDigit(0, 0, size * 2 / 5, size);
-            const QRect secondDigit(size - size * 2 / 5, size / 4, size * 2 / 5, size / 2);
-            EXPECT_EQ(first.copy(firstDigit), second.copy(firstDigit));
-            EXPECT_NE(first.copy(secondDigit), second.copy(secondDigit));
-            for (int x = 0; x < size; ++x) {
-                for (const int y : {0, 1, last - 1, last})
-                    EXPECT_EQ(first.pixel(x, y), second.pixel(x, y)) << x << ',' << y;
-            }
-
-            // The disc keeps its mode's colour: above the number, where the
-            // sign of the picture gave way, it is the picture's hue.
-            const QColor disc = first.pixel(size / 2, size / 8 + 1);
-            const QColor own = picture.pixel(picture.width() / 6, picture.height() / 2);
-            EXPECT_NEAR(disc.hsvHue(), own.hsvHue(), 12);
-            EXPECT_GT(disc.hsvSaturation(), 100);
-            // Nothing drawn beyond the disc's edge, not even by the widest
-            // numbers, whose corners reach past it at 16 pixels: the icon
-            // is as opaque as the plain disc, pixel for pixel.
-            for (const char* wide : {"59", "10h", "59s"}) {
-                const QImage icon = at(wide);
-                for (int y = 0; y < size; ++y) {
-                    for (int x = 0; x < size; ++x) {
-                        ASSERT_EQ(qAlpha(icon.pixel(x, y)), qAlpha(plain.pixel(x, y)))
-                            << wide << " at " << x << ',' << y;
-                    }
-                }
-            }
-
-            // White digits with a dark outline, large enough to read: at 16
-            // pixels they take a third of the icon at least.
-            const QImage letters = Lettering(first);
-            int lit = 0;
-            for (int y = 0; y < size; ++y) {
-                for (int x = 0; x < size; ++x)
-                    lit += qGray(letters.pixel(x, y)) > 0;
-            }
-            EXPECT_GT(lit, size * size / 4);
-        }
-        // Paused: the paused picture, no number, whatever time is given.
-        const auto paused = [size](const QIcon& icon) {
-            return icon.pixmap(QSize(size, size), 1.0).toImage();
-        };
-        EXPECT_EQ(paused(Title::IconFor(false, CycleModes::ModeWork, QStringLiteral("59"))),
-                  paused(Title::IconFor(false, CycleModes::ModeWork)));
-    }
-}
-
-TEST(StatusIcon, EveryDigitIsDrawnAsItselfAtEveryPlaceAndSize) {
-    // The ten digits of a layout are drawn together the first time one of
-    // them is needed, and each is laid at any of its places: the ten times
-    // that differ in one digit must give ten different icons, wherever that
-    // digit stands and whichever of them came first.
-    const char* const layouts[] = {"%1", "1%1", "%19", "%1s", "5%1s", "%1h"};
-    for (const int size : kStatusIconSizes) {
-        SCOPED_TRACE(size);
-        for (const char* layout : layouts) {
-            QList<QImage> icons;
-            for (const int digit : {7, 0, 1, 2, 3, 4, 5, 6, 8, 9}) {
-                const QString time = QString::fromLatin1(layout).arg(digit);
-                const QImage icon = Title::IconFor(true, CycleModes::ModeWork, time)
-                                        .pixmap(QSize(size, size), 1.0)
-                                        .toImage();
-                for (qsizetype other = 0; other < icons.size(); ++other)
-                    ASSERT_NE(icon, icons.at(other)) << time.toStdString() << " looks like another";
-                icons.append(icon);
-            }
-        }
-    }
-}
-
-TEST(StatusIcon, IconsWithTheTimeLeaveNoPixmapsInTheApplicationsCache) {
-    // A new icon comes each minute, and each second in the last one. What
-    // the tray reads of them must go with them, not fill the pixmap cache
-    // the rest of the program shares: a pixmap the program put there before
-    // is still there after a long run of icons read at every size.
-    const int limit = QPixmapCache::cacheLimit();
-    QPixmapCache::clear();
-    QPixmapCache::setCacheLimit(256); // kB: a few icons' worth
-    QPixmap sentinel(8, 8);
-    sentinel.fill(Qt::red);
-    const QPixmapCache::Key key = QPixmapCache::insert(sentinel);
-    for (int second = 59; second > 0; --second) {
-        const QIcon icon =
-            Title::IconFor(true, CycleModes::ModeBreak, QString::number(second) + 's');
-        for (const int size : kStatusIconSizes)
-            ASSERT_EQ(icon.pixmap(QSize(size, size), 1.0).size(), QSize(size, size));
-    }
-    QPixmap found;
-    EXPECT_TRUE(QPixmapCache::find(key, &found));
-    QPixmapCache::clear();
-    QPixmapCache::setCacheLimit(limit);
-}
 
 } // namespace

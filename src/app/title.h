@@ -3,7 +3,6 @@
 #include "app/cyclestate.h"
 
 #include <QIcon>
-#include <QImage>
 #include <QString>
 
 // The status item's title and icon, from the cycle state (mode as
@@ -14,20 +13,12 @@ namespace Title {
 // to larger discs at each of the status item's other sizes. With withTime,
 // and while running, the state's number (IconTime) is drawn on the disc.
 QIcon IconFor(const CycleState& state, bool withTime);
-// The same from the picture's state and the number to draw (none: the disc
-// alone).
-QIcon IconFor(bool running, int mode, const QString& time = QString());
 // The number the icon carries where the panel draws no title: the minutes
 // left ("59" while the title says 59 minutes), the whole hours ("1h" for an
 // hour and a half), the seconds in the last minute ("59s"); empty while
 // paused. Made from the state alone, never from the title, so it is the same
 // in every language.
 QString IconTime(const CycleState& state);
-// The picture clipped to a disc of this size with the time drawn on it (no
-// time: the disc alone).
-QImage TimeIcon(const QImage& picture, const QString& time, int size);
-// The picture clipped to a disc of this size, transparent around it.
-QImage DiscIcon(const QImage& picture, int size);
 // The status title for a state, in the user's language.
 QString MenuTitle(const CycleState& state);
 // The widest title in the user's language, in the application's font: a

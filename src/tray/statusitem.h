@@ -10,6 +10,16 @@ class QMenu;
 // The sizes, in pixels, at which the status icon is drawn.
 inline constexpr int kStatusIconSizes[] = {16, 22, 24, 32, 48, 64};
 
+// Panels that read the icon from a file look it up in a theme folder of one
+// size and draw it at another: at 22 pixels from the 24-pixel folder, and at
+// twice both on a 2x screen. The file holds the icon drawn at `drawn`,
+// centred on `canvas`.
+struct PanelIconFile {
+    int drawn;
+    int canvas;
+};
+inline constexpr PanelIconFile kPanelIconFiles[] = {{22, 24}, {2 * 22, 2 * 24}};
+
 // The program's item in the panel's status area: a title, a small icon and a
 // menu. The tray is only a view: it shows what it is given and holds no
 // cycle state.
