@@ -137,6 +137,50 @@ QIcon App::IconOf(const CycleState& state) const {
     return Title::IconFor(state, statusitem && statusitem->IconCarriesTime());
 }
 
+void App::ShowFirstLook() {
+    // When the panel turns out to draw the title beside the icon, or stops
+    // doing so, the icon is drawn again.
+    statusitem->OnIconCarriesTimeChanged([this] {
+        if (statusitem && m_shown)
+            statusitem->SetImage(IconOf(*m_shown));
+    });
+    statusitem->SendActionOn(StatusItem::LeftMouseDown | StatusItem::LeftMouseUp);
+    statusitem->SetImage(Title::IconFor(m_cycle->State(), false));
+    statusitem->SetTitleGuide(Title::LabelGuide());
+    statusitem->SetTitle(QStringLiteral("Dozel"));
+    statusitem->SetHighlightMode(true);
+}
+
+void App::BuildMenu() {
+    m_menu = std::make_unique<QMenu>();
+    menu = m_menu.get();
+    for (const MenuRow& row : MenuRows()) {
+        QAction* entry = nullptr;
+        if (row.caption) {
+            entry = new MyNSMenuItem(row, *this, menu);
+        } else {
+            entry = new QAction(menu);
+            entry->setSeparator(true);
+        }
+        menu->addAction(entry);
+        items.append(entry);
+    }
+    statusitem->SetMenu(menu);
+    if (m_preferencesAsked)
+        QTimer::singleShot(0, this, &App::ShowPreferences);
+}
+
+bool App::ShowFirstTimeNotice() {
+    const QString firstTime = PrefKeys::Text(PrefKeys::Key::FirstTime);
+    if (firstTime.isEmpty() || PrefKeys::IsSet(firstTime)) {
+        PrefKeys::Put(PrefKeys::Key::FirstTime, PrefKeys::FlagText(false));
+        Notices::NotifyUser(QLatin1String(kFirstRunNotice), false);
+        if (Quitting())
+            return false;
+    }
+    return true;
+}
+
 void App::ShowPreferences() {
     if (Quitting())
         return;
@@ -157,7 +201,6 @@ void App::ShowPreferences() {
 void App::Event_Open() {
     using namespace Notices;
     using namespace Quit;
-    using namespace Title;
 
     // 1. First run: no settings file yet.
     if (PrefFileName().isEmpty()) {
@@ -185,45 +228,15 @@ void App::Event_Open() {
         return;
     }
 
-    // 7. Its look before the first period. When the panel turns out to
-    // draw the title beside the icon, or stops doing so, the icon is drawn
-    // again.
-    statusitem->OnIconCarriesTimeChanged([this] {
-        if (statusitem && m_shown)
-            statusitem->SetImage(IconOf(*m_shown));
-    });
-    statusitem->SendActionOn(StatusItem::LeftMouseDown | StatusItem::LeftMouseUp);
-    statusitem->SetImage(IconFor(m_cycle->State(), false));
-    statusitem->SetTitleGuide(LabelGuide());
-    statusitem->SetTitle(QStringLiteral("Dozel"));
-    statusitem->SetHighlightMode(true);
+    // 7. Its look before the first period.
+    ShowFirstLook();
 
     // 8. The status menu.
-    m_menu = std::make_unique<QMenu>();
-    menu = m_menu.get();
-    for (const MenuRow& row : MenuRows()) {
-        QAction* entry = nullptr;
-        if (row.caption) {
-            entry = new MyNSMenuItem(row, *this, menu);
-        } else {
-            entry = new QAction(menu);
-            entry->setSeparator(true);
-        }
-        menu->addAction(entry);
-        items.append(entry);
-    }
-    statusitem->SetMenu(menu);
-    if (m_preferencesAsked)
-        QTimer::singleShot(0, this, &App::ShowPreferences);
+    BuildMenu();
 
     // 9. The one-time notice about the status item.
-    const QString firstTime = PrefKeys::Text(PrefKeys::Key::FirstTime);
-    if (firstTime.isEmpty() || PrefKeys::IsSet(firstTime)) {
-        PrefKeys::Put(PrefKeys::Key::FirstTime, PrefKeys::FlagText(false));
-        NotifyUser(QLatin1String(kFirstRunNotice), false);
-        if (Quitting())
-            return;
-    }
+    if (!ShowFirstTimeNotice())
+        return;
 
     // 10. The first work period.
     SetMode(true);

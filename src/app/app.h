@@ -49,6 +49,12 @@ public:
     QList<QAction*> items;
 
 private:
+    // Start-up's steps 7 to 9: the status item's look before the first
+    // period (the paused icon and "Dozel"), the status menu, and the
+    // one-time notice when it is due (false: the user quit meanwhile).
+    void ShowFirstLook();
+    void BuildMenu();
+    bool ShowFirstTimeNotice();
     void ShowTitle(const CycleState& state);
     // The icon for a state, with its time where the panel draws no title
     // beside it.
