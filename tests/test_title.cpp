@@ -208,8 +208,10 @@ TEST_P(TitleUnits, EverySecondTheTitleFitsTheGuideAndChangesOnlyWithTheShownStat
                 ASSERT_EQ(Title::IconTime(state), Title::IconTime(before)) << left;
             }
             ASSERT_FALSE(Title::IconTime(state).isEmpty()) << left;
-            ASSERT_LE(metrics.horizontalAdvance(title), room) << title.toStdString();
-            guideShown = guideShown || title == guide;
+            if (title != beforeTitle || left == Cycle::MaxTargetSeconds) {
+                ASSERT_LE(metrics.horizontalAdvance(title), room) << title.toStdString();
+                guideShown = guideShown || title == guide;
+            }
             before = state;
             beforeTitle = title;
         }
