@@ -47,9 +47,9 @@ DrawTimes DrawMicroseconds(bool withTime) {
         QElapsedTimer clock;
         qint64 total = 0;
         for (int minutes = 59; minutes >= 1; --minutes) {
-            const QString time = withTime ? QString::number(minutes) : QString();
+            const CycleState state{CycleModes::ModeWork, true, minutes * 60};
             clock.start();
-            const QIcon icon = Title::IconFor(true, CycleModes::ModeWork, time);
+            const QIcon icon = Title::IconFor(state, withTime);
             total += clock.nsecsElapsed();
             (void)icon;
         }
@@ -76,7 +76,7 @@ int main(int argc, char* argv[]) {
     const int seconds = argc > 1 ? atoi(argv[1]) : 120;
 
     // Warm up (the pictures are read once), then time.
-    Title::IconFor(true, CycleModes::ModeBreak, QStringLiteral("0s"));
+    Title::IconFor({CycleModes::ModeBreak, true, 0}, true);
     const DrawTimes plain = DrawMicroseconds(false);
     const DrawTimes timed = DrawMicroseconds(true);
     std::printf("icon drawing per refresh (%zu sizes, 16 to 64 px), mean over an hour:\n",

@@ -2,6 +2,7 @@
 
 #include "app/cycle.h"
 #include "app/cycletimer.h"
+#include "app/title.h"
 #include "settings/prefkeys.h"
 #include "support/support.h"
 
@@ -38,11 +39,10 @@ public:
         };
         wiring.clock = &clock;
         cycle = std::make_unique<::Cycle>(std::move(wiring));
-        QObject::connect(cycle.get(), &::Cycle::TitleChanged,
-                         [this](const QString& shown, bool, int) {
-                             title = shown;
-                             titles << shown;
-                         });
+        QObject::connect(cycle.get(), &::Cycle::TitleChanged, [this](const CycleState& state) {
+            title = Title::MenuTitle(state);
+            titles << title;
+        });
         // As start-up does: a break that the first period turns into work.
         cycle->SetState(::Cycle::ModeBreak, -1, -1);
         cycle->SetMode(true);

@@ -15,6 +15,7 @@
 #include "tray/dbusmenuexporter.h"
 #include "tray/dbustypes.h"
 #include "tray/snistatusitem.h"
+#include "widgets/timeicon.h"
 
 #include <QAction>
 #include <QDBusConnection>
@@ -130,6 +131,9 @@ public slots:
     }
 };
 
+// The widest title, as start-up gives it.
+const QString kGuide = QStringLiteral("Break 9h 59m");
+
 class StatusNotifier : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -147,10 +151,11 @@ protected:
         QDBusConnection::disconnectFromBus(host.name());
     }
 
-    // A created item on its own connection, with the first state set.
+    // A created item on its own connection, with its guide set.
     void CreateItem() {
         item = std::make_unique<SniStatusItem>(itemBus);
         ASSERT_TRUE(item->CreateMenu());
+        item->SetTitleGuide(kGuide);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !watcher->registered.isEmpty(); }, kWait));
     }
 
@@ -231,11 +236,11 @@ protected:
 QIcon Icon(char state) {
     switch (state) {
     case 'W':
-        return Title::IconFor(true, Cycle::ModeWork);
+        return Title::IconFor({Cycle::ModeWork, true, 3540}, false);
     case 'B':
-        return Title::IconFor(true, Cycle::ModeBreak);
+        return Title::IconFor({Cycle::ModeBreak, true, 3540}, false);
     default:
-        return Title::IconFor(false, Cycle::ModeWork);
+        return Title::IconFor({Cycle::ModeWork, false, 3540}, false);
     }
 }
 
@@ -258,7 +263,7 @@ TEST_F(StatusNotifier, RegistersWithTheWatcherAndShowsEveryProperty) {
         {"WindowId", 0},
         {"ItemIsMenu", true},
         {"XAyatanaLabel", QStringLiteral("Work 30m")},
-        {"XAyatanaLabelGuide", QStringLiteral("Break 9h 59m")},
+        {"XAyatanaLabelGuide", kGuide},
         {"XAyatanaOrderingIndex", 0u},
     };
     for (const auto& row : plain)
@@ -280,14 +285,14 @@ TEST_F(StatusNotifier, RegistersWithTheWatcherAndShowsEveryProperty) {
         EXPECT_EQ(pixmaps[i].width, size);
         EXPECT_EQ(pixmaps[i].height, size);
         EXPECT_TRUE(pixmaps[i].ToImage() ==
-                    QPixmap::fromImage(Title::DiscIcon(Pictures::NSIconW(), size))
+                    QPixmap::fromImage(TimeIcon::Disc(Pictures::NSIconW(), size))
                         .toImage()
                         .convertToFormat(QImage::Format_ARGB32))
             << size;
     }
     // The first bytes of a pixel are its alpha, then red: network order.
     const QByteArray& big = pixmaps.last().argb;
-    const QRgb middle = Title::DiscIcon(Pictures::NSIconW(), 64).pixel(32, 32);
+    const QRgb middle = TimeIcon::Disc(Pictures::NSIconW(), 64).pixel(32, 32);
     const int at = (32 * 64 + 32) * 4;
     EXPECT_EQ(uchar(big[at]), qAlpha(middle));
     EXPECT_EQ(uchar(big[at + 1]), qRed(middle));
@@ -322,7 +327,6 @@ TEST_P(StatusNotifierSignals, SentOnlyWhenTheirValueChanged) {
     EXPECT_EQ(log.seen, GetParam().expected);
 }
 
-const QString kGuide = QStringLiteral("Break 9h 59m");
 QString Label(const char* title) {
     return QStringLiteral("XAyatanaNewLabel(%1,%2)").arg(QLatin1String(title), kGuide);
 }
@@ -350,17 +354,6 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"Paused", 'S'}, {"Paused", 'W'}},
                     {"NewIcon", "NewToolTip", Label("Paused"), "NewIcon"}}),
     [](const ::testing::TestParamInfo<RefreshCase>& info) { return std::string(info.param.name); });
-
-TEST_F(StatusNotifier, TheGuideIsAtLeastAsWideAsEveryTitle) {
-    const QString guide = QLatin1String(SniStatusItem::kLabelGuide);
-    for (const int mode : {Cycle::ModeWork, Cycle::ModeBreak}) {
-        for (int left = 1; left <= Cycle::MaxTargetSeconds; ++left) {
-            const QString title = Title::MenuTitle(true, mode, Cycle::MaxTargetSeconds - left,
-                                                   Cycle::MaxTargetSeconds);
-            ASSERT_LE(title.trimmed().size(), guide.size()) << title.toStdString();
-        }
-    }
-}
 
 TEST_F(StatusNotifier, RegistersAgainWhenANewWatcherAppears) {
     CreateItem();

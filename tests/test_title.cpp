@@ -1,15 +1,25 @@
-// The status title and icon made from the cycle state.
+// The status title and icon made from the cycle state, in English and under
+// other catalogues.
 
 #include "app/cycle.h"
 #include "app/title.h"
 #include "base/resources.h"
 #include "settings/minutes.h"
 #include "tray/statusitem.h"
+#include "widgets/timeicon.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
-#include <QPixmapCache>
+#include <QTranslator>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -52,10 +62,16 @@ TEST(StatusIcon, EachStateIsItsPictureClippedToADiscAtEverySize) {
     ASSERT_FALSE(Pictures::NSIconW().isNull()) << "the pictures were not built";
     // Drawn large enough that no exported size is an enlargement.
     EXPECT_GE(Pictures::NSIconW().width(), 64);
-    const QIcon work = Title::IconFor(true, Cycle::ModeWork);
-    const QIcon brk = Title::IconFor(true, Cycle::ModeBreak);
-    const QIcon paused = Title::IconFor(false, Cycle::ModeWork);
-    for (const int size : kStatusIconSizes) {
+    const QIcon work = Title::IconFor({Cycle::ModeWork, true, 3540}, false);
+    const QIcon brk = Title::IconFor({Cycle::ModeBreak, true, 3540}, false);
+    const QIcon paused = Title::IconFor({Cycle::ModeWork, false, 3540}, false);
+    // Paused: no number, even where the icon carries the time.
+    EXPECT_EQ(Title::IconFor({Cycle::ModeWork, false, 3540}, true).cacheKey(), paused.cacheKey());
+    // The status item's sizes, and those panels draw from a file.
+    QList<int> sizes(std::begin(kStatusIconSizes), std::end(kStatusIconSizes));
+    for (const PanelIconFile& file : kPanelIconFiles)
+        sizes.append(file.drawn);
+    for (const int size : sizes) {
         SCOPED_TRACE(size);
         const auto at = [size](const QIcon& icon) {
             return icon.pixmap(QSize(size, size), 1.0).toImage();
@@ -77,7 +93,7 @@ TEST(StatusIcon, EachStateIsItsPictureClippedToADiscAtEverySize) {
             // The same disc the picture makes at this size (as a pixmap holds
             // it, premultiplied).
             EXPECT_TRUE(icon.convertToFormat(QImage::Format_ARGB32) ==
-                        QPixmap::fromImage(Title::DiscIcon(picture, size))
+                        QPixmap::fromImage(TimeIcon::Disc(picture, size))
                             .toImage()
                             .convertToFormat(QImage::Format_ARGB32));
         }
@@ -97,170 +113,162 @@ TEST(StatusIcon, EachStateIsItsPictureClippedToADiscAtEverySize) {
 
 namespace {
 
-TEST(StatusIcon, CarriesTheNumberTheTitleShows) {
+TEST(StatusIcon, CarriesTheNumberOfTheTimeLeft) {
+    constexpr int Work = CycleModes::ModeWork;
     struct {
-        const char* title;
+        CycleState state;
         const char* time;
     } cases[] = {
-        {"Work 59m", "59"},  {"Work 1m", "1"},      {"Break 15m", "15"},  // minutes
-        {"Work 1h ", "1h"},  {"Work 1h 30m", "1h"}, {"Work 10h ", "10h"}, // hours
-        {"Work 59s", "59s"}, {"Break 1s", "1s"},    {"Work 0s", "0s"},    // last minute
-        {"Paused", ""},      {"Dozel", ""},         {"Work ?", ""},       // no number
-        {"Work m", ""},      {"Work 5x", ""},       {"", ""},
+        {{Work, true, 3540}, "59"}, {{Work, true, 61}, "2"},      {{Work, true, 60}, "1"},
+        {{-1, true, 900}, "15"},    {{Work, true, 3541}, "1h"},   {{Work, true, 5400}, "1h"},
+        {{Work, true, 7200}, "2h"}, {{Work, true, 36000}, "10h"}, {{Work, true, 59}, "59s"},
+        {{Work, true, 1}, "1s"},    {{Work, true, 0}, "0s"},      {{Work, false, 3540}, ""},
+        {{Work, false, 30}, ""},    {{Work, true, -2}, ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Title::IconTime(QLatin1String(c.title)).toStdString(), c.time) << c.title;
-}
-
-TEST(StatusIcon, TheNumberChangesOnlyWhenTheTitleDoes) {
-    // Every second of the longest period: the icon's number is never empty
-    // while running, and it never changes between two equal titles, so it
-    // costs no refresh the title does not already cost.
-    const int target = Cycle::MaxTargetSeconds;
-    QString title = Title::MenuTitle(true, CycleModes::ModeWork, 0, target);
-    QString time = Title::IconTime(title);
-    for (int counter = 1; counter < target; ++counter) {
-        const QString nextTitle = Title::MenuTitle(true, CycleModes::ModeWork, counter, target);
-        const QString nextTime = Title::IconTime(nextTitle);
-        ASSERT_FALSE(nextTime.isEmpty()) << nextTitle.toStdString();
-        if (nextTitle == title) {
-            ASSERT_EQ(nextTime, time) << nextTitle.toStdString();
-        }
-        title = nextTitle;
-        time = nextTime;
+    for (const auto& c : cases) {
+        EXPECT_EQ(Title::IconTime(c.state).toStdString(), c.time)
+            << c.state.secondsLeft << (c.state.running ? " running" : " paused");
     }
 }
 
-// The pixels of an icon that are near white (the number) or near black (its
-// outline), as a mask.
-QImage Lettering(const QImage& icon) {
-    QImage mask(icon.size(), QImage::Format_Grayscale8);
-    mask.fill(0);
-    for (int y = 0; y < icon.height(); ++y) {
-        for (int x = 0; x < icon.width(); ++x) {
-            const QRgb p = icon.pixel(x, y);
-            const bool white = qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200;
-            const bool dark = qAlpha(p) == 255 && qGray(p) < 50;
-            if (white || dark)
-                mask.setPixel(x, y, 255);
-        }
+// A catalogue for a made-up language, installed while it lives: the
+// program's texts it has are shown as it gives them.
+class FakeCatalogue : public QTranslator {
+public:
+    explicit FakeCatalogue(const std::map<std::string, const char*>& texts) {
+        for (const auto& [english, translated] : texts)
+            m_texts.insert(QString::fromStdString(english), QString::fromUtf8(translated));
+        QCoreApplication::installTranslator(this);
     }
-    return mask;
-}
+    ~FakeCatalogue() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return m_texts.isEmpty(); }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (qstrcmp(context, "OrvantiDozel") != 0)
+            return {};
+        return m_texts.value(QString::fromUtf8(source));
+    }
 
-TEST(StatusIcon, TwoTimesOfOneModeDifferInTheNumberAndKeepTheDisc) {
-    ASSERT_FALSE(Pictures::NSIconW().isNull()) << "the pictures were not built";
-    for (const int size : kStatusIconSizes) {
-        SCOPED_TRACE(size);
-        for (const auto& [mode, picture] :
-             {std::pair{CycleModes::ModeWork, Pictures::NSIconW()},
-              std::pair{CycleModes::ModeBreak, Pictures::NSIconB()}}) {
-            const auto at = [size, mode = mode](const char* time) {
-                return Title::IconFor(true, mode, QLatin1String(time))
-                    .pixmap(QSize(size, size), 1.0)
-                    .toImage()
-                    .convertToFormat(QImage::Format_ARGB32);
-            };
-            const QImage first = at("59");
-            const QImage second = at("58");
-            const QImage plain = Title::DiscIcon(picture, size);
-            ASSERT_EQ(first.size(), QSize(size, size));
+private:
+    QHash<QString, QString> m_texts;
+};
 
-            // The number area differs, and only where the digits differ:
-            // the second digit's half of the centre band, not the first's;
-            // above and below the number the disc is the same in both.
-            const int last = size - 1;
-            const QRect firstDigit(0, 0, size * 2 / 5, size);
-            const QRect secondDigit(size - size * 2 / 5, size / 4, size * 2 / 5, size / 2);
-            EXPECT_EQ(first.copy(firstDigit), second.copy(firstDigit));
-            EXPECT_NE(first.copy(secondDigit), second.copy(secondDigit));
-            for (int x = 0; x < size; ++x) {
-                for (const int y : {0, 1, last - 1, last})
-                    EXPECT_EQ(first.pixel(x, y), second.pixel(x, y)) << x << ',' << y;
-            }
+constexpr int kWork = CycleModes::ModeWork;
+constexpr int kBreak = CycleModes::ModeBreak;
 
-            // The disc keeps its mode's colour: above the number, where the
-            // sign of the picture gave way, it is the picture's hue.
-            const QColor disc = first.pixel(size / 2, size / 8 + 1);
-            const QColor own = picture.pixel(picture.width() / 6, picture.height() / 2);
-            EXPECT_NEAR(disc.hsvHue(), own.hsvHue(), 12);
-            EXPECT_GT(disc.hsvSaturation(), 100);
-            // Nothing drawn beyond the disc's edge, not even by the widest
-            // numbers, whose corners reach past it at 16 pixels: the icon
-            // is as opaque as the plain disc, pixel for pixel.
-            for (const char* wide : {"59", "10h", "59s"}) {
-                const QImage icon = at(wide);
-                for (int y = 0; y < size; ++y) {
-                    for (int x = 0; x < size; ++x) {
-                        ASSERT_EQ(qAlpha(icon.pixel(x, y)), qAlpha(plain.pixel(x, y)))
-                            << wide << " at " << x << ',' << y;
-                    }
-                }
-            }
+struct UnitsCase {
+    const char* name;
+    std::map<std::string, const char*> catalogue;
+    // The title of a state, and the guide (nullptr: the widest title).
+    std::vector<std::pair<CycleState, const char*>> titles;
+    const char* guide;
+};
 
-            // White digits with a dark outline, large enough to read: at 16
-            // pixels they take a third of the icon at least.
-            const QImage letters = Lettering(first);
-            int lit = 0;
-            for (int y = 0; y < size; ++y) {
-                for (int x = 0; x < size; ++x)
-                    lit += qGray(letters.pixel(x, y)) > 0;
-            }
-            EXPECT_GT(lit, size * size / 4);
-        }
-        // Paused: the paused picture, no number, whatever time is given.
-        const auto paused = [size](const QIcon& icon) {
-            return icon.pixmap(QSize(size, size), 1.0).toImage();
-        };
-        EXPECT_EQ(paused(Title::IconFor(false, CycleModes::ModeWork, QStringLiteral("59"))),
-                  paused(Title::IconFor(false, CycleModes::ModeWork)));
+class TitleUnits : public ::testing::TestWithParam<UnitsCase> {};
+
+TEST_P(TitleUnits, TheTitleIsInTheLanguageAndTheIconsNumberIsNot) {
+    // The icon and its number in English, before the catalogue comes.
+    const auto pixels = [](const CycleState& state, int size) {
+        return Title::IconFor(state, true).pixmap(QSize(size, size), 1.0).toImage();
+    };
+    std::vector<std::pair<QString, QImage>> english;
+    for (const auto& [state, title] : GetParam().titles)
+        english.emplace_back(Title::IconTime(state), pixels(state, 16));
+
+    const FakeCatalogue catalogue(GetParam().catalogue);
+    for (size_t i = 0; i < GetParam().titles.size(); ++i) {
+        const auto& [state, title] = GetParam().titles.at(i);
+        EXPECT_EQ(Title::MenuTitle(state), QString::fromUtf8(title));
+        EXPECT_EQ(Title::IconTime(state), english.at(i).first) << title;
+        EXPECT_EQ(pixels(state, 16), english.at(i).second) << title;
+    }
+    if (GetParam().guide) {
+        EXPECT_EQ(Title::LabelGuide(), QString::fromUtf8(GetParam().guide));
     }
 }
 
-TEST(StatusIcon, EveryDigitIsDrawnAsItselfAtEveryPlaceAndSize) {
-    // The ten digits of a layout are drawn together the first time one of
-    // them is needed, and each is laid at any of its places: the ten times
-    // that differ in one digit must give ten different icons, wherever that
-    // digit stands and whichever of them came first.
-    const char* const layouts[] = {"%1", "1%1", "%19", "%1s", "5%1s", "%1h"};
-    for (const int size : kStatusIconSizes) {
-        SCOPED_TRACE(size);
-        for (const char* layout : layouts) {
-            QList<QImage> icons;
-            for (const int digit : {7, 0, 1, 2, 3, 4, 5, 6, 8, 9}) {
-                const QString time = QString::fromLatin1(layout).arg(digit);
-                const QImage icon = Title::IconFor(true, CycleModes::ModeWork, time)
-                                        .pixmap(QSize(size, size), 1.0)
-                                        .toImage();
-                for (qsizetype other = 0; other < icons.size(); ++other)
-                    ASSERT_NE(icon, icons.at(other)) << time.toStdString() << " looks like another";
-                icons.append(icon);
+TEST_P(TitleUnits, EverySecondTheTitleFitsTheGuideAndChangesOnlyWithTheShownState) {
+    // Every second of the longest period, in both modes: the cycle's timer
+    // sleeps through seconds whose shown state is the one before, so the
+    // title must change exactly where it does, and the number only there.
+    const FakeCatalogue catalogue(GetParam().catalogue);
+    const QFontMetrics metrics(QGuiApplication::font());
+    const QString guide = Title::LabelGuide();
+    const int room = metrics.horizontalAdvance(guide);
+    EXPECT_LE(metrics.horizontalAdvance(Title::MenuTitle({})), room);
+    bool guideShown = guide == Title::MenuTitle({});
+    for (const int mode : {kWork, kBreak}) {
+        CycleState before{mode, true, Cycle::MaxTargetSeconds};
+        QString beforeTitle = Title::MenuTitle(before);
+        for (int left = Cycle::MaxTargetSeconds; left > 0; --left) {
+            const CycleState state{mode, true, left};
+            const QString title = Title::MenuTitle(state);
+            const bool shownAlike = Title::Shown(state) == Title::Shown(before);
+            ASSERT_EQ(title == beforeTitle, shownAlike) << left;
+            if (shownAlike) {
+                ASSERT_EQ(Title::IconTime(state), Title::IconTime(before)) << left;
             }
+            ASSERT_FALSE(Title::IconTime(state).isEmpty()) << left;
+            if (title != beforeTitle || left == Cycle::MaxTargetSeconds) {
+                ASSERT_LE(metrics.horizontalAdvance(title), room) << title.toStdString();
+                guideShown = guideShown || title == guide;
+            }
+            before = state;
+            beforeTitle = title;
         }
     }
+    EXPECT_TRUE(guideShown) << "the guide " << guide.toStdString() << " is no title";
 }
 
-TEST(StatusIcon, IconsWithTheTimeLeaveNoPixmapsInTheApplicationsCache) {
-    // A new icon comes each minute, and each second in the last one. What
-    // the tray reads of them must go with them, not fill the pixmap cache
-    // the rest of the program shares: a pixmap the program put there before
-    // is still there after a long run of icons read at every size.
-    const int limit = QPixmapCache::cacheLimit();
-    QPixmapCache::clear();
-    QPixmapCache::setCacheLimit(256); // kB: a few icons' worth
-    QPixmap sentinel(8, 8);
-    sentinel.fill(Qt::red);
-    const QPixmapCache::Key key = QPixmapCache::insert(sentinel);
-    for (int second = 59; second > 0; --second) {
-        const QIcon icon =
-            Title::IconFor(true, CycleModes::ModeBreak, QString::number(second) + 's');
-        for (const int size : kStatusIconSizes)
-            ASSERT_EQ(icon.pixmap(QSize(size, size), 1.0).size(), QSize(size, size));
-    }
-    QPixmap found;
-    EXPECT_TRUE(QPixmapCache::find(key, &found));
-    QPixmapCache::clear();
-    QPixmapCache::setCacheLimit(limit);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, TitleUnits,
+    ::testing::Values(
+        UnitsCase{"English",
+                  {},
+                  {{{kWork, true, 5400}, "Work 1h 30m"},
+                   {{kWork, true, 7200}, "Work 2h "},
+                   {{kWork, true, 3540}, "Work 59m"},
+                   {{kBreak, true, 45}, "Break 45s"},
+                   {{kWork, false, 45}, "Paused"}},
+                  "Break 9h 59m"},
+        // Units of more letters, and a blank between the number and the unit.
+        UnitsCase{"Words",
+                  {{"Work %1", "Работа %1"},
+                   {"Break %1", "Перерыв %1"},
+                   {"Paused", "Пауза"},
+                   {"%1h %2m", "%1 ч %2 мин"},
+                   {"%1h", "%1 ч"},
+                   {"%1m", "%1 мин"},
+                   {"%1s", "%1 с"}},
+                  {{{kWork, true, 5400}, "Работа 1 ч 30 мин"},
+                   {{kWork, true, 7200}, "Работа 2 ч "},
+                   {{kWork, true, 3540}, "Работа 59 мин"},
+                   {{kBreak, true, 45}, "Перерыв 45 с"},
+                   {{kBreak, false, 45}, "Пауза"}},
+                  "Перерыв 9 ч 59 мин"},
+        // No blank after the mode, the time before it, the minutes first.
+        UnitsCase{"NoBlanksAndOtherOrders",
+                  {{"Work %1", "作業%1"},
+                   {"Break %1", "%1 de pause"},
+                   {"%1h %2m", "%2分/%1時間"},
+                   {"%1h", "%1時間"},
+                   {"%1m", "%1分"},
+                   {"%1s", "%1秒"}},
+                  {{{kWork, true, 5400}, "作業30分/1時間"},
+                   {{kWork, true, 36000}, "作業10時間 "},
+                   {{kWork, true, 61}, "作業2分"},
+                   {{kBreak, true, 3540}, "59分 de pause"},
+                   {{kWork, true, 1}, "作業1秒"}},
+                  nullptr},
+        // Bare numbers: the units left out.
+        UnitsCase{
+            "NoUnits",
+            {{"Work %1", "W%1"}, {"%1h %2m", "%1:%2"}, {"%1h", "%1"}, {"%1m", "%1"}, {"%1s", "%1"}},
+            {{{kWork, true, 5400}, "W1:30"},
+             {{kWork, true, 7200}, "W2 "},
+             {{kWork, true, 3540}, "W59"},
+             {{kWork, true, 59}, "W59"},
+             {{kBreak, true, 3600}, "Break 1 "}},
+            nullptr}),
+    [](const ::testing::TestParamInfo<UnitsCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -512,7 +512,7 @@ TEST_P(EveryLanguage, AccessKeysAreUniqueInEachMenuAndWindow) {
 // the guide is the language's own widest title, not wider.
 TEST_P(EveryLanguage, TheStatusTitleGuideIsTheWidestTitle) {
     const QFontMetrics metrics(QApplication::font());
-    const QString guide = Tr("Break 9h 59m");
+    const QString guide = Title::LabelGuide();
     const int longest = 9 * 3600 + 59 * 60;
     const QString titles[] = {
         Title::MenuTitle(true, CycleModes::ModeWork, 0, longest),

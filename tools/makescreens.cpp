@@ -48,7 +48,7 @@ QImage TrayPicture() {
     menu.adjustSize();
     const QPixmap menuPicture = menu.grab();
 
-    const QImage icon = Title::IconFor(true, Cycle::ModeWork).pixmap(16).toImage();
+    const QImage icon = Title::IconFor({Cycle::ModeWork, true, 3540}, false).pixmap(16).toImage();
     const QString title = Title::MenuTitle(true, Cycle::ModeWork, 60, 3600);
     QFont font = QApplication::font();
     const QFontMetrics metrics(font);

@@ -20,7 +20,6 @@
 #include <QTimer>
 
 namespace {
-App* g_app = nullptr;
 
 constexpr const char* kFirstRunNotice = QT_TRANSLATE_NOOP(
     "OrvantiDozel",
@@ -119,17 +118,10 @@ App::App(std::unique_ptr<StatusItem> item, CycleClock* clock, QObject* parent)
     m_cycle = std::make_unique<Cycle>(std::move(wiring));
     connect(m_cycle.get(), &Cycle::TitleChanged, this, &App::ShowTitle);
     PreferencesWindow::SetCycle(m_cycle.get());
-    g_app = this;
 }
 
 App::~App() {
     PreferencesWindow::SetCycle(nullptr);
-    if (g_app == this)
-        g_app = nullptr;
-}
-
-App* App::Instance() {
-    return g_app;
 }
 
 bool App::Quitting() {
@@ -140,20 +132,62 @@ void App::SetQuitting() {
     Quit::SetQuitting();
 }
 
-void App::ShowTitle(const QString& title, bool running, int mode) {
+void App::ShowTitle(const CycleState& state) {
     if (!statusitem)
         return;
-    m_shown = Shown{title, running, mode};
+    m_shown = state;
     // The icon first: its drawing done, the panel's notices of the new icon
     // and title leave together, and the bus's thread wakes once for them.
-    statusitem->SetImage(IconOf(title, running, mode));
-    statusitem->SetTitle(title);
+    statusitem->SetImage(IconOf(state));
+    statusitem->SetTitle(Title::MenuTitle(state));
 }
 
-QIcon App::IconOf(const QString& title, bool running, int mode) const {
-    if (!statusitem || !statusitem->IconCarriesTime())
-        return Title::IconFor(running, mode);
-    return Title::IconFor(running, mode, Title::IconTime(title));
+QIcon App::IconOf(const CycleState& state) const {
+    return Title::IconFor(state, statusitem && statusitem->IconCarriesTime());
+}
+
+void App::ShowFirstLook() {
+    // When the panel turns out to draw the title beside the icon, or stops
+    // doing so, the icon is drawn again.
+    statusitem->OnIconCarriesTimeChanged([this] {
+        if (statusitem && m_shown)
+            statusitem->SetImage(IconOf(*m_shown));
+    });
+    statusitem->SendActionOn(StatusItem::LeftMouseDown | StatusItem::LeftMouseUp);
+    statusitem->SetImage(Title::IconFor(m_cycle->State(), false));
+    statusitem->SetTitleGuide(Title::LabelGuide());
+    statusitem->SetTitle(QStringLiteral("Dozel"));
+    statusitem->SetHighlightMode(true);
+}
+
+void App::BuildMenu() {
+    m_menu = std::make_unique<QMenu>();
+    menu = m_menu.get();
+    for (const MenuRow& row : MenuRows()) {
+        QAction* entry = nullptr;
+        if (row.caption) {
+            entry = new MyNSMenuItem(row, *this, menu);
+        } else {
+            entry = new QAction(menu);
+            entry->setSeparator(true);
+        }
+        menu->addAction(entry);
+        items.append(entry);
+    }
+    statusitem->SetMenu(menu);
+    if (m_preferencesAsked)
+        QTimer::singleShot(0, this, &App::ShowPreferences);
+}
+
+bool App::ShowFirstTimeNotice() {
+    const QString firstTime = PrefKeys::Text(PrefKeys::Key::FirstTime);
+    if (firstTime.isEmpty() || PrefKeys::IsSet(firstTime)) {
+        PrefKeys::Put(PrefKeys::Key::FirstTime, PrefKeys::FlagText(false));
+        Notices::NotifyUser(QLatin1String(kFirstRunNotice), false);
+        if (Quitting())
+            return false;
+    }
+    return true;
 }
 
 void App::ShowPreferences() {
@@ -176,7 +210,6 @@ void App::ShowPreferences() {
 void App::Event_Open() {
     using namespace Notices;
     using namespace Quit;
-    using namespace Title;
 
     // 1. First run: no settings file yet.
     if (PrefFileName().isEmpty()) {
@@ -205,44 +238,15 @@ void App::Event_Open() {
         return;
     }
 
-    // 7. Its look before the first period. When the panel turns out to
-    // draw the title beside the icon, or stops doing so, the icon is drawn
-    // again.
-    statusitem->OnIconCarriesTimeChanged([this] {
-        if (statusitem && m_shown)
-            statusitem->SetImage(IconOf(m_shown->title, m_shown->running, m_shown->mode));
-    });
-    statusitem->SendActionOn(StatusItem::LeftMouseDown | StatusItem::LeftMouseUp);
-    statusitem->SetImage(IconFor(m_cycle->Running(), m_cycle->Mode()));
-    statusitem->SetTitle(QStringLiteral("Dozel"));
-    statusitem->SetHighlightMode(true);
+    // 7. Its look before the first period.
+    ShowFirstLook();
 
     // 8. The status menu.
-    m_menu = std::make_unique<QMenu>();
-    menu = m_menu.get();
-    for (const MenuRow& row : MenuRows()) {
-        QAction* entry = nullptr;
-        if (row.caption) {
-            entry = new MyNSMenuItem(row, *this, menu);
-        } else {
-            entry = new QAction(menu);
-            entry->setSeparator(true);
-        }
-        menu->addAction(entry);
-        items.append(entry);
-    }
-    statusitem->SetMenu(menu);
-    if (m_preferencesAsked)
-        QTimer::singleShot(0, this, &App::ShowPreferences);
+    BuildMenu();
 
     // 9. The one-time notice about the status item.
-    const QString firstTime = PrefKeys::Text(PrefKeys::Key::FirstTime);
-    if (firstTime.isEmpty() || PrefKeys::IsSet(firstTime)) {
-        PrefKeys::Put(PrefKeys::Key::FirstTime, PrefKeys::FlagText(false));
-        NotifyUser(QLatin1String(kFirstRunNotice), false);
-        if (Quitting())
-            return;
-    }
+    if (!ShowFirstTimeNotice())
+        return;
 
     // 10. The first work period.
     SetMode(true);

@@ -25,8 +25,6 @@ public:
                  QObject* parent = nullptr);
     ~App() override;
 
-    static App* Instance();
-
     // The status menu's rows from top to bottom.
     static std::span<const MenuRow> MenuRows();
 
@@ -35,8 +33,6 @@ public:
     void Event_Open();
     // Begins a period, switching mode first when toggle is true.
     void SetMode(bool toggle) { m_cycle->SetMode(toggle); }
-    // Sets the status title and icon from the cycle state.
-    void MakeMenuTitle() { m_cycle->MakeMenuTitle(); }
     // Loads and shows the preferences window, or only brings it forward
     // when it is open (keeping what the user changed). Asked for before
     // start-up has built the menu, it comes once the menu is there.
@@ -53,18 +49,19 @@ public:
     QList<QAction*> items;
 
 private:
-    void ShowTitle(const QString& title, bool running, int mode);
-    // The icon for the state shown, with the title's time where the panel
-    // draws no title beside it.
-    QIcon IconOf(const QString& title, bool running, int mode) const;
+    // Start-up's steps 7 to 9: the status item's look before the first
+    // period (the paused icon and "Dozel"), the status menu, and the
+    // one-time notice when it is due (false: the user quit meanwhile).
+    void ShowFirstLook();
+    void BuildMenu();
+    bool ShowFirstTimeNotice();
+    void ShowTitle(const CycleState& state);
+    // The icon for a state, with its time where the panel draws no title
+    // beside it.
+    QIcon IconOf(const CycleState& state) const;
 
     // What was shown last, to draw it again when the panel changes.
-    struct Shown {
-        QString title;
-        bool running = false;
-        int mode = -1;
-    };
-    std::optional<Shown> m_shown;
+    std::optional<CycleState> m_shown;
 
     std::unique_ptr<StatusItem> m_statusItem;
     std::unique_ptr<QMenu> m_menu;

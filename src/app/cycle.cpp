@@ -57,6 +57,11 @@ int Cycle::Target() {
     return m_target;
 }
 
+CycleState Cycle::State() {
+    m_timer.CatchUp();
+    return Current();
+}
+
 void Cycle::SetState(int mode, int counter, int target) {
     m_timer.CatchUp();
     m_mode = mode;
@@ -170,19 +175,24 @@ void Cycle::DoPostpone(int minutes) {
 }
 
 void Cycle::MakeMenuTitle() {
-    m_shownTitle = Title::MenuTitle(Running(), m_mode, m_counter, m_target);
-    emit TitleChanged(m_shownTitle, Running(), m_mode);
+    const CycleState state = Current();
+    m_shown = Title::Shown(state);
+    emit TitleChanged(state);
 }
 
 int Cycle::QuietTicks() const {
-    if (m_shownTitle.isEmpty())
+    if (!m_shown)
         return 0;
-    // Tick n from now shows the title of Counter + n and then counts; it is
-    // quiet when that title is the one shown and it does not end the period.
+    // Tick n from now shows the state of Counter + n and then counts; it is
+    // quiet when that state looks as the one shown and it does not end the
+    // period.
+    CycleState next = Current();
+    next.running = true;
     int quiet = 0;
-    while (quiet < 3600 && m_counter + quiet + 1 < m_target &&
-           Title::MenuTitle(true, m_mode, m_counter + quiet, m_target) == m_shownTitle)
+    while (quiet < 3600 && m_counter + quiet + 1 < m_target && Title::Shown(next) == *m_shown) {
         ++quiet;
+        --next.secondsLeft;
+    }
     return quiet;
 }
 

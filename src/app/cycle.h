@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/cyclemodes.h"
+#include "app/cyclestate.h"
 #include "app/cycletimer.h"
 #include "notices/services.h"
 #include "settings/cycleface.h"
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The work/break cycle: which mode runs, how many seconds of its period have
 // passed and how long the period is, and the one-second timer that counts
@@ -48,6 +50,9 @@ public:
     int Counter();
     int Target();
     bool Running() const { return !m_timer.IsOff(); }
+    // What the title and icon show: the mode, whether it runs, the seconds
+    // left.
+    CycleState State();
 
     // Puts the cycle into the given state without a tick or a title.
     void SetState(int mode, int counter, int target);
@@ -65,7 +70,7 @@ public:
     // Lengthens the running period by minutes (1, 5, or -1 for the stored
     // custom amount). While paused it only tells the user so.
     void DoPostpone(int minutes);
-    // Computes the title and icon state and announces them (TitleChanged).
+    // Announces the state for the title and icon to show (TitleChanged).
     void MakeMenuTitle();
 
     // How a message window of the given mode looks, from the settings.
@@ -76,13 +81,15 @@ public:
     void RestartPeriod() override;
 
 signals:
-    // The status title to show, with the state its icon shows.
-    void TitleChanged(const QString& title, bool running, int mode);
+    // The state the status title and icon are to show.
+    void TitleChanged(const CycleState& state);
 
 private:
     void AnnouncePeriod();
     // How many of the coming ticks would leave the shown title as it is.
     int QuietTicks() const;
+    // The state as it stands, without catching up.
+    CycleState Current() const { return {m_mode, Running(), m_target - m_counter}; }
     NotificationServices& Notifications() const;
     bool Flag(PrefKeys::Key key) const;
     int Number(PrefKeys::Key key) const;
@@ -93,5 +100,7 @@ private:
     int m_mode = -1;
     int m_counter = -1;
     int m_target = -1;
-    QString m_shownTitle;
+    // What the title and icon show (Title::Shown); nothing before the first
+    // refresh.
+    std::optional<CycleState> m_shown;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/cyclestate.h"
+
 #include <QIcon>
-#include <QImage>
 #include <QString>
 
 // The status item's title and icon, from the cycle state (mode as
@@ -9,19 +10,28 @@
 namespace Title {
 
 // The icon for a state: its picture clipped to a disc 16 pixels across, and
-// to larger discs at each of the status item's other sizes. With a time
-// (IconTime's text), and while running, the number is drawn on the disc.
-QIcon IconFor(bool running, int mode, const QString& time = QString());
-// What the icon carries of a title where the panel draws no title: the
-// minutes ("59" for "Work 59m"), the hours ("1h" for "Work 1h 30m"), the
-// seconds in the last minute ("59s"); empty for "Paused" and any other.
-QString IconTime(const QString& title);
-// The picture clipped to a disc of this size with the time drawn on it (no
-// time: the disc alone).
-QImage TimeIcon(const QImage& picture, const QString& time, int size);
-// The picture clipped to a disc of this size, transparent around it.
-QImage DiscIcon(const QImage& picture, int size);
-// The status title for the given state.
-QString MenuTitle(bool running, int mode, int counter, int target);
+// to larger discs at each of the status item's other sizes. With withTime,
+// and while running, the state's number (IconTime) is drawn on the disc.
+QIcon IconFor(const CycleState& state, bool withTime);
+// The number the icon carries where the panel draws no title: the minutes
+// left ("59" while the title says 59 minutes), the whole hours ("1h" for an
+// hour and a half), the seconds in the last minute ("59s"); empty while
+// paused. Made from the state alone, never from the title, so it is the same
+// in every language.
+QString IconTime(const CycleState& state);
+// The status title for a state, in the user's language.
+QString MenuTitle(const CycleState& state);
+// The same from the cycle's count and its period's length, in seconds.
+inline QString MenuTitle(bool running, int mode, int counter, int target) {
+    return MenuTitle(CycleState{mode, running, target - counter});
+}
+// The widest title in the user's language, in the application's font: a
+// panel that keeps the title's room by it keeps its width as the minutes go
+// by.
+QString LabelGuide();
+// The state as the title and icon show it: the mode as shown, and the
+// seconds left rounded up to whole minutes before the last minute. States
+// shown alike have the same title and icon, in every language.
+CycleState Shown(const CycleState& state);
 
 } // namespace Title

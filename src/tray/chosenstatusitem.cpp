@@ -127,6 +127,8 @@ bool ChosenStatusItem::CreateMenu() {
     m_item->SetHighlightMode(m_highlight);
     if (!m_image.isNull())
         m_item->SetImage(m_image);
+    if (!m_titleGuide.isNull())
+        m_item->SetTitleGuide(m_titleGuide);
     if (!m_title.isNull())
         m_item->SetTitle(m_title);
     if (m_menu)
@@ -144,6 +146,12 @@ void ChosenStatusItem::SetTitle(const QString& title) {
     m_title = title;
     if (m_item)
         m_item->SetTitle(title);
+}
+
+void ChosenStatusItem::SetTitleGuide(const QString& guide) {
+    m_titleGuide = guide;
+    if (m_item)
+        m_item->SetTitleGuide(guide);
 }
 
 void ChosenStatusItem::SetImage(const QIcon& image) {

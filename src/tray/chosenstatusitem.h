@@ -34,6 +34,7 @@ public:
     bool CreateMenu() override;
     void SendActionOn(int eventMask) override;
     void SetTitle(const QString& title) override;
+    void SetTitleGuide(const QString& guide) override;
     QString Title() const override { return m_title; }
     void SetImage(const QIcon& image) override;
     void SetHighlightMode(bool on) override;
@@ -52,6 +53,7 @@ private:
     int m_eventMask = 0;
     bool m_highlight = false;
     QString m_title;
+    QString m_titleGuide;
     QIcon m_image;
     QPointer<QMenu> m_menu;
     std::optional<bool> m_forcedIconTime;

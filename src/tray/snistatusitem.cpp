@@ -81,7 +81,7 @@ public:
             {QStringLiteral("ItemIsMenu"), true},
             {QStringLiteral("Menu"), QVariant::fromValue(QDBusObjectPath(kMenuPath))},
             {QStringLiteral("XAyatanaLabel"), m_item->m_title},
-            {QStringLiteral("XAyatanaLabelGuide"), Tr(SniStatusItem::kLabelGuide)},
+            {QStringLiteral("XAyatanaLabelGuide"), m_item->m_titleGuide},
             {QStringLiteral("XAyatanaOrderingIndex"), 0u},
         };
     }
@@ -112,7 +112,8 @@ private:
         const int x = args.at(0).toInt();
         const int y = args.at(1).toInt();
         // A left click opens the menu when the program asked for it.
-        if (message.member() == QLatin1String("ContextMenu") || (m_item->m_eventMask & 6))
+        const int leftClick = StatusItem::LeftMouseDown | StatusItem::LeftMouseUp;
+        if (message.member() == QLatin1String("ContextMenu") || (m_item->m_eventMask & leftClick))
             QTimer::singleShot(0, m_item, [item = m_item, x, y] { item->PopMenu(x, y); });
     }
 
@@ -328,7 +329,15 @@ void SniStatusItem::SetTitle(const QString& title) {
         return;
     m_title = title;
     Emit("NewToolTip");
-    Emit("XAyatanaNewLabel", {title, Tr(kLabelGuide)});
+    Emit("XAyatanaNewLabel", {title, m_titleGuide});
+}
+
+void SniStatusItem::SetTitleGuide(const QString& guide) {
+    if (guide == m_titleGuide)
+        return;
+    m_titleGuide = guide;
+    if (!m_title.isEmpty())
+        Emit("XAyatanaNewLabel", {m_title, m_titleGuide});
 }
 
 void SniStatusItem::SetImage(const QIcon& image) {
@@ -393,9 +402,10 @@ bool SavePng(const QImage& image, const QString& file) {
 void SniStatusItem::WriteIconFile() {
     // Hosts that read icons from files look them up by name in a theme
     // folder they scan once: each picture gets a folder of its own, written
-    // before it is announced, with the panel's 22 pixels (and twice that,
-    // for a 2x panel) centred on the sizes such a theme offers. The last few
-    // are kept, so that switching between the same pictures writes nothing.
+    // before it is announced, with the icon at the sizes such panels draw
+    // centred on the sizes such a theme offers (kPanelIconFiles). The last
+    // few are kept, so that switching between the same pictures writes
+    // nothing.
     if (m_images.isEmpty())
         return;
     for (qsizetype i = 0; i < m_iconThemes.size(); ++i) {
@@ -421,11 +431,15 @@ void SniStatusItem::WriteIconFile() {
     // Written under a passing name and renamed, so that a host never scans
     // half a theme; not synced to disk: it lives only as long as the program.
     const QString partial = theme + QStringLiteral(".part");
-    const QString file = QStringLiteral("/hicolor/24x24/apps/%1.png").arg(name);
-    if (!SavePng(Centred(m_icon, 22, 24), partial + file) ||
-        !SavePng(Centred(m_icon, 44, 48),
-                 partial + QStringLiteral("/hicolor/48x48/apps/%1.png").arg(name)) ||
-        !QDir().rename(partial, theme)) {
+    bool written = true;
+    for (const PanelIconFile& file : kPanelIconFiles) {
+        written =
+            written &&
+            SavePng(Centred(m_icon, file.drawn, file.canvas),
+                    partial +
+                        QStringLiteral("/hicolor/%1x%1/apps/%2.png").arg(file.canvas).arg(name));
+    }
+    if (!written || !QDir().rename(partial, theme)) {
         QDir(partial).removeRecursively();
         return;
     }

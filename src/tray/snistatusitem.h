@@ -23,12 +23,6 @@ class SniItemObject;
 class SniStatusItem : public QObject, public StatusItem {
     Q_OBJECT
 public:
-    // The widest title the program shows, so a panel that sizes the label
-    // by it keeps the label's width as the minutes go by.
-    //: The widest title the status item can show, for the panel to reserve its room: write the
-    //: wider of the work and break words followed by 9h 59m.
-    static constexpr const char* kLabelGuide = QT_TRANSLATE_NOOP("OrvantiDozel", "Break 9h 59m");
-
     // bus: where the item lives (the session bus; a private one in tests).
     explicit SniStatusItem(const QDBusConnection& bus = QDBusConnection::sessionBus(),
                            QObject* parent = nullptr);
@@ -42,6 +36,8 @@ public:
     bool CreateMenu() override;
     void SendActionOn(int eventMask) override;
     void SetTitle(const QString& title) override;
+    // Goes to the panel as XAyatanaLabelGuide.
+    void SetTitleGuide(const QString& guide) override;
     QString Title() const override { return m_title; }
     void SetImage(const QIcon& image) override;
     void SetHighlightMode(bool on) override;
@@ -89,6 +85,7 @@ private:
     QPointer<QMenu> m_menu;
     int m_eventMask = 0;
     QString m_title;
+    QString m_titleGuide;
     QIcon m_icon;
     // The icon at each exported size, and as the panel receives it.
     QList<QImage> m_images;

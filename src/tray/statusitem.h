@@ -10,6 +10,16 @@ class QMenu;
 // The sizes, in pixels, at which the status icon is drawn.
 inline constexpr int kStatusIconSizes[] = {16, 22, 24, 32, 48, 64};
 
+// Panels that read the icon from a file look it up in a theme folder of one
+// size and draw it at another: at 22 pixels from the 24-pixel folder, and at
+// twice both on a 2x screen. The file holds the icon drawn at `drawn`,
+// centred on `canvas`.
+struct PanelIconFile {
+    int drawn;
+    int canvas;
+};
+inline constexpr PanelIconFile kPanelIconFiles[] = {{22, 24}, {2 * 22, 2 * 24}};
+
 // The program's item in the panel's status area: a title, a small icon and a
 // menu. The tray is only a view: it shows what it is given and holds no
 // cycle state.
@@ -26,6 +36,9 @@ public:
     // Which mouse events open the menu (LeftMouseDown, LeftMouseUp).
     virtual void SendActionOn(int eventMask) = 0;
     virtual void SetTitle(const QString& title) = 0;
+    // The widest title the item will be given: a panel that keeps the
+    // title's room by it keeps its width as the minutes go by.
+    virtual void SetTitleGuide(const QString& guide) { (void)guide; }
     virtual QString Title() const = 0;
     // The icon holds one picture per size of kStatusIconSizes; the smallest is
     // the logical size, the others serve denser screens and larger panels.
