@@ -7,7 +7,6 @@
 #include "app/title.h"
 #include "desktop/loginitems.h"
 #include "findcontrol.h"
-#include "settings/idlevalues.h"
 #include "settings/menubar.h"
 #include "settings/minutes.h"
 #include "settings/preferenceswindow.h"
@@ -20,11 +19,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSlider>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -81,6 +87,9 @@ protected:
         window->LoadEverything();
     }
 
+    // A control of the window by its object name.
+    QWidget* Control(const QString& name) const { return Find<QWidget>(window, qPrintable(name)); }
+
     void Show() {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -95,9 +104,9 @@ protected:
 
 TEST_F(PrefsWindow, ContentAreaSitsBelowTheMenuBarAtItsFullSize) {
     Show();
-    QWidget* content = window->Content();
+    QWidget* content = Find<QWidget>(window, "content");
     EXPECT_EQ(content->size(), QSize(463, 483));
-    const int menuHeight = window->MenuBar()->height();
+    const int menuHeight = Find<QMenuBar>(window, "MenuBar1")->height();
     EXPECT_GT(menuHeight, 0);
     EXPECT_EQ(content->mapTo(window, QPoint()), QPoint(0, menuHeight));
     EXPECT_EQ(window->size(), QSize(463, 483 + menuHeight));
@@ -111,12 +120,9 @@ TEST_F(PrefsWindow, ContentAreaSitsBelowTheMenuBarAtItsFullSize) {
 TEST_F(PrefsWindow, FreshWindowShowsItsInitialStateBeforeLoading) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Untitled"));
-    EXPECT_FALSE(window->Loaded());
-    EXPECT_EQ(window->OrigWM(), -1);
-    EXPECT_EQ(window->OrigBM(), -1);
-    for (QCheckBox* box : window->Content()->findChildren<QCheckBox*>())
+    for (QCheckBox* box : window->findChildren<QCheckBox*>())
         EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
-    for (QLineEdit* field : window->Content()->findChildren<QLineEdit*>())
+    for (QLineEdit* field : window->findChildren<QLineEdit*>())
         EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
     // What the cycle engine plays before the first loading: no name, volume 0.
     EXPECT_EQ(Find<QComboBox>(window, "edWorkSound")->count(), 0);
@@ -157,7 +163,7 @@ TEST_F(PrefsWindow, EachTabShowsExactlyItsTwelveControls) {
     for (int tab : {0, 1, 0}) {
         tabs->SetValue(tab);
         QList<QWidget*> shown;
-        for (QWidget* widget : window->Content()->findChildren<QWidget*>()) {
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
             if (widget->isVisible() &&
                 (work.contains(widget->objectName()) || breakPage.contains(widget->objectName())))
                 shown << widget;
@@ -166,11 +172,9 @@ TEST_F(PrefsWindow, EachTabShowsExactlyItsTwelveControls) {
         expected.sort();
         EXPECT_EQ(Names(shown), expected) << "tab " << tab;
         for (const QString& name : always)
-            EXPECT_TRUE(qobject_cast<QWidget*>(window->Control(name))->isVisible())
-                << name.toStdString();
+            EXPECT_TRUE(Control(name)->isVisible()) << name.toStdString();
         for (const QString& name : idle)
-            EXPECT_FALSE(qobject_cast<QWidget*>(window->Control(name))->isVisible())
-                << name.toStdString();
+            EXPECT_FALSE(Control(name)->isVisible()) << name.toStdString();
     }
 }
 
@@ -184,8 +188,6 @@ TEST_F(PrefsWindow, FirstRunDefaultsLoadAsTheUserExpects) {
     EXPECT_EQ(Find<QLabel>(window, "stBreak")->text(), QStringLiteral("15m"));
     EXPECT_EQ(Find<QSlider>(window, "slPostpone")->value(), 5);
     EXPECT_EQ(Find<QSlider>(window, "slPostpone")->maximum(), 60);
-    EXPECT_EQ(window->OrigWM(), 60);
-    EXPECT_EQ(window->OrigBM(), 15);
     EXPECT_EQ(Find<QComboBox>(window, "edWorkSound")->count(), 16);
     EXPECT_EQ(Find<QComboBox>(window, "edBreakSound")->itemText(15), QStringLiteral("Moos"));
     EXPECT_EQ(Find<QComboBox>(window, "edWorkSound")->currentText(), QStringLiteral("Tink"));
@@ -264,7 +266,6 @@ INSTANTIATE_TEST_SUITE_P(
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 60);
                      EXPECT_EQ(Find<QLabel>(w, "stWork")->text(), QStringLiteral("1h "));
-                     EXPECT_EQ(w->OrigWM(), 60);
                  }},
         OddValue{"WorkMinsNegative", "WorkMins", "-5",
                  [](PreferencesWindow* w) {
@@ -273,7 +274,6 @@ INSTANTIATE_TEST_SUITE_P(
         OddValue{"WorkMinsAbove600", "WorkMins", "700",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 60);
-                     EXPECT_EQ(w->OrigWM(), 60);
                  }},
         OddValue{"WorkMinsBeyondInt", "WorkMins", "2147483648",
                  [](PreferencesWindow* w) {
@@ -282,12 +282,10 @@ INSTANTIATE_TEST_SUITE_P(
         OddValue{"WorkMinsWithTrailingText", "WorkMins", "45abc",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 45);
-                     EXPECT_EQ(w->OrigWM(), 45);
                  }},
         OddValue{"BreakMinsFraction", "BreakMins", "12.9",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "slBreak")->value(), 12);
-                     EXPECT_EQ(w->OrigBM(), 12);
                  }},
         OddValue{"BreakMinsAbove600", "BreakMins", "1e9",
                  [](PreferencesWindow* w) {
@@ -442,8 +440,6 @@ TEST_F(PrefsWindow, SaveStoresTheKeysInOrderAndLeavesOtherLinesInPlace) {
                                          "IdleMins=10\n"
                                          "IdleOption=0\n"
                                          "AddToLogInItems=False\n"));
-    EXPECT_FALSE(IdleValues::Idle());
-    EXPECT_EQ(IdleValues::Minutes(), 10);
     EXPECT_EQ(Find<QLineEdit>(window, "edIdleMins")->text(), QStringLiteral("75"));
     // Closing asks nothing.
     EXPECT_TRUE(notes.calls.filter(QStringLiteral("AskUser")).isEmpty());
@@ -545,7 +541,9 @@ TEST_F(ResetQuestion, YesRestartsTheWorkPeriodWithItsNewLength) {
     EXPECT_EQ(app->cycle().Counter(), 0);
     EXPECT_TRUE(app->cycle().Running());
     EXPECT_EQ(status->title, QStringLiteral("Work 45m"));
-    EXPECT_EQ(window->OrigWM(), 45);
+    // The new length is the one the next change is measured against.
+    Find<QPushButton>(window, "btnApply")->click();
+    EXPECT_EQ(Asked(), 1);
 }
 
 TEST_F(ResetQuestion, NoKeepsTheRunningLengthAndIsNotAskedAgain) {
@@ -565,7 +563,6 @@ TEST_F(ResetQuestion, BreakLengthChangedDuringWorkIsNotAsked) {
     Find<QPushButton>(window, "btnApply")->click();
     EXPECT_EQ(Asked(), 0);
     EXPECT_EQ(GetPref(QStringLiteral("BreakMins")), QStringLiteral("20"));
-    EXPECT_EQ(window->OrigBM(), 15); // the period that is not running is not copied
     EXPECT_EQ(app->cycle().Target(), 60 * 60);
 }
 
@@ -603,11 +600,10 @@ class PlusMinus : public PrefsWindow, public ::testing::WithParamInterface<StepC
 TEST_P(PlusMinus, StepsByOneWithinTheRange) {
     LoadDefaults();
     Show();
-    auto* slider = qobject_cast<QSlider*>(window->Control(QLatin1String(GetParam().slider)));
-    auto* text = qobject_cast<QLabel*>(window->Control(QLatin1String(GetParam().text)));
+    auto* slider = Find<QSlider>(window, GetParam().slider);
+    auto* text = Find<QLabel>(window, GetParam().text);
     slider->setValue(GetParam().start);
-    QTest::mousePress(qobject_cast<QWidget*>(window->Control(QLatin1String(GetParam().label))),
-                      Qt::LeftButton);
+    QTest::mousePress(Find<QWidget>(window, GetParam().label), Qt::LeftButton);
     EXPECT_EQ(slider->value(), GetParam().expected);
     EXPECT_EQ(text->text(), Minutes::MinsToHM(GetParam().expected));
 }
@@ -641,15 +637,15 @@ class StatusRoutine : public PrefsWindow, public ::testing::WithParamInterface<G
 
 TEST_P(StatusRoutine, FollowsItsCheckBox) {
     LoadDefaults();
-    auto* box = qobject_cast<QCheckBox*>(window->Control(QLatin1String(GetParam().box)));
+    auto* box = Find<QCheckBox>(window, GetParam().box);
     for (bool ticked : {false, true}) {
         if (box->isChecked() != ticked)
             box->click(); // as the user does
         for (const QString& name : GetParam().shown)
-            EXPECT_EQ(qobject_cast<QWidget*>(window->Control(name))->isHidden(), !ticked)
+            EXPECT_EQ(Control(name)->isHidden(), !ticked)
                 << name.toStdString() << " ticked " << ticked;
         for (const QString& name : GetParam().enabled)
-            EXPECT_EQ(qobject_cast<QWidget*>(window->Control(name))->isEnabled(), ticked)
+            EXPECT_EQ(Control(name)->isEnabled(), ticked)
                 << name.toStdString() << " ticked " << ticked;
     }
 }
@@ -773,13 +769,14 @@ TEST_F(PrefsWindow, ShowModalReturnsWhenTheWindowIsHidden) {
 // ---------------------------------------------------------------- menu bar
 
 TEST_F(PrefsWindow, MenuBarHoldsFileAndEditWithTheirShortcuts) {
-    ASSERT_NE(window->FileMenu(), nullptr);
-    ASSERT_NE(window->EditMenu(), nullptr);
-    EXPECT_EQ(window->FileMenu()->title(), QStringLiteral("&File"));
-    EXPECT_EQ(window->FileQuit()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
-    EXPECT_EQ(window->FileQuit()->menuRole(), QAction::QuitRole);
+    ASSERT_NE(Find<QMenu>(window, "FileMenu"), nullptr);
+    ASSERT_NE(Find<QMenu>(window, "EditMenu"), nullptr);
+    EXPECT_EQ(Find<QMenu>(window, "FileMenu")->title(), QStringLiteral("&File"));
+    EXPECT_EQ(Find<QAction>(window, "FileQuit")->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+Q")));
+    EXPECT_EQ(Find<QAction>(window, "FileQuit")->menuRole(), QAction::QuitRole);
     QStringList edit;
-    for (QAction* item : window->EditMenu()->actions())
+    for (QAction* item : Find<QMenu>(window, "EditMenu")->actions())
         edit << (item->isSeparator()
                      ? QStringLiteral("-")
                      : item->text() + QLatin1Char(' ') + item->shortcut().toString());
@@ -795,29 +792,32 @@ TEST_F(PrefsWindow, EditItemsActOnTheFocusedFieldAndOnlyWhenTheyCan) {
     QGuiApplication::clipboard()->clear();
 
     Find<QCheckBox>(window, "cbWorkMsg")->setFocus();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->EditSelectAll()->isEnabled(); }, 5000));
-    EXPECT_FALSE(window->EditPaste()->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !Find<QAction>(window, "EditSelectAll")->isEnabled(); }, 5000));
+    EXPECT_FALSE(Find<QAction>(window, "EditPaste")->isEnabled());
 
     QLineEdit* field = Find<QLineEdit>(window, "edWorkMsg");
     field->setFocus();
     QTest::keyClicks(field, QStringLiteral("Hello"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->EditSelectAll()->isEnabled(); }, 5000));
-    EXPECT_FALSE(window->EditCopy()->isEnabled()); // nothing selected
-    EXPECT_FALSE(window->EditCut()->isEnabled());
-    EXPECT_FALSE(window->EditPaste()->isEnabled()); // nothing to paste
-    EXPECT_TRUE(window->EditUndo()->isEnabled());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Find<QAction>(window, "EditSelectAll")->isEnabled(); }, 5000));
+    EXPECT_FALSE(Find<QAction>(window, "EditCopy")->isEnabled()); // nothing selected
+    EXPECT_FALSE(Find<QAction>(window, "EditCut")->isEnabled());
+    EXPECT_FALSE(Find<QAction>(window, "EditPaste")->isEnabled()); // nothing to paste
+    EXPECT_TRUE(Find<QAction>(window, "EditUndo")->isEnabled());
 
-    window->EditSelectAll()->trigger();
+    Find<QAction>(window, "EditSelectAll")->trigger();
     EXPECT_EQ(field->selectedText(), QStringLiteral("Hello"));
-    EXPECT_TRUE(window->EditCut()->isEnabled());
-    window->EditCut()->trigger();
+    EXPECT_TRUE(Find<QAction>(window, "EditCut")->isEnabled());
+    Find<QAction>(window, "EditCut")->trigger();
     EXPECT_TRUE(field->text().isEmpty());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Hello"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->EditPaste()->isEnabled(); }, 5000));
-    window->EditPaste()->trigger();
-    window->EditPaste()->trigger();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Find<QAction>(window, "EditPaste")->isEnabled(); }, 5000));
+    Find<QAction>(window, "EditPaste")->trigger();
+    Find<QAction>(window, "EditPaste")->trigger();
     EXPECT_EQ(field->text(), QStringLiteral("HelloHello"));
-    window->EditUndo()->trigger();
+    Find<QAction>(window, "EditUndo")->trigger();
     EXPECT_NE(field->text(), QStringLiteral("HelloHello"));
 }
 

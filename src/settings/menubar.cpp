@@ -84,10 +84,6 @@ MenuBar1::MenuBar1(QWidget* parent) : QMenuBar(parent) {
     UpdateEditItems();
 }
 
-QMenu* MenuBar1::Menu(const char* name) const {
-    return findChild<QMenu*>(QString::fromLatin1(name));
-}
-
 QAction* MenuBar1::Item(const char* name) const {
     return findChild<QAction*>(QString::fromLatin1(name));
 }

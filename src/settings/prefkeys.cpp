@@ -19,10 +19,10 @@ QString Name(KeyName key) {
 }
 
 bool WriteFirstRunDefaults(QString* reason) {
-    QList<std::pair<QString, QString>> defaults;
+    QList<std::pair<Key, QString>> defaults;
     for (const PrefKey& row : Table)
-        defaults.append({QLatin1String(row.name), QLatin1String(row.firstRunDefault)});
-    return SupPrefs::PutPrefs(defaults, reason);
+        defaults.append({row.key, QLatin1String(row.firstRunDefault)});
+    return PutAll(defaults, reason);
 }
 
 bool IsSet(const QString& text) {
@@ -96,11 +96,18 @@ int ToNumber(const QString& text) {
 }
 
 QString Text(KeyName key) {
-    return GetPref(Name(key));
+    return SupPrefs::GetPref(Name(key));
 }
 
 void Put(KeyName key, const QString& value) {
-    PutPref(Name(key), value);
+    SupPrefs::PutPref(Name(key), value);
+}
+
+bool PutAll(const QList<std::pair<Key, QString>>& values, QString* reason) {
+    QList<std::pair<QString, QString>> named;
+    for (const auto& [key, value] : values)
+        named.append({Name(key), value});
+    return SupPrefs::PutPrefs(named, reason);
 }
 
 bool Flag(KeyName key) {

@@ -142,10 +142,6 @@ QWidget* TabPanel::Page(int page) const {
     return (page >= 1 && page <= m_pages.size()) ? m_pages[page - 1] : nullptr;
 }
 
-int TabPanel::Value() const {
-    return m_bar->currentIndex();
-}
-
 void TabPanel::SetValue(int index) {
     m_bar->setCurrentIndex(index);
 }
@@ -223,48 +219,11 @@ QString Caption(const ControlRow& row) {
     return items.join(QLatin1Char('|'));
 }
 
-// What a screen reader calls the controls whose caption does not say what
-// they are: pictures, sliders and the numbers beside them, the "+" and "-"
-// buttons, fields, pop-ups and colour wells.
-struct SpokenName {
-    const char* control;
-    const char* name;
-};
-const SpokenName kSpokenNames[] = {
-    {"Canvas1", TR_NOOP("Orvanti Dozel clock")},
-    {"slWork", TR_NOOP("Work period length")},
-    {"slBreak", TR_NOOP("Break period length")},
-    {"slPostpone", TR_NOOP("Postpone length")},
-    {"stWork", TR_NOOP("Chosen work period")},
-    {"stBreak", TR_NOOP("Chosen break period")},
-    {"stPostpone", TR_NOOP("Chosen postpone length")},
-    {"incWork", TR_NOOP("Longer work period")},
-    {"decWork", TR_NOOP("Shorter work period")},
-    {"incBreak", TR_NOOP("Longer break period")},
-    {"decBreak", TR_NOOP("Shorter break period")},
-    {"incPostpone", TR_NOOP("Longer postpone")},
-    {"decPostpone", TR_NOOP("Shorter postpone")},
-    {"WorkVolume", TR_NOOP("Work sound volume")},
-    {"BreakVolume", TR_NOOP("Break sound volume")},
-    {"stWorkLevel", TR_NOOP("Work sound volume level")},
-    {"stBreakLevel", TR_NOOP("Break sound volume level")},
-    {"edWorkSound", TR_NOOP("Work sound")},
-    {"edBreakSound", TR_NOOP("Break sound")},
-    {"edWorkMsg", TR_NOOP("Custom work message")},
-    {"edBreakMsg", TR_NOOP("Custom break message")},
-    {"edIdleMins", TR_NOOP("Idle minutes")},
-    {"edIdleOption", TR_NOOP("When idle")},
-    {"cwWork", TR_NOOP("Work message background colour")},
-    {"cwBreak", TR_NOOP("Break message background colour")},
-    {"CW", TR_NOOP("Message background colour")},
-    {"TabPanel1", TR_NOOP("Messages and sounds")},
-};
-
 QString SpokenNameOf(const ControlRow& row) {
-    for (const SpokenName& known : kSpokenNames) {
-        if (qstrcmp(known.control, row.name) == 0)
-            return Tr(known.name);
-    }
+    if (row.spokenName)
+        return Tr(row.spokenName);
+    if (row.kind == ControlKind::Canvas)
+        return Tr("Orvanti Dozel clock");
     // Otherwise a caption speaks for itself, and an uncaptioned control is
     // named by its help tag.
     if ((!row.text || !*row.text) && row.helpTag)
