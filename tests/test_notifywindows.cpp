@@ -8,7 +8,7 @@
 #include "findcontrol.h"
 #include "notices/notifywindows.h"
 #include "notices/services.h"
-#include "settings/prefs.h"
+#include "settings/prefkeys.h"
 #include "support.h"
 #include "widgets/smartcolorwell.h"
 
@@ -510,7 +510,7 @@ TEST_F(NotifyWindowsTest, EachNewMessageReadsTheColourAgain) {
     QColor first;
     WhenShown(Kind::Msg, [&](NotificationWindow* window) {
         first = static_cast<MsgWindow*>(window)->backgroundColour();
-        PutPref(QStringLiteral("BreakMsgColour"), QStringLiteral("#102030"));
+        PrefKeys::Put("BreakMsgColour", QStringLiteral("#102030"));
         Find<QPushButton>(window, "btnOk")->click();
     });
     Notices::MsgUser(QStringLiteral("One"), false, StoredLook(Cycle::ModeBreak));

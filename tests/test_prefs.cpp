@@ -4,6 +4,7 @@
 #include "settings/preferenceswindow.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
+#include "settings/prefstore.h"
 #include "support.h"
 
 #include <QDir>
@@ -18,6 +19,8 @@
 #include <optional>
 
 using namespace TestSupport;
+using SupPrefs::GetPref;
+using SupPrefs::PutPref;
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "settings/minutes.h"
 #include "settings/preferenceswindow.h"
 #include "settings/prefkeys.h"
-#include "settings/prefs.h"
 #include "support.h"
 #include "widgets/colourtext.h"
 #include "widgets/controlbuilder.h"
@@ -39,6 +38,7 @@
 #include <memory>
 #include <utility>
 
+using PrefKeys::Key;
 using TestSupport::ReadSettings;
 using TestSupport::WriteSettings;
 
@@ -217,7 +217,7 @@ TEST_F(PrefsWindow, FirstRunDefaultsLoadAsTheUserExpects) {
 
 struct OddValue {
     const char* label;
-    const char* key;
+    PrefKeys::Key key;
     const char* stored;
     std::function<void(PreferencesWindow*)> check;
 };
@@ -230,7 +230,7 @@ class OddStoredValue : public PrefsWindow, public ::testing::WithParamInterface<
 
 TEST_P(OddStoredValue, LoadsAsDocumented) {
     PrefKeys::WriteFirstRunDefaults();
-    PutPref(QLatin1String(GetParam().key), QLatin1String(GetParam().stored));
+    PrefKeys::Put(GetParam().key, QLatin1String(GetParam().stored));
     const QByteArray before = ReadSettings();
     window->LoadEverything();
     GetParam().check(window);
@@ -241,75 +241,75 @@ TEST_P(OddStoredValue, LoadsAsDocumented) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, OddStoredValue,
     ::testing::Values(
-        OddValue{"VolumeAbove100", "WorkVolume", "150",
+        OddValue{"VolumeAbove100", Key::WorkVolume, "150",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "WorkVolume")->value(), 50);
                      EXPECT_EQ(Find<QLabel>(w, "stWorkLevel")->text(), QStringLiteral("50"));
                  }},
-        OddValue{"SoundInLowerCase", "WorkSound", "tink",
+        OddValue{"SoundInLowerCase", Key::WorkSound, "tink",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QComboBox>(w, "edWorkSound")->currentText(),
                                QStringLiteral("Tink"));
                  }},
-        OddValue{"UnknownSound", "BreakSound", "Klaxon",
+        OddValue{"UnknownSound", Key::BreakSound, "Klaxon",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QComboBox>(w, "edBreakSound")->currentIndex(), -1);
                  }},
-        OddValue{"EmptySoundMeansTink", "BreakSound", "",
+        OddValue{"EmptySoundMeansTink", Key::BreakSound, "",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QComboBox>(w, "edBreakSound")->currentText(),
                                QStringLiteral("Tink"));
                  }},
         // A slider shows what the program runs with: a stored
         // number outside its range shows the key's fallback.
-        OddValue{"WorkMinsZero", "WorkMins", "0",
+        OddValue{"WorkMinsZero", Key::WorkMins, "0",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 60);
                      EXPECT_EQ(Find<QLabel>(w, "stWork")->text(), QStringLiteral("1h "));
                  }},
-        OddValue{"WorkMinsNegative", "WorkMins", "-5",
+        OddValue{"WorkMinsNegative", Key::WorkMins, "-5",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 60);
                  }},
-        OddValue{"WorkMinsAbove600", "WorkMins", "700",
+        OddValue{"WorkMinsAbove600", Key::WorkMins, "700",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 60);
                  }},
-        OddValue{"WorkMinsBeyondInt", "WorkMins", "2147483648",
+        OddValue{"WorkMinsBeyondInt", Key::WorkMins, "2147483648",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 60);
                  }},
-        OddValue{"WorkMinsWithTrailingText", "WorkMins", "45abc",
+        OddValue{"WorkMinsWithTrailingText", Key::WorkMins, "45abc",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 45);
                  }},
-        OddValue{"BreakMinsFraction", "BreakMins", "12.9",
+        OddValue{"BreakMinsFraction", Key::BreakMins, "12.9",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "slBreak")->value(), 12);
                  }},
-        OddValue{"BreakMinsAbove600", "BreakMins", "1e9",
+        OddValue{"BreakMinsAbove600", Key::BreakMins, "1e9",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "slBreak")->value(), 15);
                      EXPECT_EQ(Find<QLabel>(w, "stBreak")->text(), QStringLiteral("15m"));
                  }},
-        OddValue{"PostponeAbove60", "PostponeMins", "90",
+        OddValue{"PostponeAbove60", Key::PostponeMins, "90",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "slPostpone")->value(), 5);
                  }},
-        OddValue{"VolumeHuge", "BreakVolume", "1e9",
+        OddValue{"VolumeHuge", Key::BreakVolume, "1e9",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "BreakVolume")->value(), 50);
                      EXPECT_EQ(Find<QLabel>(w, "stBreakLevel")->text(), QStringLiteral("50"));
                  }},
-        OddValue{"IdleOptionOutOfRange", "IdleOption", "5",
+        OddValue{"IdleOptionOutOfRange", Key::IdleOption, "5",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QComboBox>(w, "edIdleOption")->currentIndex(), 0);
                  }},
-        OddValue{"IdleMinsShownAsStored", "IdleMins", "75",
+        OddValue{"IdleMinsShownAsStored", Key::IdleMins, "75",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QLineEdit>(w, "edIdleMins")->text(), QStringLiteral("75"));
                  }},
-        OddValue{"EmptyColourIsBlack", "BreakMsgColour", "",
+        OddValue{"EmptyColourIsBlack", Key::BreakMsgColour, "",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<SmartColorWell>(w, "cwBreak")->getColorAsHexString(),
                                QStringLiteral("#000000"));
@@ -322,16 +322,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PrefsWindow, ApplyOnOutOfRangeValuesStoresTheFallbacks) {
     PrefKeys::WriteFirstRunDefaults();
     for (const auto& [key, value] :
-         {std::pair{"WorkMins", "-5"}, std::pair{"BreakMins", "0"},
-          std::pair{"PostponeMins", "2147483648"}, std::pair{"WorkVolume", "1e9"},
-          std::pair{"BreakVolume", "-1"}})
-        PutPref(QLatin1String(key), QLatin1String(value));
+         {std::pair{Key::WorkMins, "-5"}, std::pair{Key::BreakMins, "0"},
+          std::pair{Key::PostponeMins, "2147483648"}, std::pair{Key::WorkVolume, "1e9"},
+          std::pair{Key::BreakVolume, "-1"}})
+        PrefKeys::Put(key, QLatin1String(value));
     window->LoadEverything();
     Find<QPushButton>(window, "btnApply")->click();
     for (const auto& [key, value] :
-         {std::pair{"WorkMins", "60"}, std::pair{"BreakMins", "15"}, std::pair{"PostponeMins", "5"},
-          std::pair{"WorkVolume", "50"}, std::pair{"BreakVolume", "50"}})
-        EXPECT_EQ(GetPref(QLatin1String(key)), QLatin1String(value)) << key;
+         {std::pair{Key::WorkMins, "60"}, std::pair{Key::BreakMins, "15"},
+          std::pair{Key::PostponeMins, "5"}, std::pair{Key::WorkVolume, "50"},
+          std::pair{Key::BreakVolume, "50"}})
+        EXPECT_EQ(PrefKeys::Text(key), QLatin1String(value)) << PrefKeys::Name(key).toStdString();
 }
 
 // Tab walks the window in its focus order, and each colour well has its
@@ -358,10 +359,10 @@ TEST_F(PrefsWindow, TabReachesEachColourWellInOrderAndSpaceOpensThePicker) {
         const char* before;
         const char* well;
         const char* after;
-        const char* colourKey;
+        Key colourKey;
     } cases[] = {
-        {0, "cbWorkColour", "cwWork", "cbWorkSound", "WorkMsgColour"},
-        {1, "cbBreakSound", "cwBreak", "cbBreakColour", "BreakMsgColour"},
+        {0, "cbWorkColour", "cwWork", "cbWorkSound", Key::WorkMsgColour},
+        {1, "cbBreakSound", "cwBreak", "cbBreakColour", Key::BreakMsgColour},
     };
     for (const auto& c : cases) {
         Find<TabPanel>(window, "TabPanel1")->SetValue(c.tab);
@@ -389,7 +390,7 @@ TEST_F(PrefsWindow, TabReachesEachColourWellInOrderAndSpaceOpensThePicker) {
         QTest::keyClick(well, Qt::Key_Space);
         ASSERT_EQ(prompts.size(), before + 1) << c.well;
         EXPECT_EQ(prompts.last(), QStringLiteral("Pick a color:"));
-        EXPECT_EQ(ColourText::Write(offered), GetPref(QLatin1String(c.colourKey)));
+        EXPECT_EQ(ColourText::Write(offered), PrefKeys::Text(c.colourKey));
     }
     // A well whose message is off is disabled and Tab passes it by.
     Find<QCheckBox>(window, "cbWorkMsg")->click();
@@ -454,9 +455,9 @@ TEST_F(PrefsWindow, PastedLineBreaksDoNotBreakTheSettingsFile) {
     EXPECT_EQ(Find<QLineEdit>(window, "edBreakMsg")->text(),
               QStringLiteral("Stand up and  stretch"));
     window->SaveSettings(true);
-    EXPECT_EQ(GetPref(QStringLiteral("BreakCustom")), QStringLiteral("Stand up and  stretch"));
-    PutPref(QStringLiteral("WorkMins"), QStringLiteral("42"));
-    EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("42"));
+    EXPECT_EQ(PrefKeys::Text("BreakCustom"), QStringLiteral("Stand up and  stretch"));
+    PrefKeys::Put("WorkMins", QStringLiteral("42"));
+    EXPECT_EQ(PrefKeys::Text("WorkMins"), QStringLiteral("42"));
     EXPECT_EQ(ReadSettings().count('\n'), 25);
 }
 
@@ -469,7 +470,7 @@ TEST_F(PrefsWindow, IdleMinutesAreLimitedWhenSaved) {
     for (const auto& c : cases) {
         Find<QLineEdit>(window, "edIdleMins")->setText(QLatin1String(c.typed));
         window->SaveSettings(true);
-        EXPECT_EQ(GetPref(QStringLiteral("IdleMins")), QLatin1String(c.stored)) << c.typed;
+        EXPECT_EQ(PrefKeys::Text("IdleMins"), QLatin1String(c.stored)) << c.typed;
         EXPECT_EQ(Find<QLineEdit>(window, "edIdleMins")->text(), QLatin1String(c.typed));
     }
 }
@@ -490,7 +491,7 @@ TEST_F(PrefsWindow, SavingKeepsTheAutostartEntryInLineWithTheBox) {
                            LoginItems::QuoteExecArgument(QCoreApplication::applicationFilePath()))
                            .toUtf8() +
                        "\n"));
-    EXPECT_EQ(GetPref(QStringLiteral("AddToLogInItems")), QStringLiteral("True"));
+    EXPECT_EQ(PrefKeys::Text("AddToLogInItems"), QStringLiteral("True"));
 
     Find<QCheckBox>(window, "cbAddToLogInItems")->setChecked(false);
     window->SaveSettings(true);
@@ -553,7 +554,7 @@ TEST_F(ResetQuestion, NoKeepsTheRunningLengthAndIsNotAskedAgain) {
     EXPECT_EQ(Asked(), 1);
     EXPECT_EQ(app->cycle().Target(), 60 * 60);
     EXPECT_EQ(app->cycle().Counter(), 600);
-    EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("45"));
+    EXPECT_EQ(PrefKeys::Text("WorkMins"), QStringLiteral("45"));
     Find<QPushButton>(window, "btnApply")->click();
     EXPECT_EQ(Asked(), 1);
 }
@@ -562,7 +563,7 @@ TEST_F(ResetQuestion, BreakLengthChangedDuringWorkIsNotAsked) {
     Find<QSlider>(window, "slBreak")->setValue(20);
     Find<QPushButton>(window, "btnApply")->click();
     EXPECT_EQ(Asked(), 0);
-    EXPECT_EQ(GetPref(QStringLiteral("BreakMins")), QStringLiteral("20"));
+    EXPECT_EQ(PrefKeys::Text("BreakMins"), QStringLiteral("20"));
     EXPECT_EQ(app->cycle().Target(), 60 * 60);
 }
 
@@ -571,13 +572,13 @@ TEST_F(ResetQuestion, HideSavesAndAsksButCloseStoresNothing) {
     Find<QSlider>(window, "slWork")->setValue(30);
     Find<QPushButton>(window, "btnClose")->click();
     EXPECT_TRUE(window->isHidden());
-    EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("60"));
+    EXPECT_EQ(PrefKeys::Text("WorkMins"), QStringLiteral("60"));
     EXPECT_EQ(Asked(), 0);
 
     Show();
     Find<QPushButton>(window, "btnHide")->click();
     EXPECT_TRUE(window->isHidden());
-    EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("30"));
+    EXPECT_EQ(PrefKeys::Text("WorkMins"), QStringLiteral("30"));
     EXPECT_EQ(Asked(), 1);
 }
 
@@ -683,11 +684,11 @@ TEST_F(PrefsWindow, VolumeAndSoundAreStoredAtOnceAndPlayUsesThem) {
     LoadDefaults();
     Find<QSlider>(window, "WorkVolume")->setValue(80);
     EXPECT_EQ(Find<QLabel>(window, "stWorkLevel")->text(), QStringLiteral("80"));
-    EXPECT_EQ(GetPref(QStringLiteral("WorkVolume")), QStringLiteral("80"));
+    EXPECT_EQ(PrefKeys::Text("WorkVolume"), QStringLiteral("80"));
     Find<QComboBox>(window, "edBreakSound")->setCurrentText(QStringLiteral("Submarine"));
-    EXPECT_EQ(GetPref(QStringLiteral("BreakSound")), QStringLiteral("Submarine"));
+    EXPECT_EQ(PrefKeys::Text("BreakSound"), QStringLiteral("Submarine"));
     // Nothing else was stored, and choosing a sound plays nothing.
-    EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("60"));
+    EXPECT_EQ(PrefKeys::Text("WorkMins"), QStringLiteral("60"));
     EXPECT_TRUE(notes.calls.filter(QStringLiteral("PlaySound")).isEmpty());
 
     Find<QPushButton>(window, "btnPlayWork")->click();
@@ -825,8 +826,8 @@ TEST_F(PrefsWindow, EditItemsActOnTheFocusedFieldAndOnlyWhenTheyCan) {
 
 TEST_F(PrefsWindow, QuitWithoutLoadingLeavesSettingsAndAutostartAsTheyWere) {
     PrefKeys::WriteFirstRunDefaults();
-    PutPref(QStringLiteral("WorkMins"), QStringLiteral("25"));
-    PutPref(QStringLiteral("AddToLogInItems"), QStringLiteral("True"));
+    PrefKeys::Put("WorkMins", QStringLiteral("25"));
+    PrefKeys::Put("AddToLogInItems", QStringLiteral("True"));
     const QByteArray settings = ReadSettings();
     const QByteArray entry = "[Desktop Entry]\nType=Application\nExec=\"/opt/a b/x\"\n";
     WriteFile(LoginItems::AutostartFile(), entry);
@@ -841,7 +842,7 @@ TEST_F(PrefsWindow, QuitAfterLoadingStoresUnsavedChangesWithoutAsking) {
     Find<QSlider>(window, "slWork")->setValue(25);
     Find<QPushButton>(window, "btnClose")->click(); // hidden without saving
     PreferencesWindow::CloseAtQuit();
-    EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("25"));
+    EXPECT_EQ(PrefKeys::Text("WorkMins"), QStringLiteral("25"));
     EXPECT_TRUE(notes.calls.filter(QStringLiteral("AskUser")).isEmpty());
     window = PreferencesWindow::Instance(); // a fresh one for TearDown
 }

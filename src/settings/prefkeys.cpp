@@ -1,6 +1,6 @@
 #include "settings/prefkeys.h"
 
-#include "settings/prefs.h"
+#include "settings/prefstore.h"
 
 #include <algorithm>
 #include <array>
@@ -99,8 +99,8 @@ QString Text(KeyName key) {
     return SupPrefs::GetPref(Name(key));
 }
 
-void Put(KeyName key, const QString& value) {
-    SupPrefs::PutPref(Name(key), value);
+bool Put(KeyName key, const QString& value) {
+    return SupPrefs::PutPref(Name(key), value);
 }
 
 bool PutAll(const QList<std::pair<Key, QString>>& values, QString* reason) {

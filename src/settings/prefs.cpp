@@ -1,4 +1,5 @@
 #include "settings/prefs.h"
+#include "settings/prefstore.h"
 
 #include "desktop/safefile.h"
 #include "desktop/translation.h"
@@ -28,7 +29,7 @@ namespace {
 QList<PrefsText::Pair> g_unsaved;
 // A failed single store has been told about; reset by a store that succeeds.
 bool g_failureTold = false;
-// Counts fresh starts of the store, so a notice queued before one is dropped.
+// Counts the stores that succeeded, so a notice queued before one is dropped.
 int g_generation = 0;
 
 QString ErrorText(int error) {
@@ -182,6 +183,7 @@ bool PutPrefs(const QList<std::pair<QString, QString>>& pairs, QString* reason) 
     }
     g_unsaved.clear();
     g_failureTold = false;
+    ++g_generation;
     return true;
 }
 
@@ -222,12 +224,6 @@ void TellFailure(const QString& reason, bool quitting) {
 
 bool HasUnsaved() {
     return !g_unsaved.isEmpty();
-}
-
-void ForgetUnsaved() {
-    g_unsaved.clear();
-    g_failureTold = false;
-    ++g_generation;
 }
 
 int RemoveLeftovers() {
