@@ -16,6 +16,8 @@
 #include "widgets/controlbuilder.h"
 #include "widgets/smartcolorwell.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -176,6 +178,45 @@ TEST_F(PrefsWindow, EachTabShowsExactlyItsTwelveControls) {
         for (const QString& name : idle)
             EXPECT_FALSE(Control(name)->isVisible()) << name.toStdString();
     }
+}
+
+// What a screen reader says of the controls, read as it reads them: every
+// control that takes the focus has a name, and each page's controls speak
+// of their own period.
+TEST_F(PrefsWindow, ScreenReadersHearANameForEveryControlThatTakesFocus) {
+    LoadDefaults();
+    Show();
+    const auto spoken = [](QWidget* widget) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        return face ? face->text(QAccessible::Name) : QString();
+    };
+    for (int tab : {0, 1}) {
+        window->findChild<QTabBar*>()->setCurrentIndex(tab);
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || !widget->isEnabled() ||
+                !(widget->focusPolicy() & Qt::TabFocus))
+                continue;
+            EXPECT_FALSE(spoken(widget).trimmed().isEmpty())
+                << widget->objectName().toStdString() << " on tab " << tab;
+        }
+    }
+    const struct {
+        const char* control;
+        const char* name;
+    } named[] = {
+        {"Canvas1", "Orvanti Dozel clock"},
+        {"slPostpone", "Postpone length"},
+        {"stBreak", "Chosen break period"},
+        {"decPostpone", "Shorter postpone"},
+        {"WorkVolume", "Work sound volume"},
+        {"BreakVolume", "Break sound volume"},
+        {"stBreakLevel", "Break sound volume level"},
+        {"edWorkMsg", "Custom work message"},
+        {"cwBreak", "Break message background colour"},
+        {"TabPanel1", "Messages and sounds"},
+    };
+    for (const auto& n : named)
+        EXPECT_EQ(spoken(Control(QLatin1String(n.control))), QLatin1String(n.name)) << n.control;
 }
 
 // ---------------------------------------------------------------- loading
@@ -461,6 +502,87 @@ TEST_F(PrefsWindow, PastedLineBreaksDoNotBreakTheSettingsFile) {
     EXPECT_EQ(ReadSettings().count('\n'), 25);
 }
 
+// Each control that holds a setting stores its own key and no other: after
+// one change and a save, the file differs from the defaults in that key's
+// line alone.
+struct StoreCase {
+    const char* control;
+    std::function<void(QWidget*)> change;
+    const char* line;
+};
+
+void PrintTo(const StoreCase& c, std::ostream* out) {
+    *out << c.control;
+}
+
+std::function<void(QWidget*)> Click() {
+    return [](QWidget* w) {
+        qobject_cast<QAbstractButton*>(w)->click();
+    };
+}
+std::function<void(QWidget*)> Slide(int value) {
+    return [value](QWidget* w) {
+        qobject_cast<QSlider*>(w)->setValue(value);
+    };
+}
+std::function<void(QWidget*)> Type(const char* text) {
+    return [text](QWidget* w) {
+        qobject_cast<QLineEdit*>(w)->setText(QLatin1String(text));
+    };
+}
+std::function<void(QWidget*)> Choose(int index) {
+    return [index](QWidget* w) {
+        qobject_cast<QComboBox*>(w)->setCurrentIndex(index);
+    };
+}
+std::function<void(QWidget*)> Colour(const char* colour) {
+    return [colour](QWidget* w) {
+        w->setProperty("ColorSelected", QColor(QLatin1String(colour)));
+    };
+}
+
+class StoredKey : public PrefsWindow, public ::testing::WithParamInterface<StoreCase> {};
+
+TEST_P(StoredKey, IsTheControlsOwn) {
+    LoadDefaults();
+    const QList<QByteArray> before = ReadSettings().split('\n');
+    GetParam().change(Control(QLatin1String(GetParam().control)));
+    window->SaveSettings(true);
+    QList<QByteArray> changed;
+    for (const QByteArray& line : ReadSettings().split('\n')) {
+        if (!before.contains(line))
+            changed << line;
+    }
+    EXPECT_EQ(changed, QList<QByteArray>{GetParam().line});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, StoredKey,
+    ::testing::Values(StoreCase{"cbShowPrefsOnStart", Click(), "ShowPrefsOnStart=False"},
+                      StoreCase{"slWork", Slide(45), "WorkMins=45"},
+                      StoreCase{"slBreak", Slide(20), "BreakMins=20"},
+                      StoreCase{"slPostpone", Slide(7), "PostponeMins=7"},
+                      StoreCase{"cbIdle", Click(), "Idle=True"},
+                      StoreCase{"edIdleMins", Type("30"), "IdleMins=30"},
+                      StoreCase{"edIdleOption", Choose(1), "IdleOption=1"},
+                      StoreCase{"cbWorkMsg", Click(), "WorkMsg=False"},
+                      StoreCase{"cbBreakMsg", Click(), "BreakMsg=False"},
+                      StoreCase{"edWorkMsg", Type("Back to it"), "WorkCustom=Back to it"},
+                      StoreCase{"edBreakMsg", Type("Stand up"), "BreakCustom=Stand up"},
+                      StoreCase{"cbWorkColour", Click(), "WorkMsgHasColour=True"},
+                      StoreCase{"cbBreakColour", Click(), "BreakMsgHasColour=True"},
+                      StoreCase{"cwWork", Colour("#102030"), "WorkMsgColour=#102030"},
+                      StoreCase{"cwBreak", Colour("#405060"), "BreakMsgColour=#405060"},
+                      StoreCase{"cbWorkSound", Click(), "PlayWorkSound=False"},
+                      StoreCase{"cbBreakSound", Click(), "PlayBreakSound=False"},
+                      StoreCase{"cbWorkSpeak", Click(), "WorkSpeak=False"},
+                      StoreCase{"cbBreakSpeak", Click(), "BreakSpeak=False"},
+                      StoreCase{"edWorkSound", Choose(0), "WorkSound=Basso"},
+                      StoreCase{"edBreakSound", Choose(0), "BreakSound=Basso"},
+                      StoreCase{"WorkVolume", Slide(30), "WorkVolume=30"},
+                      StoreCase{"BreakVolume", Slide(70), "BreakVolume=70"}),
+    [](const auto& info) { return std::string(info.param.control); });
+
 TEST_F(PrefsWindow, IdleMinutesAreLimitedWhenSaved) {
     LoadDefaults();
     const struct {
@@ -565,6 +687,18 @@ TEST_F(ResetQuestion, BreakLengthChangedDuringWorkIsNotAsked) {
     EXPECT_EQ(Asked(), 0);
     EXPECT_EQ(PrefKeys::Text("BreakMins"), QStringLiteral("20"));
     EXPECT_EQ(app->cycle().Target(), 60 * 60);
+}
+
+// A stored length the program cannot use loads as the fallback the slider
+// shows; applying it unchanged is no change.
+TEST_F(ResetQuestion, ALengthIsMeasuredAgainstWhatTheSliderShowed) {
+    PrefKeys::Put(Key::WorkMins, QStringLiteral("700"));
+    window->LoadEverything();
+    Find<QPushButton>(window, "btnApply")->click();
+    EXPECT_EQ(Asked(), 0);
+    Find<QSlider>(window, "slWork")->setValue(45);
+    Find<QPushButton>(window, "btnApply")->click();
+    EXPECT_EQ(Asked(), 1);
 }
 
 TEST_F(ResetQuestion, HideSavesAndAsksButCloseStoresNothing) {
