@@ -200,7 +200,6 @@ TEST_P(SettingsSaveFails, KeepsBothFilesTellsOnceAndGoesOnWithTheValues) {
     // The program goes on with what the user chose.
     EXPECT_EQ(PrefKeys::Text("WorkMins"), QStringLiteral("25"));
     EXPECT_EQ(PrefKeys::Number("WorkMins"), 25);
-    EXPECT_TRUE(SupPrefs::HasUnsaved());
 
     // A store that fails again while the user is told already stays quiet.
     notes.calls.clear();
@@ -218,7 +217,6 @@ TEST_P(SettingsSaveFails, KeepsBothFilesTellsOnceAndGoesOnWithTheValues) {
     if (settingsExisted) {
         EXPECT_TRUE(now.contains("\nMyOwnNote=keep me\r\r\n")) << now.toStdString();
     }
-    EXPECT_FALSE(SupPrefs::HasUnsaved());
 }
 
 QString Inject(SaveFailure& f, SafeFile::Step step, int error) {

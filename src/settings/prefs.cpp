@@ -222,10 +222,6 @@ void TellFailure(const QString& reason, bool quitting) {
     Notices::NotifyUser(FailureNotice(reason), false);
 }
 
-bool HasUnsaved() {
-    return !g_unsaved.isEmpty();
-}
-
 int RemoveLeftovers() {
     return SafeFile::RemoveLeftovers(FilePath());
 }

@@ -34,8 +34,6 @@ QString FailureNotice(const QString& reason);
 // instead (nobody is there to close a window).
 void TellFailure(const QString& reason, bool quitting = false);
 
-// Whether values wait in memory for a store that succeeds.
-bool HasUnsaved();
 
 // Removes temporary files that a save killed half-way left beside the file.
 int RemoveLeftovers();
