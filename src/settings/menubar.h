@@ -21,11 +21,11 @@ public:
     void UpdateEditItems();
 
 private:
-    QAction* Item(const char* name) const;
     QLineEdit* FocusedTextField() const;
     void Follow(QLineEdit* field);
-    void RunEditCommand(const QString& name);
 
+    // The items, one for each row of the item table.
+    QList<QAction*> m_items;
     QPointer<QLineEdit> m_followed;
     QList<QMetaObject::Connection> m_followConnections;
 };

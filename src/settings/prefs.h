@@ -34,7 +34,6 @@ QString FailureNotice(const QString& reason);
 // instead (nobody is there to close a window).
 void TellFailure(const QString& reason, bool quitting = false);
 
-
 // Removes temporary files that a save killed half-way left beside the file.
 int RemoveLeftovers();
 
