@@ -25,6 +25,7 @@ struct ItemRow {
     const char* caption; // "-" is a separator
     const char* shortcut;
     Command command;
+    void (*edit)(QLineEdit* field); // what an Edit command does to the field
 };
 
 // clang-format off
@@ -34,15 +35,15 @@ constexpr MenuRow kMenus[] = {
 };
 
 constexpr ItemRow kItems[] = {
-    {0, "FileQuit",      "&Quit",       "Ctrl+Q", Command::Quit},
-    {1, "EditUndo",      "&Undo",       "Ctrl+Z", Command::Undo},
-    {1, "UntitledMenu1", "-",           "",       Command::None},
-    {1, "EditCut",       "Cu&t",        "Ctrl+X", Command::Cut},
-    {1, "EditCopy",      "&Copy",       "Ctrl+C", Command::Copy},
-    {1, "EditPaste",     "&Paste",      "Ctrl+V", Command::Paste},
-    {1, "EditClear",     "&Delete",     "",       Command::Clear},
-    {1, "UntitledMenu0", "-",           "",       Command::None},
-    {1, "EditSelectAll", "Select &All", "Ctrl+A", Command::SelectAll},
+    {0, "FileQuit",      "&Quit",       "Ctrl+Q", Command::Quit, nullptr},
+    {1, "EditUndo",      "&Undo",       "Ctrl+Z", Command::Undo, [](QLineEdit* f) { f->undo(); }},
+    {1, "UntitledMenu1", "-",           "",       Command::None, nullptr},
+    {1, "EditCut",       "Cu&t",        "Ctrl+X", Command::Cut, [](QLineEdit* f) { f->cut(); }},
+    {1, "EditCopy",      "&Copy",       "Ctrl+C", Command::Copy, [](QLineEdit* f) { f->copy(); }},
+    {1, "EditPaste",     "&Paste",      "Ctrl+V", Command::Paste, [](QLineEdit* f) { f->paste(); }},
+    {1, "EditClear",     "&Delete",     "",       Command::Clear, [](QLineEdit* f) { f->del(); }},
+    {1, "UntitledMenu0", "-",           "",       Command::None, nullptr},
+    {1, "EditSelectAll", "Select &All", "Ctrl+A", Command::SelectAll, [](QLineEdit* f) { f->selectAll(); }},
 };
 // clang-format on
 
@@ -70,32 +71,6 @@ bool CanRun(Command command, const QLineEdit* field) {
         break;
     }
     return false;
-}
-
-void Run(Command command, QLineEdit* field) {
-    switch (command) {
-    case Command::Undo:
-        field->undo();
-        break;
-    case Command::Cut:
-        field->cut();
-        break;
-    case Command::Copy:
-        field->copy();
-        break;
-    case Command::Paste:
-        field->paste();
-        break;
-    case Command::Clear:
-        field->del();
-        break;
-    case Command::SelectAll:
-        field->selectAll();
-        break;
-    case Command::None:
-    case Command::Quit:
-        break;
-    }
 }
 
 bool IsEditCommand(Command command) {
@@ -127,9 +102,9 @@ MenuBar1::MenuBar1(QWidget* parent) : QMenuBar(parent) {
             item->setMenuRole(QAction::QuitRole);
             connect(item, &QAction::triggered, this, [] { Quit::DoQuit(); });
         } else if (IsEditCommand(row.command)) {
-            connect(item, &QAction::triggered, this, [this, command = row.command] {
+            connect(item, &QAction::triggered, this, [this, edit = row.edit] {
                 if (QLineEdit* field = FocusedTextField())
-                    Run(command, field);
+                    edit(field);
                 UpdateEditItems();
             });
         }
