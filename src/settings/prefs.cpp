@@ -126,6 +126,16 @@ void Remember(const QList<PrefsText::Pair>& pairs) {
     }
 }
 
+QString WhatFailed(const QString& reason) {
+    return Tr("Your settings could not be saved in \"%1\": %2.")
+        .arg(QDir::toNativeSeparators(FilePath()), reason);
+}
+
+// The notice for a store that failed for this reason.
+QString FailureNotice(const QString& reason) {
+    return WhatFailed(reason) + Tr(" Orvanti Dozel goes on with your settings until it quits.");
+}
+
 } // namespace
 
 QString CleanExecutableName(QString name) {
@@ -200,17 +210,6 @@ bool PutPref(const QString& key, const QString& value) {
         });
     }
     return false;
-}
-
-namespace {
-QString WhatFailed(const QString& reason) {
-    return Tr("Your settings could not be saved in \"%1\": %2.")
-        .arg(QDir::toNativeSeparators(FilePath()), reason);
-}
-} // namespace
-
-QString FailureNotice(const QString& reason) {
-    return WhatFailed(reason) + Tr(" Orvanti Dozel goes on with your settings until it quits.");
 }
 
 void TellFailure(const QString& reason, bool quitting) {

@@ -28,10 +28,9 @@ QString FilePath();
 // The file's full path when it exists, else empty text.
 QString PrefFileName();
 
-// The notice for a store that failed for this reason.
-QString FailureNotice(const QString& reason);
-// Shows that notice; while the program quits, writes it to standard error
-// instead (nobody is there to close a window).
+// Shows the notice for a store that failed for this reason; while the
+// program quits, writes it to standard error instead (nobody is there to
+// close a window).
 void TellFailure(const QString& reason, bool quitting = false);
 
 // Removes temporary files that a save killed half-way left beside the file.
