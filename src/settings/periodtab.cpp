@@ -18,7 +18,7 @@
 
 namespace {
 
-using Part = PeriodTab::Part;
+using PageControl = PeriodTab::PageControl;
 using K = ControlKind;
 using PrefKeys::Key;
 using Handler = void (PeriodTab::*)();
@@ -27,7 +27,7 @@ using Handler = void (PeriodTab::*)();
 template <class T> using Both = std::array<T, 2>;
 
 struct PageRow {
-    Part part;
+    PageControl id;
     Both<const char*> name;
     ControlKind kind;
     int left;
@@ -56,55 +56,55 @@ constexpr const char* kWellTag = "Click to set colour";
 
 // clang-format off
 constexpr PageRow kRows[] = {
-    // part, names, kind, left, top, widths, height, captions, points, flags, help tag, range,
+    // id, names, kind, left, top, widths, height, captions, points, flags, help tag, range,
     // spoken names, keys, places, handler
-    {Part::cbMsg, {"cbWorkMsg", "cbBreakMsg"}, K::CheckBox, 32, 215, {287, 291}, 20,
+    {PageControl::cbMsg, {"cbWorkMsg", "cbBreakMsg"}, K::CheckBox, 32, 215, {287, 291}, 20,
      {"Show a message when work period starts", "Show a message when break period starts"}, 0, 0, nullptr, {},
      {}, {Key::WorkMsg, Key::BreakMsg}, {1, 1}, &PeriodTab::cbMsg_Action},
-    {Part::stMsg, {"stWorkMsg", "stBreakMsg"}, K::Label, 52, 241, {337, 337}, 20,
+    {PageControl::stMsg, {"stWorkMsg", "stBreakMsg"}, K::Label, 52, 241, {337, 337}, 20,
      {kCustomMsg, kCustomMsg}, 0, 0, nullptr, {},
      {}, {}, {2, 10}, nullptr},
-    {Part::edMsg, {"edWorkMsg", "edBreakMsg"}, K::TextField, 52, 265, {378, 378}, 22,
+    {PageControl::edMsg, {"edWorkMsg", "edBreakMsg"}, K::TextField, 52, 265, {378, 378}, 22,
      {"", ""}, 0, ControlFlag::Bordered, nullptr, {},
      {TR_NOOP("Custom work message"), TR_NOOP("Custom break message")}, {Key::WorkCustom, Key::BreakCustom}, {3, 11}, nullptr},
-    {Part::cbColour, {"cbWorkColour", "cbBreakColour"}, K::CheckBox, 52, 321, {197, 197}, 20,
+    {PageControl::cbColour, {"cbWorkColour", "cbBreakColour"}, K::CheckBox, 52, 321, {197, 197}, 20,
      {kColour, kColour}, 0, 0, nullptr, {},
      {}, {Key::WorkMsgHasColour, Key::BreakMsgHasColour}, {4, 8}, &PeriodTab::cbColour_Action},
-    {Part::cw, {"cwWork", "cwBreak"}, K::ColourWell, 254, 321, {27, 27}, 22,
+    {PageControl::cw, {"cwWork", "cwBreak"}, K::ColourWell, 254, 321, {27, 27}, 22,
      {"", ""}, 0, 0, kWellTag, {},
      {TR_NOOP("Work message background colour"), TR_NOOP("Break message background colour")},
      {Key::WorkMsgColour, Key::BreakMsgColour}, {5, 7}, nullptr},
-    {Part::cbSound, {"cbWorkSound", "cbBreakSound"}, K::CheckBox, 32, 363, {266, 266}, 20,
+    {PageControl::cbSound, {"cbWorkSound", "cbBreakSound"}, K::CheckBox, 32, 363, {266, 266}, 20,
      {"Play a sound when work period starts", "Play a sound when break period starts"}, 0, 0, nullptr, {},
      {}, {Key::PlayWorkSound, Key::PlayBreakSound}, {6, 6}, &PeriodTab::cbSound_Action},
-    {Part::cbSpeak, {"cbWorkSpeak", "cbBreakSpeak"}, K::CheckBox, 52, 299, {147, 147}, 20,
+    {PageControl::cbSpeak, {"cbWorkSpeak", "cbBreakSpeak"}, K::CheckBox, 52, 299, {147, 147}, 20,
      {kSpeak, kSpeak}, 0, 0, nullptr, {},
      {}, {Key::WorkSpeak, Key::BreakSpeak}, {7, 9}, &PeriodTab::cbSpeak_Action},
-    {Part::edSound, {"edWorkSound", "edBreakSound"}, K::PopupMenu, 52, 388, {157, 157}, 20,
+    {PageControl::edSound, {"edWorkSound", "edBreakSound"}, K::PopupMenu, 52, 388, {157, 157}, 20,
      {"", ""}, 0, 0, nullptr, {},
      {TR_NOOP("Work sound"), TR_NOOP("Break sound")}, {Key::WorkSound, Key::BreakSound}, {8, 5}, &PeriodTab::edSound_Change},
-    {Part::btnPlay, {"btnPlayWork", "btnPlayBreak"}, K::PushButton, 218, 388, {48, 48}, 20,
+    {PageControl::btnPlay, {"btnPlayWork", "btnPlayBreak"}, K::PushButton, 218, 388, {48, 48}, 20,
      {"Play", "Play"}, 11, 0, nullptr, {},
      {}, {}, {9, 4}, &PeriodTab::btnPlay_Action},
-    {Part::Volume, {"WorkVolume", "BreakVolume"}, K::Slider, 325, 388, {73, 73}, 21,
+    {PageControl::Volume, {"WorkVolume", "BreakVolume"}, K::Slider, 325, 388, {73, 73}, 21,
      {"", ""}, 0, ControlFlag::LiveScroll, "Volume", kVolume,
      {TR_NOOP("Work sound volume"), TR_NOOP("Break sound volume")}, {Key::WorkVolume, Key::BreakVolume}, {10, 2},
      &PeriodTab::Volume_ValueChanged},
-    {Part::stLevel, {"stWorkLevel", "stBreakLevel"}, K::Label, 410, 388, {20, 20}, 20,
+    {PageControl::stLevel, {"stWorkLevel", "stBreakLevel"}, K::Label, 410, 388, {20, 20}, 20,
      {"0", "0"}, 11, 0, nullptr, {},
      {TR_NOOP("Work sound volume level"), TR_NOOP("Break sound volume level")}, {}, {11, 12}, nullptr},
-    {Part::stVol, {"stWorkVol", "stBreakVol"}, K::Label, 278, 388, {41, 41}, 20,
+    {PageControl::stVol, {"stWorkVol", "stBreakVol"}, K::Label, 278, 388, {41, 41}, 20,
      {"Volume", "Volume"}, 11, 0, nullptr, {},
      {}, {}, {12, 3}, nullptr},
 };
 // clang-format on
 
 // Each row sits at its id's place, so an id finds its row directly.
-static_assert(RowsInIdOrder(kRows, &PageRow::part, Part::Count),
-              "the page's rows follow the order of Part, one for each");
+static_assert(RowsInIdOrder(kRows, &PageRow::id, PageControl::Count),
+              "the page's rows follow the order of PageControl, one for each");
 
-const PageRow& RowOf(Part part) {
-    return kRows[std::size_t(part)];
+const PageRow& RowOf(PageControl id) {
+    return kRows[std::size_t(id)];
 }
 
 // The page's rows in the order of their places on the page.
@@ -132,23 +132,23 @@ PeriodTab::PeriodTab(Period period, QWidget* content, TabPanel* tabs, QObject* r
     const std::size_t page = std::size_t(period);
     for (const PageRow* row : InPlaceOrder(page)) {
         auto* control = static_cast<QWidget*>(BuildControl(ForPage(*row, page), content, tabs));
-        m_controls[std::size_t(row->part)] = control;
+        m_controls[std::size_t(row->id)] = control;
         if (row->handler)
             ConnectControl(control, row->kind, receiver,
                            [this, handler = row->handler] { (this->*handler)(); });
     }
 }
 
-template <class T> T* PeriodTab::At(Part part) const {
+template <class T> T* PeriodTab::At(PageControl id) const {
     // The row's kind made the control of this type.
-    return static_cast<T*>(m_controls[std::size_t(part)]);
+    return static_cast<T*>(m_controls[std::size_t(id)]);
 }
 
 PreferencesBinding::Bindings PeriodTab::Bindings() const {
     PreferencesBinding::Bindings bindings;
     for (const PageRow& row : kRows) {
         if (const std::optional<Key> key = row.key[std::size_t(m_period)])
-            bindings.append({*key, m_controls[std::size_t(row.part)]});
+            bindings.append({*key, m_controls[std::size_t(row.id)]});
     }
     return bindings;
 }
@@ -156,32 +156,35 @@ PreferencesBinding::Bindings PeriodTab::Bindings() const {
 QList<QWidget*> PeriodTab::FocusOrder() const {
     QList<QWidget*> order;
     for (const PageRow* row : InPlaceOrder(std::size_t(m_period)))
-        order.append(m_controls[std::size_t(row->part)]);
+        order.append(m_controls[std::size_t(row->id)]);
     return order;
 }
 
 void PeriodTab::FillSounds(const QStringList& names) {
-    At<QComboBox>(Part::edSound)->clear();
-    At<QComboBox>(Part::edSound)->addItems(names);
+    At<QComboBox>(PageControl::edSound)->clear();
+    At<QComboBox>(PageControl::edSound)->addItems(names);
 }
 
 void PeriodTab::ShowLevel() {
-    At<QLabel>(Part::stLevel)->setText(QString::number(At<QSlider>(Part::Volume)->value()));
+    At<QLabel>(PageControl::stLevel)
+        ->setText(QString::number(At<QSlider>(PageControl::Volume)->value()));
 }
 
 // Status routines: the group's check box decides.
 
 void PeriodTab::VolCtrlsStatus() {
-    const bool on = At<QCheckBox>(Part::cbSound)->isChecked();
-    for (Part part : {Part::Volume, Part::btnPlay, Part::stVol, Part::stLevel})
-        At<QWidget>(part)->setVisible(on);
-    At<QComboBox>(Part::edSound)->setEnabled(on);
+    const bool on = At<QCheckBox>(PageControl::cbSound)->isChecked();
+    for (PageControl id :
+         {PageControl::Volume, PageControl::btnPlay, PageControl::stVol, PageControl::stLevel})
+        At<QWidget>(id)->setVisible(on);
+    At<QComboBox>(PageControl::edSound)->setEnabled(on);
 }
 
 void PeriodTab::ColourCtrlsStatus() {
-    const bool on = At<QCheckBox>(Part::cbMsg)->isChecked();
-    for (Part part : {Part::stMsg, Part::edMsg, Part::cbSpeak, Part::cbColour, Part::cw})
-        At<QWidget>(part)->setEnabled(on);
+    const bool on = At<QCheckBox>(PageControl::cbMsg)->isChecked();
+    for (PageControl id : {PageControl::stMsg, PageControl::edMsg, PageControl::cbSpeak,
+                           PageControl::cbColour, PageControl::cw})
+        At<QWidget>(id)->setEnabled(on);
 }
 
 // Handlers.
@@ -191,7 +194,8 @@ void PeriodTab::cbMsg_Action() {
 }
 
 void PeriodTab::cbColour_Action() {
-    At<SmartColorWell>(Part::cw)->setEnabled(At<QCheckBox>(Part::cbColour)->isChecked());
+    At<SmartColorWell>(PageControl::cw)
+        ->setEnabled(At<QCheckBox>(PageControl::cbColour)->isChecked());
 }
 
 void PeriodTab::cbSound_Action() {
@@ -199,21 +203,22 @@ void PeriodTab::cbSound_Action() {
 }
 
 void PeriodTab::cbSpeak_Action() {
-    At<SmartColorWell>(Part::cw)->setEnabled(At<QCheckBox>(Part::cbColour)->isChecked());
+    At<SmartColorWell>(PageControl::cw)
+        ->setEnabled(At<QCheckBox>(PageControl::cbColour)->isChecked());
 }
 
 void PeriodTab::edSound_Change() {
-    PrefKeys::Put(*RowOf(Part::edSound).key[std::size_t(m_period)],
-                  At<QComboBox>(Part::edSound)->currentText());
+    PrefKeys::Put(*RowOf(PageControl::edSound).key[std::size_t(m_period)],
+                  At<QComboBox>(PageControl::edSound)->currentText());
 }
 
 void PeriodTab::btnPlay_Action() {
-    Notices::PlaySound(At<QComboBox>(Part::edSound)->currentText(),
-                       At<QSlider>(Part::Volume)->value());
+    Notices::PlaySound(At<QComboBox>(PageControl::edSound)->currentText(),
+                       At<QSlider>(PageControl::Volume)->value());
 }
 
 void PeriodTab::Volume_ValueChanged() {
-    const QString level = QString::number(At<QSlider>(Part::Volume)->value());
-    At<QLabel>(Part::stLevel)->setText(level);
-    PrefKeys::Put(*RowOf(Part::Volume).key[std::size_t(m_period)], level);
+    const QString level = QString::number(At<QSlider>(PageControl::Volume)->value());
+    At<QLabel>(PageControl::stLevel)->setText(level);
+    PrefKeys::Put(*RowOf(PageControl::Volume).key[std::size_t(m_period)], level);
 }

@@ -50,7 +50,7 @@ public:
     void ColourCtrlsStatus();
 
     // The page's controls, one row each.
-    enum class Part {
+    enum class PageControl {
         cbMsg,
         stMsg,
         edMsg,
@@ -76,8 +76,8 @@ public:
     void Volume_ValueChanged();
 
 private:
-    template <class T> T* At(Part part) const;
+    template <class T> T* At(PageControl id) const;
 
     Period m_period;
-    std::array<QWidget*, std::size_t(Part::Count)> m_controls{};
+    std::array<QWidget*, std::size_t(PageControl::Count)> m_controls{};
 };
