@@ -3,7 +3,7 @@
 // two sets, and the save's number under "Generation".
 
 #include "saveloopvalues.h"
-#include "settings/prefs.h"
+#include "settings/prefstore.h"
 
 #include <QCoreApplication>
 #include <cstdio>

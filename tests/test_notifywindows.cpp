@@ -8,6 +8,7 @@
 #include "notices/notifywindows.h"
 #include "notices/services.h"
 #include "platform/unaskedwindow.h"
+#include "settings/prefkeys.h"
 #include "settings/prefs.h"
 #include "support/findcontrol.h"
 #include "support/support.h"
@@ -591,7 +592,7 @@ TEST_F(NotifyWindowsTest, EachNewMessageReadsTheColourAgain) {
     QColor first;
     WhenShown(Kind::Msg, [&](NotificationWindow* window) {
         first = static_cast<MsgWindow*>(window)->backgroundColour();
-        PutPref(QStringLiteral("BreakMsgColour"), QStringLiteral("#102030"));
+        PrefKeys::Put("BreakMsgColour", QStringLiteral("#102030"));
         Find<QPushButton>(window, "btnOk")->click();
     });
     Notices::MsgUser(QStringLiteral("One"), false, StoredLook(Cycle::ModeBreak));

@@ -3,21 +3,26 @@
 #include "settings/preferenceswindow.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
+#include "settings/prefstore.h"
 #include "support/findcontrol.h"
 #include "support/support.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <optional>
 
 using namespace TestSupport;
+using SupPrefs::GetPref;
+using SupPrefs::PutPref;
 
 namespace {
 
@@ -144,6 +149,34 @@ TEST_F(Prefs, AFolderInPlaceOfTheFileReadsEmptyAndIsNotReplaced) {
     PutPref(QStringLiteral("WorkMins"), QStringLiteral("60"));
     EXPECT_TRUE(QFileInfo(SettingsFile()).isDir());
     EXPECT_EQ(PrefKeys::Number("WorkMins"), 60); // the fallback
+}
+
+// A store that fails is told once, after the step that stored; by then a
+// store that succeeded has written everything waiting, and there is nothing
+// left to tell.
+TEST_F(Prefs, AFailedStoreIsToldUnlessALaterStoreHealedItFirst) {
+    for (const bool healed : {false, true}) {
+        ResetSettings();
+        RecordingNotifications notes;
+        QDir().mkpath(SettingsFile()); // a folder where the file belongs
+        EXPECT_FALSE(PutPref(QStringLiteral("WorkMins"), QStringLiteral("30")));
+        EXPECT_FALSE(PutPref(QStringLiteral("BreakMins"), QStringLiteral("5")));
+        if (healed) {
+            QDir(SettingsFile()).removeRecursively();
+            EXPECT_TRUE(PutPref(QStringLiteral("PostponeMins"), QStringLiteral("7")));
+            EXPECT_EQ(ReadSettings(), QByteArray("WorkMins=30\nBreakMins=5\nPostponeMins=7\n"));
+        }
+        const auto told = [&] {
+            return notes.calls.filter(QStringLiteral("NotifyUser")).size();
+        };
+        if (healed) {
+            QCoreApplication::processEvents();
+            EXPECT_EQ(told(), 0);
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return told() == 1; }, 5000));
+            EXPECT_TRUE(notes.calls.first().contains(QStringLiteral("could not be saved")));
+        }
+    }
 }
 
 TEST_F(Prefs, AnUnreadableFileIsLeftAlone) {

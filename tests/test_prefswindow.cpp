@@ -18,14 +18,22 @@
 #include "widgets/controlbuilder.h"
 #include "widgets/smartcolorwell.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSlider>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -34,6 +42,7 @@
 #include <memory>
 #include <utility>
 
+using PrefKeys::Key;
 using TestSupport::ReadSettings;
 using TestSupport::WriteSettings;
 
@@ -82,6 +91,9 @@ protected:
         window->LoadEverything();
     }
 
+    // A control of the window by its object name.
+    QWidget* Control(const QString& name) const { return Find<QWidget>(window, qPrintable(name)); }
+
     void Show() {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -96,9 +108,9 @@ protected:
 
 TEST_F(PrefsWindow, ContentAreaSitsBelowTheMenuBarAtItsFullSize) {
     Show();
-    QWidget* content = window->Content();
+    QWidget* content = Find<QWidget>(window, "content");
     EXPECT_EQ(content->size(), QSize(463, 483));
-    const int menuHeight = window->MenuBar()->height();
+    const int menuHeight = Find<QMenuBar>(window, "MenuBar1")->height();
     EXPECT_GT(menuHeight, 0);
     EXPECT_EQ(content->mapTo(window, QPoint()), QPoint(0, menuHeight));
     EXPECT_EQ(window->size(), QSize(463, 483 + menuHeight));
@@ -112,12 +124,9 @@ TEST_F(PrefsWindow, ContentAreaSitsBelowTheMenuBarAtItsFullSize) {
 TEST_F(PrefsWindow, FreshWindowShowsItsInitialStateBeforeLoading) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Untitled"));
-    EXPECT_FALSE(window->Loaded());
-    EXPECT_EQ(window->OrigWM(), -1);
-    EXPECT_EQ(window->OrigBM(), -1);
-    for (QCheckBox* box : window->Content()->findChildren<QCheckBox*>())
+    for (QCheckBox* box : window->findChildren<QCheckBox*>())
         EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
-    for (QLineEdit* field : window->Content()->findChildren<QLineEdit*>())
+    for (QLineEdit* field : window->findChildren<QLineEdit*>())
         EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
     // What the cycle engine plays before the first loading: no name, volume 0.
     EXPECT_EQ(Find<QComboBox>(window, "edWorkSound")->count(), 0);
@@ -158,7 +167,7 @@ TEST_F(PrefsWindow, EachTabShowsExactlyItsTwelveControls) {
     for (int tab : {0, 1, 0}) {
         tabs->SetValue(tab);
         QList<QWidget*> shown;
-        for (QWidget* widget : window->Content()->findChildren<QWidget*>()) {
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
             if (widget->isVisible() &&
                 (work.contains(widget->objectName()) || breakPage.contains(widget->objectName())))
                 shown << widget;
@@ -167,12 +176,49 @@ TEST_F(PrefsWindow, EachTabShowsExactlyItsTwelveControls) {
         expected.sort();
         EXPECT_EQ(Names(shown), expected) << "tab " << tab;
         for (const QString& name : always)
-            EXPECT_TRUE(qobject_cast<QWidget*>(window->Control(name))->isVisible())
-                << name.toStdString();
+            EXPECT_TRUE(Control(name)->isVisible()) << name.toStdString();
         for (const QString& name : idle)
-            EXPECT_FALSE(qobject_cast<QWidget*>(window->Control(name))->isVisible())
-                << name.toStdString();
+            EXPECT_FALSE(Control(name)->isVisible()) << name.toStdString();
     }
+}
+
+// What a screen reader says of the controls, read as it reads them: every
+// control that takes the focus has a name, and each page's controls speak
+// of their own period.
+TEST_F(PrefsWindow, ScreenReadersHearANameForEveryControlThatTakesFocus) {
+    LoadDefaults();
+    Show();
+    const auto spoken = [](QWidget* widget) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        return face ? face->text(QAccessible::Name) : QString();
+    };
+    for (int tab : {0, 1}) {
+        window->findChild<QTabBar*>()->setCurrentIndex(tab);
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || !widget->isEnabled() ||
+                !(widget->focusPolicy() & Qt::TabFocus))
+                continue;
+            EXPECT_FALSE(spoken(widget).trimmed().isEmpty())
+                << widget->objectName().toStdString() << " on tab " << tab;
+        }
+    }
+    const struct {
+        const char* control;
+        const char* name;
+    } named[] = {
+        {"Canvas1", "Orvanti Dozel clock"},
+        {"slPostpone", "Postpone length"},
+        {"stBreak", "Chosen break period"},
+        {"decPostpone", "Shorter postpone"},
+        {"WorkVolume", "Work sound volume"},
+        {"BreakVolume", "Break sound volume"},
+        {"stBreakLevel", "Break sound volume level"},
+        {"edWorkMsg", "Custom work message"},
+        {"cwBreak", "Break message background colour"},
+        {"TabPanel1", "Messages and sounds"},
+    };
+    for (const auto& n : named)
+        EXPECT_EQ(spoken(Control(QLatin1String(n.control))), QLatin1String(n.name)) << n.control;
 }
 
 // ---------------------------------------------------------------- loading
@@ -185,8 +231,6 @@ TEST_F(PrefsWindow, FirstRunDefaultsLoadAsTheUserExpects) {
     EXPECT_EQ(Find<QLabel>(window, "stBreak")->text(), QStringLiteral("15m"));
     EXPECT_EQ(Find<QSlider>(window, "slPostpone")->value(), 5);
     EXPECT_EQ(Find<QSlider>(window, "slPostpone")->maximum(), 60);
-    EXPECT_EQ(window->OrigWM(), 60);
-    EXPECT_EQ(window->OrigBM(), 15);
     EXPECT_EQ(Find<QComboBox>(window, "edWorkSound")->count(), 16);
     EXPECT_EQ(Find<QComboBox>(window, "edBreakSound")->itemText(15), QStringLiteral("Moos"));
     EXPECT_EQ(Find<QComboBox>(window, "edWorkSound")->currentText(), QStringLiteral("Tink"));
@@ -216,7 +260,7 @@ TEST_F(PrefsWindow, FirstRunDefaultsLoadAsTheUserExpects) {
 
 struct OddValue {
     const char* label;
-    const char* key;
+    PrefKeys::Key key;
     const char* stored;
     std::function<void(PreferencesWindow*)> check;
 };
@@ -229,7 +273,7 @@ class OddStoredValue : public PrefsWindow, public ::testing::WithParamInterface<
 
 TEST_P(OddStoredValue, LoadsAsDocumented) {
     PrefKeys::WriteFirstRunDefaults();
-    PutPref(QLatin1String(GetParam().key), QLatin1String(GetParam().stored));
+    PrefKeys::Put(GetParam().key, QLatin1String(GetParam().stored));
     const QByteArray before = ReadSettings();
     window->LoadEverything();
     GetParam().check(window);
@@ -240,79 +284,75 @@ TEST_P(OddStoredValue, LoadsAsDocumented) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, OddStoredValue,
     ::testing::Values(
-        OddValue{"VolumeAbove100", "WorkVolume", "150",
+        OddValue{"VolumeAbove100", Key::WorkVolume, "150",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "WorkVolume")->value(), 50);
                      EXPECT_EQ(Find<QLabel>(w, "stWorkLevel")->text(), QStringLiteral("50"));
                  }},
-        OddValue{"SoundInLowerCase", "WorkSound", "tink",
+        OddValue{"SoundInLowerCase", Key::WorkSound, "tink",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QComboBox>(w, "edWorkSound")->currentText(),
                                QStringLiteral("Tink"));
                  }},
-        OddValue{"UnknownSound", "BreakSound", "Klaxon",
+        OddValue{"UnknownSound", Key::BreakSound, "Klaxon",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QComboBox>(w, "edBreakSound")->currentIndex(), -1);
                  }},
-        OddValue{"EmptySoundMeansTink", "BreakSound", "",
+        OddValue{"EmptySoundMeansTink", Key::BreakSound, "",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QComboBox>(w, "edBreakSound")->currentText(),
                                QStringLiteral("Tink"));
                  }},
         // A slider shows what the program runs with: a stored
         // number outside its range shows the key's fallback.
-        OddValue{"WorkMinsZero", "WorkMins", "0",
+        OddValue{"WorkMinsZero", Key::WorkMins, "0",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 60);
                      EXPECT_EQ(Find<QLabel>(w, "stWork")->text(), QStringLiteral("1h "));
-                     EXPECT_EQ(w->OrigWM(), 60);
                  }},
-        OddValue{"WorkMinsNegative", "WorkMins", "-5",
+        OddValue{"WorkMinsNegative", Key::WorkMins, "-5",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 60);
                  }},
-        OddValue{"WorkMinsAbove600", "WorkMins", "700",
-                 [](PreferencesWindow* w) {
-                     EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 60);
-                     EXPECT_EQ(w->OrigWM(), 60);
-                 }},
-        OddValue{"WorkMinsBeyondInt", "WorkMins", "2147483648",
+        OddValue{"WorkMinsAbove600", Key::WorkMins, "700",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 60);
                  }},
-        OddValue{"WorkMinsWithTrailingText", "WorkMins", "45abc",
+        OddValue{"WorkMinsBeyondInt", Key::WorkMins, "2147483648",
+                 [](PreferencesWindow* w) {
+                     EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 60);
+                 }},
+        OddValue{"WorkMinsWithTrailingText", Key::WorkMins, "45abc",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "slWork")->value(), 45);
-                     EXPECT_EQ(w->OrigWM(), 45);
                  }},
-        OddValue{"BreakMinsFraction", "BreakMins", "12.9",
+        OddValue{"BreakMinsFraction", Key::BreakMins, "12.9",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "slBreak")->value(), 12);
-                     EXPECT_EQ(w->OrigBM(), 12);
                  }},
-        OddValue{"BreakMinsAbove600", "BreakMins", "1e9",
+        OddValue{"BreakMinsAbove600", Key::BreakMins, "1e9",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "slBreak")->value(), 15);
                      EXPECT_EQ(Find<QLabel>(w, "stBreak")->text(), QStringLiteral("15m"));
                  }},
-        OddValue{"PostponeAbove60", "PostponeMins", "90",
+        OddValue{"PostponeAbove60", Key::PostponeMins, "90",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "slPostpone")->value(), 5);
                  }},
-        OddValue{"VolumeHuge", "BreakVolume", "1e9",
+        OddValue{"VolumeHuge", Key::BreakVolume, "1e9",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QSlider>(w, "BreakVolume")->value(), 50);
                      EXPECT_EQ(Find<QLabel>(w, "stBreakLevel")->text(), QStringLiteral("50"));
                  }},
-        OddValue{"IdleOptionOutOfRange", "IdleOption", "5",
+        OddValue{"IdleOptionOutOfRange", Key::IdleOption, "5",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QComboBox>(w, "edIdleOption")->currentIndex(), 0);
                  }},
-        OddValue{"IdleMinsShownAsStored", "IdleMins", "75",
+        OddValue{"IdleMinsShownAsStored", Key::IdleMins, "75",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<QLineEdit>(w, "edIdleMins")->text(), QStringLiteral("75"));
                  }},
-        OddValue{"EmptyColourIsBlack", "BreakMsgColour", "",
+        OddValue{"EmptyColourIsBlack", Key::BreakMsgColour, "",
                  [](PreferencesWindow* w) {
                      EXPECT_EQ(Find<SmartColorWell>(w, "cwBreak")->getColorAsHexString(),
                                QStringLiteral("#000000"));
@@ -325,16 +365,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PrefsWindow, ApplyOnOutOfRangeValuesStoresTheFallbacks) {
     PrefKeys::WriteFirstRunDefaults();
     for (const auto& [key, value] :
-         {std::pair{"WorkMins", "-5"}, std::pair{"BreakMins", "0"},
-          std::pair{"PostponeMins", "2147483648"}, std::pair{"WorkVolume", "1e9"},
-          std::pair{"BreakVolume", "-1"}})
-        PutPref(QLatin1String(key), QLatin1String(value));
+         {std::pair{Key::WorkMins, "-5"}, std::pair{Key::BreakMins, "0"},
+          std::pair{Key::PostponeMins, "2147483648"}, std::pair{Key::WorkVolume, "1e9"},
+          std::pair{Key::BreakVolume, "-1"}})
+        PrefKeys::Put(key, QLatin1String(value));
     window->LoadEverything();
     Find<QPushButton>(window, "btnApply")->click();
     for (const auto& [key, value] :
-         {std::pair{"WorkMins", "60"}, std::pair{"BreakMins", "15"}, std::pair{"PostponeMins", "5"},
-          std::pair{"WorkVolume", "50"}, std::pair{"BreakVolume", "50"}})
-        EXPECT_EQ(GetPref(QLatin1String(key)), QLatin1String(value)) << key;
+         {std::pair{Key::WorkMins, "60"}, std::pair{Key::BreakMins, "15"},
+          std::pair{Key::PostponeMins, "5"}, std::pair{Key::WorkVolume, "50"},
+          std::pair{Key::BreakVolume, "50"}})
+        EXPECT_EQ(PrefKeys::Text(key), QLatin1String(value)) << PrefKeys::Name(key).toStdString();
 }
 
 // Tab walks the window in its focus order, and each colour well has its
@@ -361,10 +402,10 @@ TEST_F(PrefsWindow, TabReachesEachColourWellInOrderAndSpaceOpensThePicker) {
         const char* before;
         const char* well;
         const char* after;
-        const char* colourKey;
+        Key colourKey;
     } cases[] = {
-        {0, "cbWorkColour", "cwWork", "cbWorkSound", "WorkMsgColour"},
-        {1, "cbBreakSound", "cwBreak", "cbBreakColour", "BreakMsgColour"},
+        {0, "cbWorkColour", "cwWork", "cbWorkSound", Key::WorkMsgColour},
+        {1, "cbBreakSound", "cwBreak", "cbBreakColour", Key::BreakMsgColour},
     };
     for (const auto& c : cases) {
         Find<TabPanel>(window, "TabPanel1")->SetValue(c.tab);
@@ -392,7 +433,7 @@ TEST_F(PrefsWindow, TabReachesEachColourWellInOrderAndSpaceOpensThePicker) {
         QTest::keyClick(well, Qt::Key_Space);
         ASSERT_EQ(prompts.size(), before + 1) << c.well;
         EXPECT_EQ(prompts.last(), QStringLiteral("Pick a color:"));
-        EXPECT_EQ(ColourText::Write(offered), GetPref(QLatin1String(c.colourKey)));
+        EXPECT_EQ(ColourText::Write(offered), PrefKeys::Text(c.colourKey));
     }
     // A well whose message is off is disabled and Tab passes it by.
     Find<QCheckBox>(window, "cbWorkMsg")->click();
@@ -511,8 +552,6 @@ TEST_F(PrefsWindow, SaveStoresTheKeysInOrderAndLeavesOtherLinesInPlace) {
                                          "IdleMins=10\n"
                                          "IdleOption=0\n"
                                          "AddToLogInItems=False\n"));
-    EXPECT_FALSE(IdleValues::Idle());
-    EXPECT_EQ(IdleValues::Minutes(), 10);
     EXPECT_EQ(Find<QLineEdit>(window, "edIdleMins")->text(), QStringLiteral("75"));
     // Closing asks nothing.
     EXPECT_TRUE(notes.calls.filter(QStringLiteral("AskUser")).isEmpty());
@@ -527,11 +566,92 @@ TEST_F(PrefsWindow, PastedLineBreaksDoNotBreakTheSettingsFile) {
     EXPECT_EQ(Find<QLineEdit>(window, "edBreakMsg")->text(),
               QStringLiteral("Stand up and  stretch"));
     window->SaveSettings(true);
-    EXPECT_EQ(GetPref(QStringLiteral("BreakCustom")), QStringLiteral("Stand up and  stretch"));
-    PutPref(QStringLiteral("WorkMins"), QStringLiteral("42"));
-    EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("42"));
+    EXPECT_EQ(PrefKeys::Text("BreakCustom"), QStringLiteral("Stand up and  stretch"));
+    PrefKeys::Put("WorkMins", QStringLiteral("42"));
+    EXPECT_EQ(PrefKeys::Text("WorkMins"), QStringLiteral("42"));
     EXPECT_EQ(ReadSettings().count('\n'), 25);
 }
+
+// Each control that holds a setting stores its own key and no other: after
+// one change and a save, the file differs from the defaults in that key's
+// line alone.
+struct StoreCase {
+    const char* control;
+    std::function<void(QWidget*)> change;
+    const char* line;
+};
+
+void PrintTo(const StoreCase& c, std::ostream* out) {
+    *out << c.control;
+}
+
+std::function<void(QWidget*)> Click() {
+    return [](QWidget* w) {
+        qobject_cast<QAbstractButton*>(w)->click();
+    };
+}
+std::function<void(QWidget*)> Slide(int value) {
+    return [value](QWidget* w) {
+        qobject_cast<QSlider*>(w)->setValue(value);
+    };
+}
+std::function<void(QWidget*)> Type(const char* text) {
+    return [text](QWidget* w) {
+        qobject_cast<QLineEdit*>(w)->setText(QLatin1String(text));
+    };
+}
+std::function<void(QWidget*)> Choose(int index) {
+    return [index](QWidget* w) {
+        qobject_cast<QComboBox*>(w)->setCurrentIndex(index);
+    };
+}
+std::function<void(QWidget*)> Colour(const char* colour) {
+    return [colour](QWidget* w) {
+        w->setProperty("ColorSelected", QColor(QLatin1String(colour)));
+    };
+}
+
+class StoredKey : public PrefsWindow, public ::testing::WithParamInterface<StoreCase> {};
+
+TEST_P(StoredKey, IsTheControlsOwn) {
+    LoadDefaults();
+    const QList<QByteArray> before = ReadSettings().split('\n');
+    GetParam().change(Control(QLatin1String(GetParam().control)));
+    window->SaveSettings(true);
+    QList<QByteArray> changed;
+    for (const QByteArray& line : ReadSettings().split('\n')) {
+        if (!before.contains(line))
+            changed << line;
+    }
+    EXPECT_EQ(changed, QList<QByteArray>{GetParam().line});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, StoredKey,
+    ::testing::Values(StoreCase{"cbShowPrefsOnStart", Click(), "ShowPrefsOnStart=False"},
+                      StoreCase{"slWork", Slide(45), "WorkMins=45"},
+                      StoreCase{"slBreak", Slide(20), "BreakMins=20"},
+                      StoreCase{"slPostpone", Slide(7), "PostponeMins=7"},
+                      StoreCase{"cbIdle", Click(), "Idle=True"},
+                      StoreCase{"edIdleMins", Type("30"), "IdleMins=30"},
+                      StoreCase{"edIdleOption", Choose(1), "IdleOption=1"},
+                      StoreCase{"cbWorkMsg", Click(), "WorkMsg=False"},
+                      StoreCase{"cbBreakMsg", Click(), "BreakMsg=False"},
+                      StoreCase{"edWorkMsg", Type("Back to it"), "WorkCustom=Back to it"},
+                      StoreCase{"edBreakMsg", Type("Stand up"), "BreakCustom=Stand up"},
+                      StoreCase{"cbWorkColour", Click(), "WorkMsgHasColour=True"},
+                      StoreCase{"cbBreakColour", Click(), "BreakMsgHasColour=True"},
+                      StoreCase{"cwWork", Colour("#102030"), "WorkMsgColour=#102030"},
+                      StoreCase{"cwBreak", Colour("#405060"), "BreakMsgColour=#405060"},
+                      StoreCase{"cbWorkSound", Click(), "PlayWorkSound=False"},
+                      StoreCase{"cbBreakSound", Click(), "PlayBreakSound=False"},
+                      StoreCase{"cbWorkSpeak", Click(), "WorkSpeak=False"},
+                      StoreCase{"cbBreakSpeak", Click(), "BreakSpeak=False"},
+                      StoreCase{"edWorkSound", Choose(0), "WorkSound=Basso"},
+                      StoreCase{"edBreakSound", Choose(0), "BreakSound=Basso"},
+                      StoreCase{"WorkVolume", Slide(30), "WorkVolume=30"},
+                      StoreCase{"BreakVolume", Slide(70), "BreakVolume=70"}),
+    [](const auto& info) { return std::string(info.param.control); });
 
 TEST_F(PrefsWindow, IdleMinutesAreLimitedWhenSaved) {
     LoadDefaults();
@@ -542,7 +662,7 @@ TEST_F(PrefsWindow, IdleMinutesAreLimitedWhenSaved) {
     for (const auto& c : cases) {
         Find<QLineEdit>(window, "edIdleMins")->setText(QLatin1String(c.typed));
         window->SaveSettings(true);
-        EXPECT_EQ(GetPref(QStringLiteral("IdleMins")), QLatin1String(c.stored)) << c.typed;
+        EXPECT_EQ(PrefKeys::Text("IdleMins"), QLatin1String(c.stored)) << c.typed;
         EXPECT_EQ(Find<QLineEdit>(window, "edIdleMins")->text(), QLatin1String(c.typed));
     }
 }
@@ -563,7 +683,7 @@ TEST_F(PrefsWindow, SavingKeepsTheAutostartEntryInLineWithTheBox) {
                            LoginItems::QuoteExecArgument(QCoreApplication::applicationFilePath()))
                            .toUtf8() +
                        "\n"));
-    EXPECT_EQ(GetPref(QStringLiteral("AddToLogInItems")), QStringLiteral("True"));
+    EXPECT_EQ(PrefKeys::Text("AddToLogInItems"), QStringLiteral("True"));
 
     Find<QCheckBox>(window, "cbAddToLogInItems")->setChecked(false);
     window->SaveSettings(true);
@@ -614,7 +734,9 @@ TEST_F(ResetQuestion, YesRestartsTheWorkPeriodWithItsNewLength) {
     EXPECT_EQ(app->cycle().Counter(), 0);
     EXPECT_TRUE(app->cycle().Running());
     EXPECT_EQ(status->title, QStringLiteral("Work 45m"));
-    EXPECT_EQ(window->OrigWM(), 45);
+    // The new length is the one the next change is measured against.
+    Find<QPushButton>(window, "btnApply")->click();
+    EXPECT_EQ(Asked(), 1);
 }
 
 TEST_F(ResetQuestion, NoKeepsTheRunningLengthAndIsNotAskedAgain) {
@@ -624,7 +746,7 @@ TEST_F(ResetQuestion, NoKeepsTheRunningLengthAndIsNotAskedAgain) {
     EXPECT_EQ(Asked(), 1);
     EXPECT_EQ(app->cycle().Target(), 60 * 60);
     EXPECT_EQ(app->cycle().Counter(), 600);
-    EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("45"));
+    EXPECT_EQ(PrefKeys::Text("WorkMins"), QStringLiteral("45"));
     Find<QPushButton>(window, "btnApply")->click();
     EXPECT_EQ(Asked(), 1);
 }
@@ -633,9 +755,20 @@ TEST_F(ResetQuestion, BreakLengthChangedDuringWorkIsNotAsked) {
     Find<QSlider>(window, "slBreak")->setValue(20);
     Find<QPushButton>(window, "btnApply")->click();
     EXPECT_EQ(Asked(), 0);
-    EXPECT_EQ(GetPref(QStringLiteral("BreakMins")), QStringLiteral("20"));
-    EXPECT_EQ(window->OrigBM(), 15); // the period that is not running is not copied
+    EXPECT_EQ(PrefKeys::Text("BreakMins"), QStringLiteral("20"));
     EXPECT_EQ(app->cycle().Target(), 60 * 60);
+}
+
+// A stored length the program cannot use loads as the fallback the slider
+// shows; applying it unchanged is no change.
+TEST_F(ResetQuestion, ALengthIsMeasuredAgainstWhatTheSliderShowed) {
+    PrefKeys::Put(Key::WorkMins, QStringLiteral("700"));
+    window->LoadEverything();
+    Find<QPushButton>(window, "btnApply")->click();
+    EXPECT_EQ(Asked(), 0);
+    Find<QSlider>(window, "slWork")->setValue(45);
+    Find<QPushButton>(window, "btnApply")->click();
+    EXPECT_EQ(Asked(), 1);
 }
 
 TEST_F(ResetQuestion, HideSavesAndAsksButCloseStoresNothing) {
@@ -643,13 +776,13 @@ TEST_F(ResetQuestion, HideSavesAndAsksButCloseStoresNothing) {
     Find<QSlider>(window, "slWork")->setValue(30);
     Find<QPushButton>(window, "btnClose")->click();
     EXPECT_TRUE(window->isHidden());
-    EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("60"));
+    EXPECT_EQ(PrefKeys::Text("WorkMins"), QStringLiteral("60"));
     EXPECT_EQ(Asked(), 0);
 
     Show();
     Find<QPushButton>(window, "btnHide")->click();
     EXPECT_TRUE(window->isHidden());
-    EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("30"));
+    EXPECT_EQ(PrefKeys::Text("WorkMins"), QStringLiteral("30"));
     EXPECT_EQ(Asked(), 1);
 }
 
@@ -672,11 +805,10 @@ class PlusMinus : public PrefsWindow, public ::testing::WithParamInterface<StepC
 TEST_P(PlusMinus, StepsByOneWithinTheRange) {
     LoadDefaults();
     Show();
-    auto* slider = qobject_cast<QSlider*>(window->Control(QLatin1String(GetParam().slider)));
-    auto* text = qobject_cast<QLabel*>(window->Control(QLatin1String(GetParam().text)));
+    auto* slider = Find<QSlider>(window, GetParam().slider);
+    auto* text = Find<QLabel>(window, GetParam().text);
     slider->setValue(GetParam().start);
-    QTest::mousePress(qobject_cast<QWidget*>(window->Control(QLatin1String(GetParam().label))),
-                      Qt::LeftButton);
+    QTest::mousePress(Find<QWidget>(window, GetParam().label), Qt::LeftButton);
     EXPECT_EQ(slider->value(), GetParam().expected);
     EXPECT_EQ(text->text(), Minutes::MinsToHM(GetParam().expected));
 }
@@ -710,15 +842,15 @@ class StatusRoutine : public PrefsWindow, public ::testing::WithParamInterface<G
 
 TEST_P(StatusRoutine, FollowsItsCheckBox) {
     LoadDefaults();
-    auto* box = qobject_cast<QCheckBox*>(window->Control(QLatin1String(GetParam().box)));
+    auto* box = Find<QCheckBox>(window, GetParam().box);
     for (bool ticked : {false, true}) {
         if (box->isChecked() != ticked)
             box->click(); // as the user does
         for (const QString& name : GetParam().shown)
-            EXPECT_EQ(qobject_cast<QWidget*>(window->Control(name))->isHidden(), !ticked)
+            EXPECT_EQ(Control(name)->isHidden(), !ticked)
                 << name.toStdString() << " ticked " << ticked;
         for (const QString& name : GetParam().enabled)
-            EXPECT_EQ(qobject_cast<QWidget*>(window->Control(name))->isEnabled(), ticked)
+            EXPECT_EQ(Control(name)->isEnabled(), ticked)
                 << name.toStdString() << " ticked " << ticked;
     }
 }
@@ -756,11 +888,11 @@ TEST_F(PrefsWindow, VolumeAndSoundAreStoredAtOnceAndPlayUsesThem) {
     LoadDefaults();
     Find<QSlider>(window, "WorkVolume")->setValue(80);
     EXPECT_EQ(Find<QLabel>(window, "stWorkLevel")->text(), QStringLiteral("80"));
-    EXPECT_EQ(GetPref(QStringLiteral("WorkVolume")), QStringLiteral("80"));
+    EXPECT_EQ(PrefKeys::Text("WorkVolume"), QStringLiteral("80"));
     Find<QComboBox>(window, "edBreakSound")->setCurrentText(QStringLiteral("Submarine"));
-    EXPECT_EQ(GetPref(QStringLiteral("BreakSound")), QStringLiteral("Submarine"));
+    EXPECT_EQ(PrefKeys::Text("BreakSound"), QStringLiteral("Submarine"));
     // Nothing else was stored, and choosing a sound plays nothing.
-    EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("60"));
+    EXPECT_EQ(PrefKeys::Text("WorkMins"), QStringLiteral("60"));
     EXPECT_TRUE(notes.calls.filter(QStringLiteral("PlaySound")).isEmpty());
 
     Find<QPushButton>(window, "btnPlayWork")->click();
@@ -842,13 +974,14 @@ TEST_F(PrefsWindow, ShowModalReturnsWhenTheWindowIsHidden) {
 // ---------------------------------------------------------------- menu bar
 
 TEST_F(PrefsWindow, MenuBarHoldsFileAndEditWithTheirShortcuts) {
-    ASSERT_NE(window->FileMenu(), nullptr);
-    ASSERT_NE(window->EditMenu(), nullptr);
-    EXPECT_EQ(window->FileMenu()->title(), QStringLiteral("&File"));
-    EXPECT_EQ(window->FileQuit()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
-    EXPECT_EQ(window->FileQuit()->menuRole(), QAction::QuitRole);
+    ASSERT_NE(Find<QMenu>(window, "FileMenu"), nullptr);
+    ASSERT_NE(Find<QMenu>(window, "EditMenu"), nullptr);
+    EXPECT_EQ(Find<QMenu>(window, "FileMenu")->title(), QStringLiteral("&File"));
+    EXPECT_EQ(Find<QAction>(window, "FileQuit")->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+Q")));
+    EXPECT_EQ(Find<QAction>(window, "FileQuit")->menuRole(), QAction::QuitRole);
     QStringList edit;
-    for (QAction* item : window->EditMenu()->actions())
+    for (QAction* item : Find<QMenu>(window, "EditMenu")->actions())
         edit << (item->isSeparator()
                      ? QStringLiteral("-")
                      : item->text() + QLatin1Char(' ') + item->shortcut().toString());
@@ -864,29 +997,32 @@ TEST_F(PrefsWindow, EditItemsActOnTheFocusedFieldAndOnlyWhenTheyCan) {
     QGuiApplication::clipboard()->clear();
 
     Find<QCheckBox>(window, "cbWorkMsg")->setFocus();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->EditSelectAll()->isEnabled(); }, 5000));
-    EXPECT_FALSE(window->EditPaste()->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !Find<QAction>(window, "EditSelectAll")->isEnabled(); }, 5000));
+    EXPECT_FALSE(Find<QAction>(window, "EditPaste")->isEnabled());
 
     QLineEdit* field = Find<QLineEdit>(window, "edWorkMsg");
     field->setFocus();
     QTest::keyClicks(field, QStringLiteral("Hello"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->EditSelectAll()->isEnabled(); }, 5000));
-    EXPECT_FALSE(window->EditCopy()->isEnabled()); // nothing selected
-    EXPECT_FALSE(window->EditCut()->isEnabled());
-    EXPECT_FALSE(window->EditPaste()->isEnabled()); // nothing to paste
-    EXPECT_TRUE(window->EditUndo()->isEnabled());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Find<QAction>(window, "EditSelectAll")->isEnabled(); }, 5000));
+    EXPECT_FALSE(Find<QAction>(window, "EditCopy")->isEnabled()); // nothing selected
+    EXPECT_FALSE(Find<QAction>(window, "EditCut")->isEnabled());
+    EXPECT_FALSE(Find<QAction>(window, "EditPaste")->isEnabled()); // nothing to paste
+    EXPECT_TRUE(Find<QAction>(window, "EditUndo")->isEnabled());
 
-    window->EditSelectAll()->trigger();
+    Find<QAction>(window, "EditSelectAll")->trigger();
     EXPECT_EQ(field->selectedText(), QStringLiteral("Hello"));
-    EXPECT_TRUE(window->EditCut()->isEnabled());
-    window->EditCut()->trigger();
+    EXPECT_TRUE(Find<QAction>(window, "EditCut")->isEnabled());
+    Find<QAction>(window, "EditCut")->trigger();
     EXPECT_TRUE(field->text().isEmpty());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Hello"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->EditPaste()->isEnabled(); }, 5000));
-    window->EditPaste()->trigger();
-    window->EditPaste()->trigger();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Find<QAction>(window, "EditPaste")->isEnabled(); }, 5000));
+    Find<QAction>(window, "EditPaste")->trigger();
+    Find<QAction>(window, "EditPaste")->trigger();
     EXPECT_EQ(field->text(), QStringLiteral("HelloHello"));
-    window->EditUndo()->trigger();
+    Find<QAction>(window, "EditUndo")->trigger();
     EXPECT_NE(field->text(), QStringLiteral("HelloHello"));
 }
 
@@ -894,8 +1030,8 @@ TEST_F(PrefsWindow, EditItemsActOnTheFocusedFieldAndOnlyWhenTheyCan) {
 
 TEST_F(PrefsWindow, QuitWithoutLoadingLeavesSettingsAndAutostartAsTheyWere) {
     PrefKeys::WriteFirstRunDefaults();
-    PutPref(QStringLiteral("WorkMins"), QStringLiteral("25"));
-    PutPref(QStringLiteral("AddToLogInItems"), QStringLiteral("True"));
+    PrefKeys::Put("WorkMins", QStringLiteral("25"));
+    PrefKeys::Put("AddToLogInItems", QStringLiteral("True"));
     const QByteArray settings = ReadSettings();
     const QByteArray entry = "[Desktop Entry]\nType=Application\nExec=\"/opt/a b/x\"\n";
     WriteFile(LoginItems::AutostartFile(), entry);
@@ -910,7 +1046,7 @@ TEST_F(PrefsWindow, QuitAfterLoadingStoresUnsavedChangesWithoutAsking) {
     Find<QSlider>(window, "slWork")->setValue(25);
     Find<QPushButton>(window, "btnClose")->click(); // hidden without saving
     PreferencesWindow::CloseAtQuit();
-    EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("25"));
+    EXPECT_EQ(PrefKeys::Text("WorkMins"), QStringLiteral("25"));
     EXPECT_TRUE(notes.calls.filter(QStringLiteral("AskUser")).isEmpty());
     window = PreferencesWindow::Instance(); // a fresh one for TearDown
 }

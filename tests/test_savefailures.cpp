@@ -108,7 +108,7 @@ public:
     // ending in carriage returns, and the autostart entry when asked for.
     void WriteOldFiles(bool withEntry) {
         PrefKeys::WriteFirstRunDefaults();
-        PutPref(QStringLiteral("AddToLogInItems"), PrefKeys::FlagText(withEntry));
+        PrefKeys::Put("AddToLogInItems", PrefKeys::FlagText(withEntry));
         oldSettings = ReadSettings() + "MyOwnNote=keep me\r\r\n";
         ASSERT_TRUE(WriteFile(SettingsFile(), oldSettings));
         if (withEntry) {
@@ -187,9 +187,8 @@ TEST_P(SettingsSaveFails, KeepsBothFilesTellsOnceAndGoesOnWithTheValues) {
                                          .arg(SettingsFile(), Reason(c.error))});
 
     // The program goes on with what the user chose.
-    EXPECT_EQ(GetPref(QStringLiteral("WorkMins")), QStringLiteral("25"));
+    EXPECT_EQ(PrefKeys::Text("WorkMins"), QStringLiteral("25"));
     EXPECT_EQ(PrefKeys::Number("WorkMins"), 25);
-    EXPECT_TRUE(SupPrefs::HasUnsaved());
 
     // A store that fails again while the user is told already stays quiet.
     notes.calls.clear();
@@ -199,7 +198,7 @@ TEST_P(SettingsSaveFails, KeepsBothFilesTellsOnceAndGoesOnWithTheValues) {
 
     // Once the disk takes it, the next store writes everything waiting.
     c.heal(*this);
-    EXPECT_TRUE(PutPref(QStringLiteral("BreakVolume"), QStringLiteral("9")));
+    EXPECT_TRUE(PrefKeys::Put("BreakVolume", QStringLiteral("9")));
     const QByteArray now = ReadSettings();
     EXPECT_TRUE(now.contains("\nWorkMins=25\n")) << now.toStdString();
     EXPECT_TRUE(now.contains("\nWorkVolume=7\n")) << now.toStdString();
@@ -207,7 +206,6 @@ TEST_P(SettingsSaveFails, KeepsBothFilesTellsOnceAndGoesOnWithTheValues) {
     if (settingsExisted) {
         EXPECT_TRUE(now.contains("\nMyOwnNote=keep me\r\r\n")) << now.toStdString();
     }
-    EXPECT_FALSE(SupPrefs::HasUnsaved());
 }
 
 QString Inject(SaveFailure& f, SystemFaults::Step step, int error) {
@@ -325,7 +323,7 @@ TEST_P(EntryChangeFails, KeepsTheEntryAndTheSettingSaysWhatItHolds) {
     }
     // The rest was stored; the log-in setting agrees with the entry.
     EXPECT_TRUE(ReadSettings().contains("\nWorkMins=25\n"));
-    EXPECT_EQ(GetPref(QStringLiteral("AddToLogInItems")), PrefKeys::FlagText(c.entryBefore));
+    EXPECT_EQ(PrefKeys::Text("AddToLogInItems"), PrefKeys::FlagText(c.entryBefore));
     EXPECT_EQ(Notices(),
               QStringList{QStringLiteral("NotifyUser(The log-in item \"%1\" could not be "
                                          "changed: %2.,false)")
@@ -365,11 +363,11 @@ TEST_F(SaveFailure, FirstRunThatCannotSaveLeavesNoFileAndRunsOnTheDefaults) {
     EXPECT_EQ(PrefFileName(), QString());
     EXPECT_EQ(PrefKeys::Number("BreakMins"), 15);
     EXPECT_TRUE(PrefKeys::Flag("PlayBreakSound"));
-    EXPECT_EQ(GetPref(QStringLiteral("WorkMsgColour")), QStringLiteral("#32C23C"));
+    EXPECT_EQ(PrefKeys::Text("WorkMsgColour"), QStringLiteral("#32C23C"));
 
     // With room again, the next store writes the whole table at once.
     SystemFaults::Disarm();
-    EXPECT_TRUE(PutPref(QStringLiteral("FirstTime"), QStringLiteral("False")));
+    EXPECT_TRUE(PrefKeys::Put("FirstTime", QStringLiteral("False")));
     const QByteArray file = ReadSettings();
     // Every key of the table in its order, each with its first-run default
     // but the one just stored.

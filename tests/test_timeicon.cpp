@@ -1,6 +1,6 @@
 // The status icon's drawing: a picture's disc with a number on it.
 
-#include "desktop/resources.h"
+#include "base/resources.h"
 #include "tray/statusitem.h"
 #include "widgets/timeicon.h"
 

@@ -2,16 +2,11 @@
 
 #include <QString>
 
-// The idle values. The program has no idle detection: start-up and every
-// save of the preferences set them from the idle minutes, and nothing acts
-// on them.
+// The idle values. The program has no idle detection: nothing keeps or acts
+// on the idle minutes, and taking them does nothing. Start-up still calls
+// Take; the function goes with that call.
 namespace IdleValues {
 
-// The idle minutes taken last: 1 to 60, else 10 (-1 before the first).
-int Minutes();
-// Whether the user counts as idle: false once anything set the values.
-bool Idle();
-// Takes the idle minutes from their text (stored or typed) and clears Idle.
-void Take(const QString& idleMinutes);
+inline void Take(const QString& /*idleMinutes*/) {}
 
 } // namespace IdleValues

@@ -16,11 +16,16 @@ struct MenuRow {
     const char* caption;
 };
 
+// What an item does: quit, or act on the focused text field.
+enum class Command { None, Quit, Undo, Cut, Copy, Paste, Clear, SelectAll };
+
 struct ItemRow {
     int menu; // index into kMenus
     const char* name;
     const char* caption; // "-" is a separator
     const char* shortcut;
+    Command command;
+    void (*edit)(QLineEdit* field); // what an Edit command does to the field
 };
 
 // clang-format off
@@ -30,20 +35,46 @@ constexpr MenuRow kMenus[] = {
 };
 
 constexpr ItemRow kItems[] = {
-    {0, "FileQuit",      QT_TRANSLATE_NOOP("OrvantiDozel", "&Quit"),      "Ctrl+Q"},
-    {1, "EditUndo",      QT_TRANSLATE_NOOP("OrvantiDozel", "&Undo"),      "Ctrl+Z"},
-    {1, "UntitledMenu1", "-",          ""},
-    {1, "EditCut",       QT_TRANSLATE_NOOP("OrvantiDozel", "Cu&t"),       "Ctrl+X"},
-    {1, "EditCopy",      QT_TRANSLATE_NOOP("OrvantiDozel", "&Copy"),      "Ctrl+C"},
-    {1, "EditPaste",     QT_TRANSLATE_NOOP("OrvantiDozel", "&Paste"),     "Ctrl+V"},
-    {1, "EditClear",     QT_TRANSLATE_NOOP("OrvantiDozel", "&Delete"),    ""},
-    {1, "UntitledMenu0", "-",          ""},
-    {1, "EditSelectAll", QT_TRANSLATE_NOOP("OrvantiDozel", "Select &All"), "Ctrl+A"},
+    {0, "FileQuit",      QT_TRANSLATE_NOOP("OrvantiDozel", "&Quit"),       "Ctrl+Q", Command::Quit, nullptr},
+    {1, "EditUndo",      QT_TRANSLATE_NOOP("OrvantiDozel", "&Undo"),       "Ctrl+Z", Command::Undo, [](QLineEdit* f) { f->undo(); }},
+    {1, "UntitledMenu1", "-",           "",       Command::None, nullptr},
+    {1, "EditCut",       QT_TRANSLATE_NOOP("OrvantiDozel", "Cu&t"),        "Ctrl+X", Command::Cut, [](QLineEdit* f) { f->cut(); }},
+    {1, "EditCopy",      QT_TRANSLATE_NOOP("OrvantiDozel", "&Copy"),       "Ctrl+C", Command::Copy, [](QLineEdit* f) { f->copy(); }},
+    {1, "EditPaste",     QT_TRANSLATE_NOOP("OrvantiDozel", "&Paste"),      "Ctrl+V", Command::Paste, [](QLineEdit* f) { f->paste(); }},
+    {1, "EditClear",     QT_TRANSLATE_NOOP("OrvantiDozel", "&Delete"),     "",       Command::Clear, [](QLineEdit* f) { f->del(); }},
+    {1, "UntitledMenu0", "-",           "",       Command::None, nullptr},
+    {1, "EditSelectAll", QT_TRANSLATE_NOOP("OrvantiDozel", "Select &All"), "Ctrl+A", Command::SelectAll, [](QLineEdit* f) { f->selectAll(); }},
 };
 // clang-format on
 
-bool IsEditCommand(const QString& name) {
-    return name.startsWith(QLatin1String("Edit")) && name != QLatin1String("EditMenu");
+// Whether an Edit command can act on the field (nullptr: no field).
+bool CanRun(Command command, const QLineEdit* field) {
+    const bool writable = field && !field->isReadOnly();
+    const bool selected = field && field->hasSelectedText();
+    const bool revealed = field && field->echoMode() == QLineEdit::Normal;
+    switch (command) {
+    case Command::Undo:
+        return writable && field->isUndoAvailable();
+    case Command::Cut:
+        return writable && selected && revealed;
+    case Command::Copy:
+        return selected && revealed;
+    case Command::Paste:
+        return writable && !QGuiApplication::clipboard()->text().isEmpty();
+    case Command::Clear:
+        return writable && selected;
+    case Command::SelectAll:
+        return field && !field->text().isEmpty() &&
+               field->selectedText().size() != field->text().size();
+    case Command::None:
+    case Command::Quit:
+        break;
+    }
+    return false;
+}
+
+bool IsEditCommand(Command command) {
+    return command != Command::None && command != Command::Quit;
 }
 
 } // namespace
@@ -58,7 +89,6 @@ MenuBar1::MenuBar1(QWidget* parent) : QMenuBar(parent) {
     }
     for (const ItemRow& row : kItems) {
         QMenu* menu = menus[row.menu];
-        const QString name = QString::fromLatin1(row.name);
         QAction* item = nullptr;
         if (qstrcmp(row.caption, "-") == 0) {
             item = menu->addSeparator();
@@ -66,12 +96,17 @@ MenuBar1::MenuBar1(QWidget* parent) : QMenuBar(parent) {
             item = menu->addAction(Tr(row.caption));
             item->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
         }
-        item->setObjectName(name);
-        if (name == QLatin1String("FileQuit")) {
+        item->setObjectName(QString::fromLatin1(row.name));
+        m_items.append(item);
+        if (row.command == Command::Quit) {
             item->setMenuRole(QAction::QuitRole);
             connect(item, &QAction::triggered, this, [] { Quit::DoQuit(); });
-        } else if (IsEditCommand(name) && !item->isSeparator()) {
-            connect(item, &QAction::triggered, this, [this, name] { RunEditCommand(name); });
+        } else if (IsEditCommand(row.command)) {
+            connect(item, &QAction::triggered, this, [this, edit = row.edit] {
+                if (QLineEdit* field = FocusedTextField())
+                    edit(field);
+                UpdateEditItems();
+            });
         }
     }
 
@@ -82,14 +117,6 @@ MenuBar1::MenuBar1(QWidget* parent) : QMenuBar(parent) {
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &MenuBar1::UpdateEditItems);
     UpdateEditItems();
-}
-
-QMenu* MenuBar1::Menu(const char* name) const {
-    return findChild<QMenu*>(QString::fromLatin1(name));
-}
-
-QAction* MenuBar1::Item(const char* name) const {
-    return findChild<QAction*>(QString::fromLatin1(name));
 }
 
 QLineEdit* MenuBar1::FocusedTextField() const {
@@ -120,43 +147,8 @@ void MenuBar1::Follow(QLineEdit* field) {
 void MenuBar1::UpdateEditItems() {
     QLineEdit* field = FocusedTextField();
     Follow(field);
-    const bool writable = field && !field->isReadOnly();
-    const bool selected = field && field->hasSelectedText();
-    const bool revealed = field && field->echoMode() == QLineEdit::Normal;
-    const QString clip = QGuiApplication::clipboard()->text();
-    const struct {
-        const char* name;
-        bool enabled;
-    } states[] = {
-        {"EditUndo", writable && field->isUndoAvailable()},
-        {"EditCut", writable && selected && revealed},
-        {"EditCopy", selected && revealed},
-        {"EditPaste", writable && !clip.isEmpty()},
-        {"EditClear", writable && selected},
-        {"EditSelectAll",
-         field && !field->text().isEmpty() && field->selectedText().size() != field->text().size()},
-    };
-    for (const auto& state : states) {
-        if (QAction* item = Item(state.name))
-            item->setEnabled(state.enabled);
+    for (std::size_t i = 0; i < std::size(kItems); ++i) {
+        if (IsEditCommand(kItems[i].command))
+            m_items[qsizetype(i)]->setEnabled(CanRun(kItems[i].command, field));
     }
-}
-
-void MenuBar1::RunEditCommand(const QString& name) {
-    QLineEdit* field = FocusedTextField();
-    if (!field)
-        return;
-    if (name == QLatin1String("EditUndo"))
-        field->undo();
-    else if (name == QLatin1String("EditCut"))
-        field->cut();
-    else if (name == QLatin1String("EditCopy"))
-        field->copy();
-    else if (name == QLatin1String("EditPaste"))
-        field->paste();
-    else if (name == QLatin1String("EditClear"))
-        field->del();
-    else if (name == QLatin1String("EditSelectAll"))
-        field->selectAll();
-    UpdateEditItems();
 }

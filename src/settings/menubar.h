@@ -8,18 +8,14 @@ class QLineEdit;
 class QMenu;
 
 // The preferences window's menu bar: File with Quit, and Edit with the
-// commands that act on the window's focused text field. An Edit item is
+// commands that act on the window's focused text field. Menus and items
+// carry their names as object names ("FileMenu", "FileQuit", "EditMenu",
+// "EditUndo", "UntitledMenu1" and "UntitledMenu0" the separators, ...). An Edit item is
 // enabled exactly when it can act on that field.
 class MenuBar1 : public QMenuBar {
     Q_OBJECT
 public:
     explicit MenuBar1(QWidget* parent);
-
-    // The menu or item of that name ("FileMenu", "FileQuit", "EditMenu",
-    // "EditUndo", "UntitledMenu1", "EditCut", "EditCopy", "EditPaste",
-    // "EditClear", "UntitledMenu0", "EditSelectAll"), or nullptr.
-    QMenu* Menu(const char* name) const;
-    QAction* Item(const char* name) const;
 
     // Brings the Edit items' enabled state in line with the focused field.
     void UpdateEditItems();
@@ -27,8 +23,9 @@ public:
 private:
     QLineEdit* FocusedTextField() const;
     void Follow(QLineEdit* field);
-    void RunEditCommand(const QString& name);
 
+    // The items, one for each row of the item table.
+    QList<QAction*> m_items;
     QPointer<QLineEdit> m_followed;
     QList<QMetaObject::Connection> m_followConnections;
 };

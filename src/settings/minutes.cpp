@@ -1,6 +1,6 @@
 #include "settings/minutes.h"
 
-#include "desktop/translation.h"
+#include "base/translation.h"
 
 namespace Minutes {
 

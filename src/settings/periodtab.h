@@ -1,11 +1,11 @@
 #pragma once
 
-#include "settings/prefkeys.h"
+#include "settings/preferencesbinding.h"
 
-#include <QString>
+#include <QList>
 #include <QStringList>
 
-#include <functional>
+#include <array>
 
 class QCheckBox;
 class QComboBox;
@@ -14,26 +14,28 @@ class QLineEdit;
 class QObject;
 class QPushButton;
 class QSlider;
+class QWidget;
 class SmartColorWell;
+class TabPanel;
 
 // One tab page of the preferences window, the "Work" or the "Break" one:
 // the message and sound of a period's start. Both pages have the same
-// controls, named after their period ("cbWorkMsg", "cbBreakMsg", ...), and
-// the same handlers; one PeriodTab serves each page.
+// twelve controls in the same places, named after their period
+// ("cbWorkMsg", "cbBreakMsg", ...), and the same handlers; a PeriodTab
+// builds and serves each page.
 class PeriodTab {
 public:
-    // Finds a control of the window by its object name.
-    using Find = std::function<QObject*(const QString& name)>;
+    enum class Period { Work, Break };
 
-    // period: "Work" or "Break", as in the controls' names; soundKey and
-    // volumeKey: where the page stores a sound and volume as soon as they
-    // are picked.
-    PeriodTab(const QString& period, PrefKeys::Key soundKey, PrefKeys::Key volumeKey,
-              const Find& find);
+    // Builds the page's controls on the period's page of tabs (the first
+    // tab is Work), in the window's content area, and connects them to
+    // their handlers; receiver ends the connections when it goes.
+    PeriodTab(Period period, QWidget* content, TabPanel* tabs, QObject* receiver);
 
-    // Connects the page's controls to their handlers; receiver ends the
-    // connections when it goes.
-    void Connect(QObject* receiver);
+    // The page's controls that hold a setting, with their keys.
+    PreferencesBinding::Bindings Bindings() const;
+    // The page's controls in the order Tab visits them.
+    QList<QWidget*> FocusOrder() const;
 
     // Offers the sounds in the sound pop-up.
     void FillSounds(const QStringList& names);
@@ -47,8 +49,24 @@ public:
     // controls.
     void ColourCtrlsStatus();
 
-private:
-    // Handlers.
+    // The page's controls, one row each.
+    enum class PageControl {
+        cbMsg,
+        stMsg,
+        edMsg,
+        cbColour,
+        cw,
+        cbSound,
+        cbSpeak,
+        edSound,
+        btnPlay,
+        Volume,
+        stLevel,
+        stVol,
+        Count
+    };
+
+    // Handlers of the page's controls.
     void cbMsg_Action();
     void cbColour_Action();
     void cbSound_Action();
@@ -57,18 +75,9 @@ private:
     void btnPlay_Action();
     void Volume_ValueChanged();
 
-    PrefKeys::Key m_soundKey;
-    PrefKeys::Key m_volumeKey;
-    QCheckBox* m_cbMsg;
-    QLabel* m_stMsg;
-    QLineEdit* m_edMsg;
-    QCheckBox* m_cbColour;
-    SmartColorWell* m_cw;
-    QCheckBox* m_cbSound;
-    QCheckBox* m_cbSpeak;
-    QComboBox* m_edSound;
-    QPushButton* m_btnPlay;
-    QSlider* m_volume;
-    QLabel* m_stLevel;
-    QLabel* m_stVol;
+private:
+    template <class T> T* At(PageControl id) const;
+
+    Period m_period;
+    std::array<QWidget*, std::size_t(PageControl::Count)> m_controls{};
 };

@@ -1,6 +1,5 @@
 #include "settings/preferencesbinding.h"
 
-#include "settings/prefkeys.h"
 #include "widgets/smartcolorwell.h"
 
 #include <QCheckBox>
@@ -8,69 +7,48 @@
 #include <QLineEdit>
 #include <QSlider>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 using PrefKeys::Key;
 
-// How a slider shows a stored number outside the key's range: at its
-// closest end, or at the key's fallback.
-enum class OutOfRange { ClosestEnd, Fallback };
-
-// Which control holds which setting, in the order a save stores them.
-struct Binding {
-    Key key;
-    const char* control;
-    OutOfRange outOfRange = OutOfRange::ClosestEnd;
+// The order a save stores the window's keys in: a key new to the file is
+// added at its end in this order.
+constexpr Key kSaveOrder[] = {
+    Key::ShowPrefsOnStart, Key::WorkMins,       Key::BreakMins,
+    Key::PostponeMins,     Key::PlayBreakSound, Key::BreakSound,
+    Key::BreakVolume,      Key::BreakMsg,       Key::BreakMsgHasColour,
+    Key::BreakMsgColour,   Key::PlayWorkSound,  Key::WorkSound,
+    Key::WorkVolume,       Key::WorkMsg,        Key::WorkMsgHasColour,
+    Key::WorkMsgColour,    Key::WorkCustom,     Key::BreakCustom,
+    Key::WorkSpeak,        Key::BreakSpeak,     Key::Idle,
+    Key::IdleMins,         Key::IdleOption,     Key::AddToLogInItems,
 };
 
-// clang-format off
-constexpr Binding kBindings[] = {
-    {Key::ShowPrefsOnStart,  "cbShowPrefsOnStart"},
-    {Key::WorkMins,          "slWork",     OutOfRange::Fallback},
-    {Key::BreakMins,         "slBreak",    OutOfRange::Fallback},
-    {Key::PostponeMins,      "slPostpone", OutOfRange::Fallback},
-    {Key::PlayBreakSound,    "cbBreakSound"},
-    {Key::BreakSound,        "edBreakSound"},
-    {Key::BreakVolume,       "BreakVolume", OutOfRange::Fallback},
-    {Key::BreakMsg,          "cbBreakMsg"},
-    {Key::BreakMsgHasColour, "cbBreakColour"},
-    {Key::BreakMsgColour,    "cwBreak"},
-    {Key::PlayWorkSound,     "cbWorkSound"},
-    {Key::WorkSound,         "edWorkSound"},
-    {Key::WorkVolume,        "WorkVolume", OutOfRange::Fallback},
-    {Key::WorkMsg,           "cbWorkMsg"},
-    {Key::WorkMsgHasColour,  "cbWorkColour"},
-    {Key::WorkMsgColour,     "cwWork"},
-    {Key::WorkCustom,        "edWorkMsg"},
-    {Key::BreakCustom,       "edBreakMsg"},
-    {Key::WorkSpeak,         "cbWorkSpeak"},
-    {Key::BreakSpeak,        "cbBreakSpeak"},
-    {Key::Idle,              "cbIdle"},
-    {Key::IdleMins,          "edIdleMins"},
-    {Key::IdleOption,        "edIdleOption"},
-    {Key::AddToLogInItems,   "cbAddToLogInItems"},
-};
-// clang-format on
+// A key's place in the save; a key the order leaves out comes last.
+std::ptrdiff_t SavePlace(Key key) {
+    return std::distance(std::begin(kSaveOrder),
+                         std::find(std::begin(kSaveOrder), std::end(kSaveOrder), key));
+}
 
 // Fills a control from its key, as the window shows a stored value.
-void LoadControl(QObject* control, const Binding& binding) {
-    const PrefKey& row = PrefKeys::Row(binding.key);
-    const QString stored = PrefKeys::Text(binding.key);
+void LoadControl(QWidget* control, Key key) {
+    const PrefKey& row = PrefKeys::Row(key);
+    const QString stored = PrefKeys::Text(key);
     if (auto* box = qobject_cast<QCheckBox*>(control)) {
         box->setChecked(PrefKeys::IsSet(stored));
     } else if (auto* slider = qobject_cast<QSlider*>(control)) {
-        // A slider holds only values within its range.
-        slider->setValue(binding.outOfRange == OutOfRange::Fallback
-                             ? PrefKeys::NumberFrom(binding.key, stored)
-                             : PrefKeys::ToNumber(stored));
+        // A slider shows what the program runs with.
+        slider->setValue(PrefKeys::NumberFrom(key, stored));
     } else if (auto* field = qobject_cast<QLineEdit*>(control)) {
         // Numbers too show the stored text unchanged.
         field->setText(stored);
     } else if (auto* popup = qobject_cast<QComboBox*>(control)) {
         if (row.form == PrefForm::Sound) {
             // An unknown name selects nothing.
-            popup->setCurrentIndex(
-                popup->findText(PrefKeys::SoundName(binding.key), Qt::MatchFixedString));
+            popup->setCurrentIndex(popup->findText(PrefKeys::SoundName(key), Qt::MatchFixedString));
         } else {
             // An index that names no entry shows the first one.
             const int index = PrefKeys::ToNumber(stored);
@@ -82,8 +60,8 @@ void LoadControl(QObject* control, const Binding& binding) {
 }
 
 // The text a control stores under its key.
-QString SavedText(const QObject* control, const Binding& binding) {
-    const PrefKey& row = PrefKeys::Row(binding.key);
+QString SavedText(const QWidget* control, Key key) {
+    const PrefKey& row = PrefKeys::Row(key);
     if (auto* box = qobject_cast<const QCheckBox*>(control))
         return PrefKeys::FlagText(box->isChecked());
     if (auto* slider = qobject_cast<const QSlider*>(control))
@@ -91,7 +69,7 @@ QString SavedText(const QObject* control, const Binding& binding) {
     if (auto* field = qobject_cast<const QLineEdit*>(control)) {
         // A typed number is stored within the key's range.
         if (row.form == PrefForm::Number)
-            return QString::number(PrefKeys::NumberFrom(binding.key, field->text()));
+            return QString::number(PrefKeys::NumberFrom(key, field->text()));
         return field->text();
     }
     if (auto* popup = qobject_cast<const QComboBox*>(control))
@@ -106,25 +84,26 @@ QString SavedText(const QObject* control, const Binding& binding) {
 
 namespace PreferencesBinding {
 
-void SetRanges(const Find& find) {
-    for (const Binding& binding : kBindings) {
-        if (auto* slider = qobject_cast<QSlider*>(find(QLatin1String(binding.control)))) {
-            slider->setMinimum(PrefKeys::Row(binding.key).minimum);
-            slider->setMaximum(PrefKeys::Row(binding.key).maximum);
-        }
+void SetRanges(const Bindings& bindings) {
+    for (const Bound& bound : bindings) {
+        if (auto* slider = qobject_cast<QSlider*>(bound.control))
+            slider->setRange(PrefKeys::Row(bound.key).minimum, PrefKeys::Row(bound.key).maximum);
     }
 }
 
-void Load(const Find& find) {
-    for (const Binding& binding : kBindings)
-        LoadControl(find(QLatin1String(binding.control)), binding);
+void Load(const Bindings& bindings) {
+    for (const Bound& bound : bindings)
+        LoadControl(bound.control, bound.key);
 }
 
-QList<std::pair<QString, QString>> Values(const Find& find) {
-    QList<std::pair<QString, QString>> values;
-    for (const Binding& binding : kBindings)
-        values.append({PrefKeys::Name(binding.key),
-                       SavedText(find(QLatin1String(binding.control)), binding)});
+QList<std::pair<Key, QString>> Values(const Bindings& bindings) {
+    Bindings ordered = bindings;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Bound& a, const Bound& b) {
+        return SavePlace(a.key) < SavePlace(b.key);
+    });
+    QList<std::pair<Key, QString>> values;
+    for (const Bound& bound : ordered)
+        values.append({bound.key, SavedText(bound.control, bound.key)});
     return values;
 }
 

@@ -1,26 +1,33 @@
 #pragma once
 
+#include "settings/prefkeys.h"
+
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <utility>
 
-class QObject;
+class QWidget;
 
-// Which control of the preferences window holds which setting, and how a
-// control shows and stores its key's value.
+// How a control of the preferences window shows and stores its key's value.
+// The window's rows say which control holds which key; the controls they
+// built are bound here.
 namespace PreferencesBinding {
 
-// Finds a control of the window by its object name.
-using Find = std::function<QObject*(const QString& name)>;
+// A control and the key it holds.
+struct Bound {
+    PrefKeys::Key key;
+    QWidget* control;
+};
+using Bindings = QList<Bound>;
 
-// Gives every slider bound to a key that key's range, minimum first.
-void SetRanges(const Find& find);
-// Fills every bound control from the settings file.
-void Load(const Find& find);
-// The key names and the texts the controls store under them, in the order
-// a save stores them.
-QList<std::pair<QString, QString>> Values(const Find& find);
+// Gives every bound slider its key's range.
+void SetRanges(const Bindings& bindings);
+// Fills every bound control from the settings file. A slider shows a
+// stored number outside its key's range as the key's fallback.
+void Load(const Bindings& bindings);
+// The keys and the texts their controls store under them, in the order a
+// save stores them.
+QList<std::pair<PrefKeys::Key, QString>> Values(const Bindings& bindings);
 
 } // namespace PreferencesBinding

@@ -1,6 +1,6 @@
 #include "settings/prefkeys.h"
 
-#include "settings/prefs.h"
+#include "settings/prefstore.h"
 
 #include <algorithm>
 #include <array>
@@ -19,10 +19,10 @@ QString Name(KeyName key) {
 }
 
 bool WriteFirstRunDefaults(QString* reason) {
-    QList<std::pair<QString, QString>> defaults;
+    QList<std::pair<Key, QString>> defaults;
     for (const PrefKey& row : Table)
-        defaults.append({QLatin1String(row.name), QLatin1String(row.firstRunDefault)});
-    return SupPrefs::PutPrefs(defaults, reason);
+        defaults.append({row.key, QLatin1String(row.firstRunDefault)});
+    return PutAll(defaults, reason);
 }
 
 bool IsSet(const QString& text) {
@@ -33,48 +33,65 @@ QString FlagText(bool set) {
     return set ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-int ToNumber(const QString& text) {
-    // sign, digits [. digits] [e [sign] digits], after leading blanks; the
-    // value is worked out on the digits themselves, so no rounding and no
-    // locale's decimal point comes into it.
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    const auto digitAt = [&](qsizetype at) {
-        return at < n && text.at(at) >= QLatin1Char('0') && text.at(at) <= QLatin1Char('9');
-    };
-    while (i < n && text.at(i).isSpace())
-        ++i;
+namespace {
+
+// A decimal number as written: its digits without the point, how many of
+// them are the fraction's, and the exponent.
+struct Decimal {
     bool negative = false;
-    if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
-        negative = text.at(i++) == QLatin1Char('-');
-    std::string digits; // the integer and fraction digits, without the point
-    qsizetype fractionDigits = 0;
-    while (digitAt(i))
-        digits.push_back(char(text.at(i++).unicode()));
-    if (i < n && text.at(i) == QLatin1Char('.')) {
-        ++i;
-        while (digitAt(i)) {
-            digits.push_back(char(text.at(i++).unicode()));
-            ++fractionDigits;
-        }
-    }
-    if (digits.empty())
-        return 0;
-    // An exponent counts only when a digit follows the "e" and its sign.
+    std::string digits;
+    qint64 fractionDigits = 0;
     qint64 exponent = 0;
-    if (i < n && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
-        qsizetype at = i + 1;
-        bool negativeExponent = false;
-        if (at < n && (text.at(at) == QLatin1Char('+') || text.at(at) == QLatin1Char('-')))
-            negativeExponent = text.at(at++) == QLatin1Char('-');
-        while (digitAt(at)) {
-            exponent = std::min<qint64>(exponent * 10 + text.at(at++).digitValue(), 1'000'000);
-        }
-        if (negativeExponent)
-            exponent = -exponent;
+};
+
+bool DigitAt(const QString& text, qsizetype at) {
+    return at < text.size() && text.at(at) >= QLatin1Char('0') && text.at(at) <= QLatin1Char('9');
+}
+
+// A sign at the place, stepped over; whether it was a minus.
+bool SignAt(const QString& text, qsizetype& at) {
+    if (at < text.size() && (text.at(at) == QLatin1Char('+') || text.at(at) == QLatin1Char('-')))
+        return text.at(at++) == QLatin1Char('-');
+    return false;
+}
+
+// The exponent that starts at the place: it counts only when a digit follows
+// the "e" and its sign. Its size is capped far beyond any int's digits.
+qint64 ExponentAt(const QString& text, qsizetype at) {
+    if (at >= text.size() || (text.at(at) != QLatin1Char('e') && text.at(at) != QLatin1Char('E')))
+        return 0;
+    ++at;
+    const bool negative = SignAt(text, at);
+    qint64 exponent = 0;
+    while (DigitAt(text, at))
+        exponent = std::min<qint64>(exponent * 10 + text.at(at++).digitValue(), 1'000'000);
+    return negative ? -exponent : exponent;
+}
+
+// sign, digits [. digits] [e [sign] digits], after leading blanks.
+Decimal ReadDecimal(const QString& text) {
+    Decimal number;
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    number.negative = SignAt(text, i);
+    while (DigitAt(text, i))
+        number.digits.push_back(char(text.at(i++).unicode()));
+    if (i < text.size() && text.at(i) == QLatin1Char('.')) {
+        ++i;
+        for (; DigitAt(text, i); ++number.fractionDigits)
+            number.digits.push_back(char(text.at(i++).unicode()));
     }
-    // The whole number: the digits shifted by the exponent, the fraction cut.
-    const qint64 shift = exponent - fractionDigits;
+    if (!number.digits.empty())
+        number.exponent = ExponentAt(text, i);
+    return number;
+}
+
+// The whole number: the digits shifted by the exponent, the fraction cut;
+// beyond the range of int, that range's end.
+int WholeNumber(Decimal number) {
+    std::string& digits = number.digits;
+    const qint64 shift = number.exponent - number.fractionDigits;
     if (shift < 0) {
         const qint64 keep = qint64(digits.size()) + shift;
         digits.resize(keep > 0 ? std::size_t(keep) : 0);
@@ -84,23 +101,39 @@ int ToNumber(const QString& text) {
         return 0;
     digits.erase(0, first);
     const qint64 length = qint64(digits.size()) + std::max<qint64>(shift, 0);
-    const int end = negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    const int end =
+        number.negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
     if (length > 10)
         return end;
     digits.append(std::size_t(std::max<qint64>(shift, 0)), '0');
     const qint64 magnitude = std::stoll(digits);
-    const qint64 value = negative ? -magnitude : magnitude;
+    const qint64 value = number.negative ? -magnitude : magnitude;
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
         return end;
     return int(value);
 }
 
-QString Text(KeyName key) {
-    return GetPref(Name(key));
+} // namespace
+
+int ToNumber(const QString& text) {
+    // The value is worked out on the digits themselves, so no rounding and
+    // no locale's decimal point comes into it.
+    return WholeNumber(ReadDecimal(text));
 }
 
-void Put(KeyName key, const QString& value) {
-    PutPref(Name(key), value);
+QString Text(KeyName key) {
+    return SupPrefs::GetPref(Name(key));
+}
+
+bool Put(KeyName key, const QString& value) {
+    return SupPrefs::PutPref(Name(key), value);
+}
+
+bool PutAll(const QList<std::pair<Key, QString>>& values, QString* reason) {
+    QList<std::pair<QString, QString>> named;
+    for (const auto& [key, value] : values)
+        named.append({Name(key), value});
+    return SupPrefs::PutPrefs(named, reason);
 }
 
 bool Flag(KeyName key) {

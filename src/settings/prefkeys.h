@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <array>
 #include <span>
 #include <string_view>
+#include <utility>
 
 // Every setting the program stores: its form, its first-run default and how
 // readers check it. This table is the one reference for keys; the first run
@@ -148,8 +150,13 @@ int ToNumber(const QString& text);
 
 // The stored text of a key (empty when missing).
 QString Text(KeyName key);
-// Stores the text under the key.
-void Put(KeyName key, const QString& value);
+// Stores the text under the key; returns whether it reached the file. A
+// failure is told to the user in a notice (see SupPrefs) and the value stays
+// in effect in memory.
+bool Put(KeyName key, const QString& value);
+// Stores several keys with one rewrite: all of them reach the file or none.
+// On failure, reason receives the system's text; nothing is shown.
+bool PutAll(const QList<std::pair<Key, QString>>& values, QString* reason = nullptr);
 
 // Reads a flag key.
 bool Flag(KeyName key);

@@ -1,4 +1,5 @@
 #include "settings/prefs.h"
+#include "settings/prefstore.h"
 
 #include "base/safefile.h"
 #include "base/translation.h"
@@ -28,7 +29,7 @@ namespace {
 QList<PrefsText::Pair> g_unsaved;
 // A failed single store has been told about; reset by a store that succeeds.
 bool g_failureTold = false;
-// Counts fresh starts of the store, so a notice queued before one is dropped.
+// Counts the stores that succeeded, so a notice queued before one is dropped.
 int g_generation = 0;
 
 QString ErrorText(int error) {
@@ -125,6 +126,20 @@ void Remember(const QList<PrefsText::Pair>& pairs) {
     }
 }
 
+QString WhatFailed(const QString& reason) {
+    //: %1 is the full path of the settings file, %2 the system's reason (already translated).
+    return Tr(QT_TRANSLATE_NOOP("OrvantiDozel", "Your settings could not be saved in \"%1\": %2."))
+        .arg(QDir::toNativeSeparators(FilePath()), reason);
+}
+
+// The notice for a store that failed for this reason.
+QString FailureNotice(const QString& reason) {
+    return WhatFailed(reason) +
+           //: Follows the sentence that the settings could not be saved, after a space.
+           Tr(QT_TRANSLATE_NOOP("OrvantiDozel",
+                                " Orvanti Dozel goes on with your settings until it quits."));
+}
+
 } // namespace
 
 QString CleanExecutableName(QString name) {
@@ -182,6 +197,7 @@ bool PutPrefs(const QList<std::pair<QString, QString>>& pairs, QString* reason) 
     }
     g_unsaved.clear();
     g_failureTold = false;
+    ++g_generation;
     return true;
 }
 
@@ -200,22 +216,6 @@ bool PutPref(const QString& key, const QString& value) {
     return false;
 }
 
-namespace {
-QString WhatFailed(const QString& reason) {
-    //: %1 is the full path of the settings file, %2 the system's reason (already translated).
-    return Tr(QT_TRANSLATE_NOOP("OrvantiDozel", "Your settings could not be saved in \"%1\": %2."))
-        .arg(QDir::toNativeSeparators(FilePath()), reason);
-}
-} // namespace
-
-QString FailureNotice(const QString& reason) {
-    return WhatFailed(reason) +
-           Tr(QT_TRANSLATE_NOOP(
-               "OrvantiDozel",
-               //: Follows the sentence that the settings could not be saved, after a space.
-               " Orvanti Dozel goes on with your settings until it quits."));
-}
-
 void TellFailure(const QString& reason, bool quitting) {
     g_failureTold = true;
     if (quitting) {
@@ -223,16 +223,6 @@ void TellFailure(const QString& reason, bool quitting) {
         return;
     }
     Notices::NotifyUser(FailureNotice(reason), false);
-}
-
-bool HasUnsaved() {
-    return !g_unsaved.isEmpty();
-}
-
-void ForgetUnsaved() {
-    g_unsaved.clear();
-    g_failureTold = false;
-    ++g_generation;
 }
 
 int RemoveLeftovers() {

@@ -59,34 +59,36 @@ QByteArray Clean(const QString& value) {
     return clean;
 }
 
-QByteArray Store(const QByteArray& file, const QList<Pair>& pairs) {
-    // Storing the pairs in turn leaves each key with its last value, on the
-    // first line of the key, or on a new line at the end (spelt as the key
-    // was first given) when the file has none. So the file is read once,
-    // whatever its size, and copied with those values put in: a file of
-    // millions of lines takes as long as copying it.
-    struct Wanted {
-        QByteArray key;
-        QString value;
-        qsizetype valueStart = -1; // where the value of the key's line starts
-        qsizetype valueEnd = -1;
-    };
+namespace {
+
+// A key to store, its last value, and where the value of the key's first
+// line stands in the file (-1: the file has no line of the key).
+struct Wanted {
+    QByteArray key;
+    QString value;
+    qsizetype valueStart = -1;
+    qsizetype valueEnd = -1;
+};
+
+// Each key once, spelt as it was first given, with its last value.
+QList<Wanted> LastValues(const QList<Pair>& pairs) {
     QList<Wanted> wanted;
     for (const auto& [key, value] : pairs) {
         const QByteArray name = key.toUtf8();
-        bool known = false;
-        for (Wanted& w : wanted) {
-            if (QByteArrayView(w.key).compare(name, Qt::CaseInsensitive) == 0) {
-                w.value = value;
-                known = true;
-                break;
-            }
-        }
-        if (!known)
+        const auto known = std::find_if(wanted.begin(), wanted.end(), [&](const Wanted& w) {
+            return QByteArrayView(w.key).compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (known != wanted.end())
+            known->value = value;
+        else
             wanted.append({name, value});
     }
+    return wanted;
+}
 
-    const QByteArrayView all(file);
+// Finds the first line of each key, in one pass that ends when all are
+// found.
+void FindLines(QByteArrayView all, QList<Wanted>& wanted) {
     qsizetype left = wanted.size();
     qsizetype start = 0;
     while (left > 0 && start < all.size()) {
@@ -96,26 +98,27 @@ QByteArray Store(const QByteArray& file, const QList<Pair>& pairs) {
             --end;
         const QByteArrayView text = all.sliced(start, end - start);
         const qsizetype eq = text.indexOf('=');
-        if (eq >= 0) {
-            const QByteArrayView key = text.first(eq);
-            for (Wanted& w : wanted) {
-                if (w.valueStart < 0 && w.key.size() == key.size() &&
-                    key.compare(w.key, Qt::CaseInsensitive) == 0) {
-                    w.valueStart = start + eq + 1;
-                    w.valueEnd = end;
-                    --left;
-                    break;
-                }
+        for (Wanted& w : wanted) {
+            if (eq >= 0 && w.valueStart < 0 && w.key.size() == eq &&
+                text.first(eq).compare(w.key, Qt::CaseInsensitive) == 0) {
+                w.valueStart = start + eq + 1;
+                w.valueEnd = end;
+                --left;
+                break;
             }
         }
         if (newline < 0)
             break;
         start = newline + 1;
     }
+}
 
+// The file copied with the changed values put in, and the keys it had no
+// line of added at its end.
+QByteArray Rewrite(QByteArrayView all, const QList<Wanted>& wanted) {
     // The changed values in the order they stand in the file.
     QList<const Wanted*> changes;
-    for (const Wanted& w : std::as_const(wanted)) {
+    for (const Wanted& w : wanted) {
         if (w.valueStart >= 0 &&
             QString::fromUtf8(all.sliced(w.valueStart, w.valueEnd - w.valueStart)) != w.value)
             changes.append(&w);
@@ -124,7 +127,7 @@ QByteArray Store(const QByteArray& file, const QList<Pair>& pairs) {
               [](const Wanted* a, const Wanted* b) { return a->valueStart < b->valueStart; });
 
     QByteArray out;
-    out.reserve(file.size() + 64);
+    out.reserve(all.size() + 64);
     qsizetype copied = 0;
     for (const Wanted* w : std::as_const(changes)) {
         out.append(all.sliced(copied, w->valueStart - copied));
@@ -135,11 +138,24 @@ QByteArray Store(const QByteArray& file, const QList<Pair>& pairs) {
     // Every line ends with a line break, the last one included.
     if (!out.isEmpty() && !out.endsWith('\n'))
         out += '\n';
-    for (const Wanted& w : std::as_const(wanted)) {
+    for (const Wanted& w : wanted) {
         if (w.valueStart < 0)
             out += w.key + '=' + Clean(w.value) + '\n';
     }
     return out;
+}
+
+} // namespace
+
+QByteArray Store(const QByteArray& file, const QList<Pair>& pairs) {
+    // Storing the pairs in turn leaves each key with its last value, on the
+    // first line of the key, or on a new line at the end (spelt as the key
+    // was first given) when the file has none. So the file is read once,
+    // whatever its size, and copied with those values put in: a file of
+    // millions of lines takes as long as copying it.
+    QList<Wanted> wanted = LastValues(pairs);
+    FindLines(file, wanted);
+    return Rewrite(file, wanted);
 }
 
 } // namespace PrefsText

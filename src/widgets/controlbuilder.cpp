@@ -174,10 +174,6 @@ QWidget* TabPanel::Page(int page) const {
     return (page >= 1 && page <= m_pages.size()) ? m_pages[page - 1] : nullptr;
 }
 
-int TabPanel::Value() const {
-    return m_bar->currentIndex();
-}
-
 void TabPanel::SetValue(int index) {
     m_bar->setCurrentIndex(index);
 }
@@ -255,48 +251,11 @@ QString Caption(const ControlRow& row) {
     return items.join(QLatin1Char('|'));
 }
 
-// What a screen reader calls the controls whose caption does not say what
-// they are: pictures, sliders and the numbers beside them, the "+" and "-"
-// buttons, fields, pop-ups and colour wells.
-struct SpokenName {
-    const char* control;
-    const char* name;
-};
-const SpokenName kSpokenNames[] = {
-    {"Canvas1", QT_TRANSLATE_NOOP("OrvantiDozel", "Orvanti Dozel clock")},
-    {"slWork", QT_TRANSLATE_NOOP("OrvantiDozel", "Work period length")},
-    {"slBreak", QT_TRANSLATE_NOOP("OrvantiDozel", "Break period length")},
-    {"slPostpone", QT_TRANSLATE_NOOP("OrvantiDozel", "Postpone length")},
-    {"stWork", QT_TRANSLATE_NOOP("OrvantiDozel", "Chosen work period")},
-    {"stBreak", QT_TRANSLATE_NOOP("OrvantiDozel", "Chosen break period")},
-    {"stPostpone", QT_TRANSLATE_NOOP("OrvantiDozel", "Chosen postpone length")},
-    {"incWork", QT_TRANSLATE_NOOP("OrvantiDozel", "Longer work period")},
-    {"decWork", QT_TRANSLATE_NOOP("OrvantiDozel", "Shorter work period")},
-    {"incBreak", QT_TRANSLATE_NOOP("OrvantiDozel", "Longer break period")},
-    {"decBreak", QT_TRANSLATE_NOOP("OrvantiDozel", "Shorter break period")},
-    {"incPostpone", QT_TRANSLATE_NOOP("OrvantiDozel", "Longer postpone")},
-    {"decPostpone", QT_TRANSLATE_NOOP("OrvantiDozel", "Shorter postpone")},
-    {"WorkVolume", QT_TRANSLATE_NOOP("OrvantiDozel", "Work sound volume")},
-    {"BreakVolume", QT_TRANSLATE_NOOP("OrvantiDozel", "Break sound volume")},
-    {"stWorkLevel", QT_TRANSLATE_NOOP("OrvantiDozel", "Work sound volume level")},
-    {"stBreakLevel", QT_TRANSLATE_NOOP("OrvantiDozel", "Break sound volume level")},
-    {"edWorkSound", QT_TRANSLATE_NOOP("OrvantiDozel", "Work sound")},
-    {"edBreakSound", QT_TRANSLATE_NOOP("OrvantiDozel", "Break sound")},
-    {"edWorkMsg", QT_TRANSLATE_NOOP("OrvantiDozel", "Custom work message")},
-    {"edBreakMsg", QT_TRANSLATE_NOOP("OrvantiDozel", "Custom break message")},
-    {"edIdleMins", QT_TRANSLATE_NOOP("OrvantiDozel", "Idle minutes")},
-    {"edIdleOption", QT_TRANSLATE_NOOP("OrvantiDozel", "When idle")},
-    {"cwWork", QT_TRANSLATE_NOOP("OrvantiDozel", "Work message background colour")},
-    {"cwBreak", QT_TRANSLATE_NOOP("OrvantiDozel", "Break message background colour")},
-    {"CW", QT_TRANSLATE_NOOP("OrvantiDozel", "Message background colour")},
-    {"TabPanel1", QT_TRANSLATE_NOOP("OrvantiDozel", "Messages and sounds")},
-};
-
 QString SpokenNameOf(const ControlRow& row) {
-    for (const SpokenName& known : kSpokenNames) {
-        if (qstrcmp(known.control, row.name) == 0)
-            return Tr(known.name);
-    }
+    if (row.spokenName)
+        return Tr(row.spokenName);
+    if (row.kind == ControlKind::Canvas)
+        return Tr(QT_TRANSLATE_NOOP("OrvantiDozel", "Orvanti Dozel clock"));
     // Otherwise a caption speaks for itself, and an uncaptioned control is
     // named by its help tag.
     if ((!row.text || !*row.text) && row.helpTag)

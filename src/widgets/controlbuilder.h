@@ -17,8 +17,8 @@ class QTabBar;
 // points; the builder scales them to this desktop's default font (one font
 // rule), and a one-line caption wider than its box gets smaller letters
 // instead of being cut off (one caption rule). Captions and help tags are
-// English in the tables and shown in the user's language; controls whose
-// caption does not say what they are get a name for screen readers.
+// English in the tables and shown in the user's language, and so are the
+// names that rows give screen readers.
 
 enum class ControlKind {
     CheckBox,
@@ -71,6 +71,10 @@ struct ControlRow {
     unsigned flags;
     const char* helpTag;
     ControlRange range;
+    // What a screen reader calls a control whose caption does not say what
+    // it is (English, shown in the user's language); nullptr: its caption,
+    // else its help tag. A picture without one is the program's clock.
+    const char* spokenName = nullptr;
 };
 
 // A label that reports a mouse press with the pointer's place in the label.
@@ -120,7 +124,6 @@ public:
     int PageCount() const;
     // Page 1 is the first tab.
     QWidget* Page(int page) const;
-    int Value() const; // the selected page, counted from 0
     void SetValue(int index);
     QTabBar* TabBar() const { return m_bar; }
 

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "base/safefile.h"
 #include "settings/preferenceswindow.h"
+#include "settings/prefkeys.h"
 #include "settings/prefs.h"
 
 #include <QCoreApplication>
@@ -24,8 +25,12 @@ QString SettingsFile() {
 }
 
 void ResetSettings() {
-    QDir(ConfigHome() + QStringLiteral("/Orvanti")).removeRecursively();
-    SupPrefs::ForgetUnsaved();
+    const QString folder = ConfigHome() + QStringLiteral("/Orvanti");
+    QDir(folder).removeRecursively();
+    // A store that succeeds writes what failed ones left in memory and drops
+    // their notices that have not shown yet; then its file goes too.
+    PrefKeys::PutAll({});
+    QDir(folder).removeRecursively();
 }
 
 void WriteSettings(const QByteArray& bytes) {
