@@ -465,10 +465,10 @@ TEST_F(PrefsWindow, AScreenReaderHearsEachValueInTheWordsShown) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        auto* slider = qobject_cast<QSlider*>(window->Control(QLatin1String(c.slider)));
+        auto* slider = qobject_cast<QSlider*>(window->findChild<QWidget*>(QLatin1String(c.slider)));
         slider->setValue(c.value);
         QAccessibleInterface* label = QAccessible::queryAccessibleInterface(
-            qobject_cast<QWidget*>(window->Control(QLatin1String(c.label))));
+            qobject_cast<QWidget*>(window->findChild<QWidget*>(QLatin1String(c.label))));
         QAccessibleInterface* told = QAccessible::queryAccessibleInterface(slider);
         ASSERT_NE(label->textInterface(), nullptr) << "the label has no text";
         EXPECT_EQ(label->textInterface()->text(0, label->textInterface()->characterCount()),
@@ -495,11 +495,11 @@ TEST_F(PrefsWindow, AScreenReaderHearsEachValueInTheWordsShown) {
 TEST_F(PrefsWindow, PlusAndMinusArePressedByAScreenReaderAndArrowKeysDoTheSame) {
     LoadDefaults();
     Show();
-    auto* slider = qobject_cast<QSlider*>(window->Control(QLatin1String("slWork")));
+    auto* slider = qobject_cast<QSlider*>(window->findChild<QWidget*>(QLatin1String("slWork")));
     slider->setValue(100);
     for (const auto& [name, step] : {std::pair{"incWork", 1}, {"decWork", -1}}) {
         SCOPED_TRACE(name);
-        auto* label = qobject_cast<QWidget*>(window->Control(QLatin1String(name)));
+        auto* label = qobject_cast<QWidget*>(window->findChild<QWidget*>(QLatin1String(name)));
         EXPECT_FALSE(label->focusPolicy() & Qt::TabFocus);
         QAccessibleInterface* told = QAccessible::queryAccessibleInterface(label);
         EXPECT_EQ(told->role(), QAccessible::Button);
