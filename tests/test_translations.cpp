@@ -439,14 +439,8 @@ const char* const kMessages[] = {
     "Would you like to reset the counter to reflect your changes?",
     "User manual was not found, it is missing.",
     "Unable to open the user manual.",
-};
-
-// Notices that wait for their translations: they fit their window in English
-// until the catalogues have them, when they join the list above.
-const char* const kMessagesToTranslate[] = {
-    "This application requires a desktop with a system tray (status area). On GNOME, install the "
-    "AppIndicator extension (Debian's package gnome-shell-extension-appindicator), log out and "
-    "back in, and turn it on in the Extensions application.",
+    "This application requires a desktop with a system tray (status area). On GNOME, install "
+    "gnome-shell-extension-appindicator, log in again and turn on the AppIndicator extension.",
 };
 
 void CloseNow(NotificationWindow* window) {
@@ -493,10 +487,7 @@ TEST_P(EveryLanguage, EveryNoticeAndMessageIsTranslatedAndFitsItsWindow) {
             << GetParam().code << " lacks \"" << english << '"';
     if (!HasFontFor(GetParam()))
         GTEST_SKIP() << NoFontFor(GetParam());
-    std::vector<const char*> messages(std::begin(kMessages), std::end(kMessages));
-    messages.insert(messages.end(), std::begin(kMessagesToTranslate),
-                    std::end(kMessagesToTranslate));
-    for (const char* english : messages) {
+    for (const char* english : kMessages) {
         NotifyWindow* window = NotifyWindow::Instance();
         window->setMessage(Tr(english));
         ExpectCaptionsClear(window, std::string(GetParam().code) + " notice \"" + english + '"');
@@ -513,13 +504,14 @@ TEST_P(EveryLanguage, AccessKeysAreUniqueInEachMenuAndWindow) {
 TEST_P(EveryLanguage, TheStatusTitleGuideIsTheWidestTitle) {
     const QFontMetrics metrics(QApplication::font());
     const QString guide = Title::LabelGuide();
-    const int longest = 9 * 3600 + 59 * 60;
-    const QString titles[] = {
-        Title::MenuTitle(true, CycleModes::ModeWork, 0, longest),
-        Title::MenuTitle(true, CycleModes::ModeBreak, 0, longest),
-        Title::MenuTitle(false, CycleModes::ModeWork, 0, longest),
-    };
-    EXPECT_NE(titles[0], QStringLiteral("Work 9h 59m")) << GetParam().code;
+    // Each shape a title takes: hours and minutes, whole hours, minutes,
+    // seconds, in both modes, and paused.
+    QStringList titles{Title::MenuTitle(false, CycleModes::ModeWork, 0, 60)};
+    for (const int mode : {CycleModes::ModeWork, CycleModes::ModeBreak}) {
+        for (const int left : {9 * 3600 + 59 * 60, 10 * 3600, 59 * 60, 59})
+            titles.append(Title::MenuTitle(true, mode, 0, left));
+    }
+    EXPECT_NE(titles[1], QStringLiteral("Work 9h 59m")) << GetParam().code;
     if (!HasFontFor(GetParam()))
         GTEST_SKIP() << NoFontFor(GetParam());
     int widest = 0;

@@ -21,6 +21,7 @@
     </message>
     <message>
         <source>Postpone custom</source>
+        <extracomment>Status menu entry: postpones by the length chosen in the preferences.</extracomment>
         <translation>Posponer el tiempo elegido</translation>
     </message>
     <message>
@@ -48,57 +49,43 @@
         <translation>Salir de Orvanti Dozel</translation>
     </message>
     <message>
-        <extracomment>Status title before the time left, as in 'Work 59m'. Keep it short.</extracomment>
-        <source>Work </source>
-        <translation>Trabajo </translation>
-    </message>
-    <message>
-        <extracomment>Status title before the time left, as in 'Break 15m'. Keep it short.</extracomment>
-        <source>Break </source>
-        <translation>Descanso </translation>
-    </message>
-    <message>
-        <extracomment>Status title in work mode: %1 is the time left, as in 'Work 59m'. Keep it short.</extracomment>
         <source>Work %1</source>
+        <extracomment>The status title while a work period runs. %1 is the time left: &quot;59m&quot;, &quot;1h 30m&quot;, &quot;2h&quot; or, in the last minute, &quot;45s&quot;. The panel has little room. The number on the icon does not come from this text: any wording is safe.</extracomment>
         <translation>Trabajo %1</translation>
     </message>
     <message>
-        <extracomment>Status title in break mode: %1 is the time left, as in 'Break 15m'. Keep it short.</extracomment>
         <source>Break %1</source>
+        <extracomment>The status title during a break. %1 is the time left: &quot;15m&quot;, &quot;1h 30m&quot; or, in the last minute, &quot;45s&quot;. The panel has little room.</extracomment>
         <translation>Descanso %1</translation>
     </message>
     <message>
-        <extracomment>Hours (%1) and minutes (%2), as in '1h 30m', in the status title and beside the preferences' sliders. Keep it short: it must fit a small label.</extracomment>
         <source>%1h %2m</source>
+        <extracomment>A duration in hours and minutes, in the status title (&quot;Work 1h 30m&quot;) and beside the preferences&apos; period sliders. %1 is the hours, %2 the minutes.</extracomment>
         <translation>%1 h %2 min</translation>
     </message>
     <message>
-        <extracomment>Whole hours, as in '2h', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
         <source>%1h</source>
+        <extracomment>A duration in whole hours, in the status title (&quot;Work 2h&quot;) and beside the preferences&apos; period sliders. %1 is the hours.</extracomment>
         <translation>%1 h</translation>
     </message>
     <message>
-        <extracomment>Minutes, as in '59m', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
         <source>%1m</source>
+        <extracomment>A duration in minutes, in the status title (&quot;Work 59m&quot;) and beside the preferences&apos; period sliders. %1 is the minutes.</extracomment>
         <translation>%1 min</translation>
     </message>
     <message>
-        <extracomment>Seconds left in the last minute, as in '30s', in the status title. Keep it short.</extracomment>
         <source>%1s</source>
+        <extracomment>The seconds left in the last minute of a period, in the status title (&quot;Work 45s&quot;). Keep it short: the panel has little room.</extracomment>
         <translation>%1 s</translation>
     </message>
     <message>
-        <extracomment>Status title while the cycle is paused. Keep it short.</extracomment>
         <source>Paused</source>
+        <extracomment>Status title while the cycle is paused. Keep it short.</extracomment>
         <translation>En pausa</translation>
     </message>
     <message>
-        <extracomment>The widest title the status item can show, for the panel to reserve its room: write the wider of the work and break words followed by 9h 59m.</extracomment>
-        <source>Break 9h 59m</source>
-        <translation>Descanso 9h 59m</translation>
-    </message>
-    <message>
         <source> - Preferences</source>
+        <extracomment>Put after the program&apos;s name in the window&apos;s title bar.</extracomment>
         <translation> - Preferencias</translation>
     </message>
     <message>
@@ -107,6 +94,7 @@
     </message>
     <message>
         <source>Version </source>
+        <extracomment>The version number follows directly (&quot;Version 1.02&quot;): keep the trailing space.</extracomment>
         <translation>Versión </translation>
     </message>
     <message>
@@ -114,7 +102,7 @@
         <translation>Abre la aplicación de correo predeterminada para escribir un mensaje</translation>
     </message>
     <message>
-        <source>Open default web browser and go to applications' website</source>
+        <source>Open default web browser and go to applications&apos; website</source>
         <translation>Abre el navegador web predeterminado en el sitio web de la aplicación</translation>
     </message>
     <message>
@@ -131,10 +119,12 @@
     </message>
     <message>
         <source>If no mouse/keyboard activity for</source>
+        <extracomment>A check box followed by a field for a number of minutes, the word &quot;minutes&quot; and a choice of &quot;Restart counter&quot; or &quot;Pause counter&quot;.</extracomment>
         <translation>Sin actividad de ratón/teclado durante</translation>
     </message>
     <message>
         <source>minutes</source>
+        <extracomment>After the field for the idle minutes: &quot;If no mouse/keyboard activity for [5] minutes&quot;.</extracomment>
         <translation>minutos</translation>
     </message>
     <message>
@@ -146,12 +136,12 @@
         <translation>Pausar el contador</translation>
     </message>
     <message>
-        <extracomment>Button; &amp;&amp; shows one ampersand.</extracomment>
         <source>Apply &amp;&amp; hide</source>
+        <extracomment>A button; &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;. Keep it short: the button is 115 pixels wide.</extracomment>
         <translation>Aplicar y ocultar</translation>
     </message>
     <message>
-        <source>Save changes and hide window (access the application via it's icon in the status area on the menu bar)</source>
+        <source>Save changes and hide window (access the application via it&apos;s icon in the status area on the menu bar)</source>
         <translation>Guarda los cambios y oculta la ventana (la aplicación sigue disponible desde su icono en el área de notificación)</translation>
     </message>
     <message>
@@ -190,10 +180,12 @@
     </message>
     <message>
         <source>Work</source>
+        <extracomment>The preferences window&apos;s tab of the work period&apos;s message and sound.</extracomment>
         <translation>Trabajo</translation>
     </message>
     <message>
         <source>Break</source>
+        <extracomment>The preferences window&apos;s tab of the break&apos;s message and sound.</extracomment>
         <translation>Descanso</translation>
     </message>
     <message>
@@ -229,13 +221,13 @@
         <translation>Leer en voz alta</translation>
     </message>
     <message>
-        <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
         <source>Play</source>
+        <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
         <translation>Escuchar</translation>
     </message>
     <message>
-        <extracomment>Small label (about six letters) beside a volume slider.</extracomment>
         <source>Volume</source>
+        <extracomment>Small label (about six letters) beside a volume slider.</extracomment>
         <translation>Vol.</translation>
     </message>
     <message>
@@ -291,7 +283,7 @@
         <translation>Solo se puede posponer durante el trabajo o el descanso.</translation>
     </message>
     <message>
-        <source>You should see the icon for Orvanti Dozel in your menu bar status area, click on it to access the application's menu.</source>
+        <source>You should see the icon for Orvanti Dozel in your menu bar status area, click on it to access the application&apos;s menu.</source>
         <translation>El icono de Orvanti Dozel debería aparecer en el área de notificación. Haga clic en él para abrir el menú de la aplicación.</translation>
     </message>
     <message>
@@ -311,15 +303,18 @@
         <translation>No se puede abrir el manual de usuario.</translation>
     </message>
     <message>
-        <source>Your settings could not be saved in "%1": %2.</source>
+        <source>Your settings could not be saved in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the full path of the settings file, %2 the system&apos;s reason (already translated).</extracomment>
         <translation>No se han podido guardar sus ajustes en «%1»: %2.</translation>
     </message>
     <message>
         <source> Orvanti Dozel goes on with your settings until it quits.</source>
+        <extracomment>Follows the sentence that the settings could not be saved, after a space.</extracomment>
         <translation> Orvanti Dozel seguirá con sus ajustes hasta que se cierre.</translation>
     </message>
     <message>
-        <source>The log-in item "%1" could not be changed: %2.</source>
+        <source>The log-in item &quot;%1&quot; could not be changed: %2.</source>
+        <extracomment>%1 is the full path of the autostart entry, %2 the system&apos;s reason (already translated).</extracomment>
         <translation>No se ha podido cambiar el elemento de inicio «%1»: %2.</translation>
     </message>
     <message>
@@ -423,15 +418,12 @@
         <translation>Color de fondo del mensaje de descanso</translation>
     </message>
     <message>
-        <source>Message background colour</source>
-        <translation>Color de fondo del mensaje</translation>
-    </message>
-    <message>
         <source>Messages and sounds</source>
         <translation>Mensajes y sonidos</translation>
     </message>
     <message>
         <source>Pick a color:</source>
+        <extracomment>Title of the colour picker dialog.</extracomment>
         <translation>Elija un color:</translation>
     </message>
     <message>
@@ -441,6 +433,25 @@
     <message>
         <source>Question</source>
         <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>This application requires a desktop with a system tray (status area). On GNOME, install gnome-shell-extension-appindicator, log in again and turn on the AppIndicator extension.</source>
+        <translation>Esta aplicación necesita un escritorio con bandeja del sistema (área de notificación). En GNOME, instale gnome-shell-extension-appindicator, vuelva a iniciar sesión y active la extensión AppIndicator.</translation>
+    </message>
+    <message>
+        <source>Unable to open the user manual. It is the file &quot;%1&quot;: open it with a PDF viewer.</source>
+        <extracomment>%1 is the full path of the manual&apos;s PDF file.</extracomment>
+        <translation>No se puede abrir el manual del usuario. Es el archivo «%1»: ábralo con un visor de PDF.</translation>
+    </message>
+    <message>
+        <source>Reminds you to take regular breaks from the computer</source>
+        <extracomment>The comment of the entry that starts the program at log-in, as a desktop&apos;s list of start-up programs shows it.</extracomment>
+        <translation>Le recuerda hacer descansos regulares del ordenador</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own path is unknown</source>
+        <extracomment>A reason in &quot;The log-in item ... could not be changed: %2.&quot;</extracomment>
+        <translation>se desconoce la ruta del propio programa</translation>
     </message>
 </context>
 </TS>

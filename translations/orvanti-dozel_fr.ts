@@ -21,6 +21,7 @@
     </message>
     <message>
         <source>Postpone custom</source>
+        <extracomment>Status menu entry: postpones by the length chosen in the preferences.</extracomment>
         <translation>Reporter de la durée choisie</translation>
     </message>
     <message>
@@ -48,57 +49,43 @@
         <translation>Quitter Orvanti Dozel</translation>
     </message>
     <message>
-        <extracomment>Status title before the time left, as in 'Work 59m'. Keep it short.</extracomment>
-        <source>Work </source>
-        <translation>Travail </translation>
-    </message>
-    <message>
-        <extracomment>Status title before the time left, as in 'Break 15m'. Keep it short.</extracomment>
-        <source>Break </source>
-        <translation>Pause </translation>
-    </message>
-    <message>
-        <extracomment>Status title in work mode: %1 is the time left, as in 'Work 59m'. Keep it short.</extracomment>
         <source>Work %1</source>
+        <extracomment>The status title while a work period runs. %1 is the time left: &quot;59m&quot;, &quot;1h 30m&quot;, &quot;2h&quot; or, in the last minute, &quot;45s&quot;. The panel has little room. The number on the icon does not come from this text: any wording is safe.</extracomment>
         <translation>Travail %1</translation>
     </message>
     <message>
-        <extracomment>Status title in break mode: %1 is the time left, as in 'Break 15m'. Keep it short.</extracomment>
         <source>Break %1</source>
+        <extracomment>The status title during a break. %1 is the time left: &quot;15m&quot;, &quot;1h 30m&quot; or, in the last minute, &quot;45s&quot;. The panel has little room.</extracomment>
         <translation>Pause %1</translation>
     </message>
     <message>
-        <extracomment>Hours (%1) and minutes (%2), as in '1h 30m', in the status title and beside the preferences' sliders. Keep it short: it must fit a small label.</extracomment>
         <source>%1h %2m</source>
+        <extracomment>A duration in hours and minutes, in the status title (&quot;Work 1h 30m&quot;) and beside the preferences&apos; period sliders. %1 is the hours, %2 the minutes.</extracomment>
         <translation>%1 h %2</translation>
     </message>
     <message>
-        <extracomment>Whole hours, as in '2h', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
         <source>%1h</source>
+        <extracomment>A duration in whole hours, in the status title (&quot;Work 2h&quot;) and beside the preferences&apos; period sliders. %1 is the hours.</extracomment>
         <translation>%1 h</translation>
     </message>
     <message>
-        <extracomment>Minutes, as in '59m', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
         <source>%1m</source>
+        <extracomment>A duration in minutes, in the status title (&quot;Work 59m&quot;) and beside the preferences&apos; period sliders. %1 is the minutes.</extracomment>
         <translation>%1 min</translation>
     </message>
     <message>
-        <extracomment>Seconds left in the last minute, as in '30s', in the status title. Keep it short.</extracomment>
         <source>%1s</source>
+        <extracomment>The seconds left in the last minute of a period, in the status title (&quot;Work 45s&quot;). Keep it short: the panel has little room.</extracomment>
         <translation>%1 s</translation>
     </message>
     <message>
-        <extracomment>Status title while the cycle is paused. Keep it short.</extracomment>
         <source>Paused</source>
+        <extracomment>Status title while the cycle is paused. Keep it short.</extracomment>
         <translation>Suspendu</translation>
     </message>
     <message>
-        <extracomment>The widest title the status item can show, for the panel to reserve its room: write the wider of the work and break words followed by 9h 59m.</extracomment>
-        <source>Break 9h 59m</source>
-        <translation>Travail 9h 59m</translation>
-    </message>
-    <message>
         <source> - Preferences</source>
+        <extracomment>Put after the program&apos;s name in the window&apos;s title bar.</extracomment>
         <translation> - Préférences</translation>
     </message>
     <message>
@@ -107,15 +94,16 @@
     </message>
     <message>
         <source>Version </source>
+        <extracomment>The version number follows directly (&quot;Version 1.02&quot;): keep the trailing space.</extracomment>
         <translation>Version </translation>
     </message>
     <message>
         <source>Open default email application to compose an email</source>
-        <translation>Ouvre l'application de messagerie par défaut pour écrire un courriel</translation>
+        <translation>Ouvre l&apos;application de messagerie par défaut pour écrire un courriel</translation>
     </message>
     <message>
-        <source>Open default web browser and go to applications' website</source>
-        <translation>Ouvre le navigateur web par défaut sur le site de l'application</translation>
+        <source>Open default web browser and go to applications&apos; website</source>
+        <translation>Ouvre le navigateur web par défaut sur le site de l&apos;application</translation>
     </message>
     <message>
         <source>OK</source>
@@ -131,10 +119,12 @@
     </message>
     <message>
         <source>If no mouse/keyboard activity for</source>
+        <extracomment>A check box followed by a field for a number of minutes, the word &quot;minutes&quot; and a choice of &quot;Restart counter&quot; or &quot;Pause counter&quot;.</extracomment>
         <translation>Sans activité souris/clavier pendant</translation>
     </message>
     <message>
         <source>minutes</source>
+        <extracomment>After the field for the idle minutes: &quot;If no mouse/keyboard activity for [5] minutes&quot;.</extracomment>
         <translation>minutes</translation>
     </message>
     <message>
@@ -146,13 +136,13 @@
         <translation>Suspendre le compteur</translation>
     </message>
     <message>
-        <extracomment>Button; &amp;&amp; shows one ampersand.</extracomment>
         <source>Apply &amp;&amp; hide</source>
+        <extracomment>A button; &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;. Keep it short: the button is 115 pixels wide.</extracomment>
         <translation>Valider et masquer</translation>
     </message>
     <message>
-        <source>Save changes and hide window (access the application via it's icon in the status area on the menu bar)</source>
-        <translation>Enregistre les modifications et masque la fenêtre (l'application reste accessible par son icône dans la zone de notification)</translation>
+        <source>Save changes and hide window (access the application via it&apos;s icon in the status area on the menu bar)</source>
+        <translation>Enregistre les modifications et masque la fenêtre (l&apos;application reste accessible par son icône dans la zone de notification)</translation>
     </message>
     <message>
         <source>Show this window when application starts</source>
@@ -160,19 +150,19 @@
     </message>
     <message>
         <source>Add application to your log-in items</source>
-        <translation>Lancer à l'ouverture de session</translation>
+        <translation>Lancer à l&apos;ouverture de session</translation>
     </message>
     <message>
         <source>Work period:</source>
-        <translation>Travail :</translation>
+        <translation>Travail&#xa0;:</translation>
     </message>
     <message>
         <source>Break period:</source>
-        <translation>Pause :</translation>
+        <translation>Pause&#xa0;:</translation>
     </message>
     <message>
         <source>Postpone:</source>
-        <translation>Report :</translation>
+        <translation>Report&#xa0;:</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -190,10 +180,12 @@
     </message>
     <message>
         <source>Work</source>
+        <extracomment>The preferences window&apos;s tab of the work period&apos;s message and sound.</extracomment>
         <translation>Travail</translation>
     </message>
     <message>
         <source>Break</source>
+        <extracomment>The preferences window&apos;s tab of the break&apos;s message and sound.</extracomment>
         <translation>Pause</translation>
     </message>
     <message>
@@ -229,13 +221,13 @@
         <translation>Lire à voix haute</translation>
     </message>
     <message>
-        <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
         <source>Play</source>
+        <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
         <translation>Écouter</translation>
     </message>
     <message>
-        <extracomment>Small label (about six letters) beside a volume slider.</extracomment>
         <source>Volume</source>
+        <extracomment>Small label (about six letters) beside a volume slider.</extracomment>
         <translation>Volume</translation>
     </message>
     <message>
@@ -280,51 +272,54 @@
     </message>
     <message>
         <source>Time to take a break from this computer!</source>
-        <translation>C'est l'heure de faire une pause loin de l'ordinateur !</translation>
+        <translation>C&apos;est l&apos;heure de faire une pause loin de l&apos;ordinateur&#xa0;!</translation>
     </message>
     <message>
         <source>Break time is over, you can start using the computer again.</source>
-        <translation>La pause est terminée, vous pouvez reprendre l'ordinateur.</translation>
+        <translation>La pause est terminée, vous pouvez reprendre l&apos;ordinateur.</translation>
     </message>
     <message>
         <source>Postpone can only be used in work or break mode.</source>
-        <translation>Le report n'est possible que pendant le travail ou la pause.</translation>
+        <translation>Le report n&apos;est possible que pendant le travail ou la pause.</translation>
     </message>
     <message>
-        <source>You should see the icon for Orvanti Dozel in your menu bar status area, click on it to access the application's menu.</source>
-        <translation>L'icône d'Orvanti Dozel devrait apparaître dans la zone de notification. Cliquez dessus pour ouvrir le menu de l'application.</translation>
+        <source>You should see the icon for Orvanti Dozel in your menu bar status area, click on it to access the application&apos;s menu.</source>
+        <translation>L&apos;icône d&apos;Orvanti Dozel devrait apparaître dans la zone de notification. Cliquez dessus pour ouvrir le menu de l&apos;application.</translation>
     </message>
     <message>
         <source>This application requires a desktop with a system tray (status area).</source>
-        <translation>Cette application nécessite un bureau doté d'une zone de notification.</translation>
+        <translation>Cette application nécessite un bureau doté d&apos;une zone de notification.</translation>
     </message>
     <message>
         <source>Would you like to reset the counter to reflect your changes?</source>
-        <translation>Voulez-vous réinitialiser le compteur pour appliquer vos modifications ?</translation>
+        <translation>Voulez-vous réinitialiser le compteur pour appliquer vos modifications&#xa0;?</translation>
     </message>
     <message>
         <source>User manual was not found, it is missing.</source>
-        <translation>Le manuel d'utilisation est introuvable.</translation>
+        <translation>Le manuel d&apos;utilisation est introuvable.</translation>
     </message>
     <message>
         <source>Unable to open the user manual.</source>
-        <translation>Impossible d'ouvrir le manuel d'utilisation.</translation>
+        <translation>Impossible d&apos;ouvrir le manuel d&apos;utilisation.</translation>
     </message>
     <message>
-        <source>Your settings could not be saved in "%1": %2.</source>
-        <translation>Vos réglages n'ont pas pu être enregistrés dans « %1 » : %2.</translation>
+        <source>Your settings could not be saved in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the full path of the settings file, %2 the system&apos;s reason (already translated).</extracomment>
+        <translation>Vos réglages n&apos;ont pas pu être enregistrés dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source> Orvanti Dozel goes on with your settings until it quits.</source>
-        <translation> Orvanti Dozel conserve vos réglages jusqu'à sa fermeture.</translation>
+        <extracomment>Follows the sentence that the settings could not be saved, after a space.</extracomment>
+        <translation> Orvanti Dozel conserve vos réglages jusqu&apos;à sa fermeture.</translation>
     </message>
     <message>
-        <source>The log-in item "%1" could not be changed: %2.</source>
-        <translation>L'élément de démarrage « %1 » n'a pas pu être modifié : %2.</translation>
+        <source>The log-in item &quot;%1&quot; could not be changed: %2.</source>
+        <extracomment>%1 is the full path of the autostart entry, %2 the system&apos;s reason (already translated).</extracomment>
+        <translation>L&apos;élément de démarrage «&#xa0;%1&#xa0;» n&apos;a pas pu être modifié&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Orvanti Dozel clock</source>
-        <translation>Horloge d'Orvanti Dozel</translation>
+        <translation>Horloge d&apos;Orvanti Dozel</translation>
     </message>
     <message>
         <source>Work period length</source>
@@ -408,11 +403,11 @@
     </message>
     <message>
         <source>Idle minutes</source>
-        <translation>Minutes d'inactivité</translation>
+        <translation>Minutes d&apos;inactivité</translation>
     </message>
     <message>
         <source>When idle</source>
-        <translation>En cas d'inactivité</translation>
+        <translation>En cas d&apos;inactivité</translation>
     </message>
     <message>
         <source>Work message background colour</source>
@@ -423,16 +418,13 @@
         <translation>Couleur de fond du message de pause</translation>
     </message>
     <message>
-        <source>Message background colour</source>
-        <translation>Couleur de fond du message</translation>
-    </message>
-    <message>
         <source>Messages and sounds</source>
         <translation>Messages et sons</translation>
     </message>
     <message>
         <source>Pick a color:</source>
-        <translation>Choisissez une couleur :</translation>
+        <extracomment>Title of the colour picker dialog.</extracomment>
+        <translation>Choisissez une couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -441,6 +433,25 @@
     <message>
         <source>Question</source>
         <translation>Question</translation>
+    </message>
+    <message>
+        <source>This application requires a desktop with a system tray (status area). On GNOME, install gnome-shell-extension-appindicator, log in again and turn on the AppIndicator extension.</source>
+        <translation>Cette application nécessite un bureau doté d&apos;une zone de notification. Sous GNOME, installez gnome-shell-extension-appindicator, reconnectez-vous et activez l’extension AppIndicator.</translation>
+    </message>
+    <message>
+        <source>Unable to open the user manual. It is the file &quot;%1&quot;: open it with a PDF viewer.</source>
+        <extracomment>%1 is the full path of the manual&apos;s PDF file.</extracomment>
+        <translation>Impossible d’ouvrir le manuel d’utilisation. C’est le fichier « %1 » : ouvrez-le avec un lecteur PDF.</translation>
+    </message>
+    <message>
+        <source>Reminds you to take regular breaks from the computer</source>
+        <extracomment>The comment of the entry that starts the program at log-in, as a desktop&apos;s list of start-up programs shows it.</extracomment>
+        <translation>Vous rappelle de faire des pauses régulières loin de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own path is unknown</source>
+        <extracomment>A reason in &quot;The log-in item ... could not be changed: %2.&quot;</extracomment>
+        <translation>le chemin du programme lui-même est inconnu</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,7 @@
     </message>
     <message>
         <source>Postpone custom</source>
+        <extracomment>Status menu entry: postpones by the length chosen in the preferences.</extracomment>
         <translation>Rimanda del tempo scelto</translation>
     </message>
     <message>
@@ -48,57 +49,43 @@
         <translation>Esci da Orvanti Dozel</translation>
     </message>
     <message>
-        <extracomment>Status title before the time left, as in 'Work 59m'. Keep it short.</extracomment>
-        <source>Work </source>
-        <translation>Lavoro </translation>
-    </message>
-    <message>
-        <extracomment>Status title before the time left, as in 'Break 15m'. Keep it short.</extracomment>
-        <source>Break </source>
-        <translation>Pausa </translation>
-    </message>
-    <message>
-        <extracomment>Status title in work mode: %1 is the time left, as in 'Work 59m'. Keep it short.</extracomment>
         <source>Work %1</source>
+        <extracomment>The status title while a work period runs. %1 is the time left: &quot;59m&quot;, &quot;1h 30m&quot;, &quot;2h&quot; or, in the last minute, &quot;45s&quot;. The panel has little room. The number on the icon does not come from this text: any wording is safe.</extracomment>
         <translation>Lavoro %1</translation>
     </message>
     <message>
-        <extracomment>Status title in break mode: %1 is the time left, as in 'Break 15m'. Keep it short.</extracomment>
         <source>Break %1</source>
+        <extracomment>The status title during a break. %1 is the time left: &quot;15m&quot;, &quot;1h 30m&quot; or, in the last minute, &quot;45s&quot;. The panel has little room.</extracomment>
         <translation>Pausa %1</translation>
     </message>
     <message>
-        <extracomment>Hours (%1) and minutes (%2), as in '1h 30m', in the status title and beside the preferences' sliders. Keep it short: it must fit a small label.</extracomment>
         <source>%1h %2m</source>
+        <extracomment>A duration in hours and minutes, in the status title (&quot;Work 1h 30m&quot;) and beside the preferences&apos; period sliders. %1 is the hours, %2 the minutes.</extracomment>
         <translation>%1 h %2 min</translation>
     </message>
     <message>
-        <extracomment>Whole hours, as in '2h', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
         <source>%1h</source>
+        <extracomment>A duration in whole hours, in the status title (&quot;Work 2h&quot;) and beside the preferences&apos; period sliders. %1 is the hours.</extracomment>
         <translation>%1 h</translation>
     </message>
     <message>
-        <extracomment>Minutes, as in '59m', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
         <source>%1m</source>
+        <extracomment>A duration in minutes, in the status title (&quot;Work 59m&quot;) and beside the preferences&apos; period sliders. %1 is the minutes.</extracomment>
         <translation>%1 min</translation>
     </message>
     <message>
-        <extracomment>Seconds left in the last minute, as in '30s', in the status title. Keep it short.</extracomment>
         <source>%1s</source>
+        <extracomment>The seconds left in the last minute of a period, in the status title (&quot;Work 45s&quot;). Keep it short: the panel has little room.</extracomment>
         <translation>%1 s</translation>
     </message>
     <message>
-        <extracomment>Status title while the cycle is paused. Keep it short.</extracomment>
         <source>Paused</source>
+        <extracomment>Status title while the cycle is paused. Keep it short.</extracomment>
         <translation>Sospeso</translation>
     </message>
     <message>
-        <extracomment>The widest title the status item can show, for the panel to reserve its room: write the wider of the work and break words followed by 9h 59m.</extracomment>
-        <source>Break 9h 59m</source>
-        <translation>Lavoro 9h 59m</translation>
-    </message>
-    <message>
         <source> - Preferences</source>
+        <extracomment>Put after the program&apos;s name in the window&apos;s title bar.</extracomment>
         <translation> - Preferenze</translation>
     </message>
     <message>
@@ -107,15 +94,16 @@
     </message>
     <message>
         <source>Version </source>
+        <extracomment>The version number follows directly (&quot;Version 1.02&quot;): keep the trailing space.</extracomment>
         <translation>Versione </translation>
     </message>
     <message>
         <source>Open default email application to compose an email</source>
-        <translation>Apre l'applicazione di posta predefinita per scrivere un messaggio</translation>
+        <translation>Apre l&apos;applicazione di posta predefinita per scrivere un messaggio</translation>
     </message>
     <message>
-        <source>Open default web browser and go to applications' website</source>
-        <translation>Apre il browser web predefinito sul sito dell'applicazione</translation>
+        <source>Open default web browser and go to applications&apos; website</source>
+        <translation>Apre il browser web predefinito sul sito dell&apos;applicazione</translation>
     </message>
     <message>
         <source>OK</source>
@@ -131,10 +119,12 @@
     </message>
     <message>
         <source>If no mouse/keyboard activity for</source>
+        <extracomment>A check box followed by a field for a number of minutes, the word &quot;minutes&quot; and a choice of &quot;Restart counter&quot; or &quot;Pause counter&quot;.</extracomment>
         <translation>Senza attività di mouse/tastiera per</translation>
     </message>
     <message>
         <source>minutes</source>
+        <extracomment>After the field for the idle minutes: &quot;If no mouse/keyboard activity for [5] minutes&quot;.</extracomment>
         <translation>minuti</translation>
     </message>
     <message>
@@ -146,21 +136,21 @@
         <translation>Sospendi il contatore</translation>
     </message>
     <message>
-        <extracomment>Button; &amp;&amp; shows one ampersand.</extracomment>
         <source>Apply &amp;&amp; hide</source>
+        <extracomment>A button; &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;. Keep it short: the button is 115 pixels wide.</extracomment>
         <translation>Applica e nascondi</translation>
     </message>
     <message>
-        <source>Save changes and hide window (access the application via it's icon in the status area on the menu bar)</source>
-        <translation>Salva le modifiche e nasconde la finestra (l'applicazione resta raggiungibile dalla sua icona nell'area di notifica)</translation>
+        <source>Save changes and hide window (access the application via it&apos;s icon in the status area on the menu bar)</source>
+        <translation>Salva le modifiche e nasconde la finestra (l&apos;applicazione resta raggiungibile dalla sua icona nell&apos;area di notifica)</translation>
     </message>
     <message>
         <source>Show this window when application starts</source>
-        <translation>Mostra questa finestra all'avvio</translation>
+        <translation>Mostra questa finestra all&apos;avvio</translation>
     </message>
     <message>
         <source>Add application to your log-in items</source>
-        <translation>Avvia all'accesso</translation>
+        <translation>Avvia all&apos;accesso</translation>
     </message>
     <message>
         <source>Work period:</source>
@@ -190,19 +180,21 @@
     </message>
     <message>
         <source>Work</source>
+        <extracomment>The preferences window&apos;s tab of the work period&apos;s message and sound.</extracomment>
         <translation>Lavoro</translation>
     </message>
     <message>
         <source>Break</source>
+        <extracomment>The preferences window&apos;s tab of the break&apos;s message and sound.</extracomment>
         <translation>Pausa</translation>
     </message>
     <message>
         <source>Show a message when work period starts</source>
-        <translation>Mostra un messaggio all'inizio del lavoro</translation>
+        <translation>Mostra un messaggio all&apos;inizio del lavoro</translation>
     </message>
     <message>
         <source>Show a message when break period starts</source>
-        <translation>Mostra un messaggio all'inizio della pausa</translation>
+        <translation>Mostra un messaggio all&apos;inizio della pausa</translation>
     </message>
     <message>
         <source>Custom message (leave blank for standard message)</source>
@@ -218,24 +210,24 @@
     </message>
     <message>
         <source>Play a sound when work period starts</source>
-        <translation>Riproduci un suono all'inizio del lavoro</translation>
+        <translation>Riproduci un suono all&apos;inizio del lavoro</translation>
     </message>
     <message>
         <source>Play a sound when break period starts</source>
-        <translation>Riproduci un suono all'inizio della pausa</translation>
+        <translation>Riproduci un suono all&apos;inizio della pausa</translation>
     </message>
     <message>
         <source>Speak the message</source>
         <translation>Leggi ad alta voce</translation>
     </message>
     <message>
-        <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
         <source>Play</source>
+        <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
         <translation>Ascolta</translation>
     </message>
     <message>
-        <extracomment>Small label (about six letters) beside a volume slider.</extracomment>
         <source>Volume</source>
+        <extracomment>Small label (about six letters) beside a volume slider.</extracomment>
         <translation>Volume</translation>
     </message>
     <message>
@@ -291,12 +283,12 @@
         <translation>Si può rimandare solo durante il lavoro o la pausa.</translation>
     </message>
     <message>
-        <source>You should see the icon for Orvanti Dozel in your menu bar status area, click on it to access the application's menu.</source>
-        <translation>L'icona di Orvanti Dozel dovrebbe comparire nell'area di notifica. Fai clic su di essa per aprire il menu dell'applicazione.</translation>
+        <source>You should see the icon for Orvanti Dozel in your menu bar status area, click on it to access the application&apos;s menu.</source>
+        <translation>L&apos;icona di Orvanti Dozel dovrebbe comparire nell&apos;area di notifica. Fai clic su di essa per aprire il menu dell&apos;applicazione.</translation>
     </message>
     <message>
         <source>This application requires a desktop with a system tray (status area).</source>
-        <translation>Questa applicazione richiede un desktop con un'area di notifica (vassoio di sistema).</translation>
+        <translation>Questa applicazione richiede un desktop con un&apos;area di notifica (vassoio di sistema).</translation>
     </message>
     <message>
         <source>Would you like to reset the counter to reflect your changes?</source>
@@ -311,16 +303,19 @@
         <translation>Impossibile aprire il manuale utente.</translation>
     </message>
     <message>
-        <source>Your settings could not be saved in "%1": %2.</source>
+        <source>Your settings could not be saved in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the full path of the settings file, %2 the system&apos;s reason (already translated).</extracomment>
         <translation>Impossibile salvare le impostazioni in «%1»: %2.</translation>
     </message>
     <message>
         <source> Orvanti Dozel goes on with your settings until it quits.</source>
+        <extracomment>Follows the sentence that the settings could not be saved, after a space.</extracomment>
         <translation> Orvanti Dozel continua con le tue impostazioni fino alla chiusura.</translation>
     </message>
     <message>
-        <source>The log-in item "%1" could not be changed: %2.</source>
-        <translation>Impossibile modificare l'elemento di avvio «%1»: %2.</translation>
+        <source>The log-in item &quot;%1&quot; could not be changed: %2.</source>
+        <extracomment>%1 is the full path of the autostart entry, %2 the system&apos;s reason (already translated).</extracomment>
+        <translation>Impossibile modificare l&apos;elemento di avvio «%1»: %2.</translation>
     </message>
     <message>
         <source>Orvanti Dozel clock</source>
@@ -423,15 +418,12 @@
         <translation>Colore di sfondo del messaggio di pausa</translation>
     </message>
     <message>
-        <source>Message background colour</source>
-        <translation>Colore di sfondo del messaggio</translation>
-    </message>
-    <message>
         <source>Messages and sounds</source>
         <translation>Messaggi e suoni</translation>
     </message>
     <message>
         <source>Pick a color:</source>
+        <extracomment>Title of the colour picker dialog.</extracomment>
         <translation>Scegli un colore:</translation>
     </message>
     <message>
@@ -441,6 +433,25 @@
     <message>
         <source>Question</source>
         <translation>Domanda</translation>
+    </message>
+    <message>
+        <source>This application requires a desktop with a system tray (status area). On GNOME, install gnome-shell-extension-appindicator, log in again and turn on the AppIndicator extension.</source>
+        <translation>Questa applicazione richiede un desktop con un&apos;area di notifica (vassoio di sistema). Su GNOME, installa gnome-shell-extension-appindicator, rientra nella sessione e attiva l’estensione AppIndicator.</translation>
+    </message>
+    <message>
+        <source>Unable to open the user manual. It is the file &quot;%1&quot;: open it with a PDF viewer.</source>
+        <extracomment>%1 is the full path of the manual&apos;s PDF file.</extracomment>
+        <translation>Impossibile aprire il manuale utente. È il file «%1»: aprilo con un visualizzatore PDF.</translation>
+    </message>
+    <message>
+        <source>Reminds you to take regular breaks from the computer</source>
+        <extracomment>The comment of the entry that starts the program at log-in, as a desktop&apos;s list of start-up programs shows it.</extracomment>
+        <translation>Ricorda di fare pause regolari dal computer</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own path is unknown</source>
+        <extracomment>A reason in &quot;The log-in item ... could not be changed: %2.&quot;</extracomment>
+        <translation>il percorso del programma stesso è sconosciuto</translation>
     </message>
 </context>
 </TS>

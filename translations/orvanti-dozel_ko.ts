@@ -21,6 +21,7 @@
     </message>
     <message>
         <source>Postpone custom</source>
+        <extracomment>Status menu entry: postpones by the length chosen in the preferences.</extracomment>
         <translation>지정한 시간만큼 미루기</translation>
     </message>
     <message>
@@ -48,57 +49,43 @@
         <translation>Orvanti Dozel 끝내기</translation>
     </message>
     <message>
-        <extracomment>Status title before the time left, as in 'Work 59m'. Keep it short.</extracomment>
-        <source>Work </source>
-        <translation>작업 </translation>
-    </message>
-    <message>
-        <extracomment>Status title before the time left, as in 'Break 15m'. Keep it short.</extracomment>
-        <source>Break </source>
-        <translation>휴식 </translation>
-    </message>
-    <message>
-        <extracomment>Status title in work mode: %1 is the time left, as in 'Work 59m'. Keep it short.</extracomment>
         <source>Work %1</source>
+        <extracomment>The status title while a work period runs. %1 is the time left: &quot;59m&quot;, &quot;1h 30m&quot;, &quot;2h&quot; or, in the last minute, &quot;45s&quot;. The panel has little room. The number on the icon does not come from this text: any wording is safe.</extracomment>
         <translation>작업 %1</translation>
     </message>
     <message>
-        <extracomment>Status title in break mode: %1 is the time left, as in 'Break 15m'. Keep it short.</extracomment>
         <source>Break %1</source>
+        <extracomment>The status title during a break. %1 is the time left: &quot;15m&quot;, &quot;1h 30m&quot; or, in the last minute, &quot;45s&quot;. The panel has little room.</extracomment>
         <translation>휴식 %1</translation>
     </message>
     <message>
-        <extracomment>Hours (%1) and minutes (%2), as in '1h 30m', in the status title and beside the preferences' sliders. Keep it short: it must fit a small label.</extracomment>
         <source>%1h %2m</source>
+        <extracomment>A duration in hours and minutes, in the status title (&quot;Work 1h 30m&quot;) and beside the preferences&apos; period sliders. %1 is the hours, %2 the minutes.</extracomment>
         <translation>%1시간 %2분</translation>
     </message>
     <message>
-        <extracomment>Whole hours, as in '2h', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
         <source>%1h</source>
+        <extracomment>A duration in whole hours, in the status title (&quot;Work 2h&quot;) and beside the preferences&apos; period sliders. %1 is the hours.</extracomment>
         <translation>%1시간</translation>
     </message>
     <message>
-        <extracomment>Minutes, as in '59m', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
         <source>%1m</source>
+        <extracomment>A duration in minutes, in the status title (&quot;Work 59m&quot;) and beside the preferences&apos; period sliders. %1 is the minutes.</extracomment>
         <translation>%1분</translation>
     </message>
     <message>
-        <extracomment>Seconds left in the last minute, as in '30s', in the status title. Keep it short.</extracomment>
         <source>%1s</source>
+        <extracomment>The seconds left in the last minute of a period, in the status title (&quot;Work 45s&quot;). Keep it short: the panel has little room.</extracomment>
         <translation>%1초</translation>
     </message>
     <message>
-        <extracomment>Status title while the cycle is paused. Keep it short.</extracomment>
         <source>Paused</source>
+        <extracomment>Status title while the cycle is paused. Keep it short.</extracomment>
         <translation>일시 정지됨</translation>
     </message>
     <message>
-        <extracomment>The widest title the status item can show, for the panel to reserve its room: write the wider of the work and break words followed by 9h 59m.</extracomment>
-        <source>Break 9h 59m</source>
-        <translation>작업 9h 59m</translation>
-    </message>
-    <message>
         <source> - Preferences</source>
+        <extracomment>Put after the program&apos;s name in the window&apos;s title bar.</extracomment>
         <translation> - 환경설정</translation>
     </message>
     <message>
@@ -107,6 +94,7 @@
     </message>
     <message>
         <source>Version </source>
+        <extracomment>The version number follows directly (&quot;Version 1.02&quot;): keep the trailing space.</extracomment>
         <translation>버전 </translation>
     </message>
     <message>
@@ -114,7 +102,7 @@
         <translation>기본 이메일 프로그램을 열어 이메일을 작성합니다</translation>
     </message>
     <message>
-        <source>Open default web browser and go to applications' website</source>
+        <source>Open default web browser and go to applications&apos; website</source>
         <translation>기본 웹 브라우저에서 프로그램 웹사이트를 엽니다</translation>
     </message>
     <message>
@@ -131,10 +119,12 @@
     </message>
     <message>
         <source>If no mouse/keyboard activity for</source>
+        <extracomment>A check box followed by a field for a number of minutes, the word &quot;minutes&quot; and a choice of &quot;Restart counter&quot; or &quot;Pause counter&quot;.</extracomment>
         <translation>마우스/키보드 입력이 없는 시간</translation>
     </message>
     <message>
         <source>minutes</source>
+        <extracomment>After the field for the idle minutes: &quot;If no mouse/keyboard activity for [5] minutes&quot;.</extracomment>
         <translation>분</translation>
     </message>
     <message>
@@ -146,12 +136,12 @@
         <translation>카운터 일시 정지</translation>
     </message>
     <message>
-        <extracomment>Button; &amp;&amp; shows one ampersand.</extracomment>
         <source>Apply &amp;&amp; hide</source>
+        <extracomment>A button; &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;. Keep it short: the button is 115 pixels wide.</extracomment>
         <translation>적용 후 숨기기</translation>
     </message>
     <message>
-        <source>Save changes and hide window (access the application via it's icon in the status area on the menu bar)</source>
+        <source>Save changes and hide window (access the application via it&apos;s icon in the status area on the menu bar)</source>
         <translation>변경 사항을 저장하고 창을 숨깁니다 (프로그램은 알림 영역의 아이콘으로 열 수 있습니다)</translation>
     </message>
     <message>
@@ -190,10 +180,12 @@
     </message>
     <message>
         <source>Work</source>
+        <extracomment>The preferences window&apos;s tab of the work period&apos;s message and sound.</extracomment>
         <translation>작업</translation>
     </message>
     <message>
         <source>Break</source>
+        <extracomment>The preferences window&apos;s tab of the break&apos;s message and sound.</extracomment>
         <translation>휴식</translation>
     </message>
     <message>
@@ -229,13 +221,13 @@
         <translation>메시지 소리 내어 읽기</translation>
     </message>
     <message>
-        <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
         <source>Play</source>
+        <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
         <translation>재생</translation>
     </message>
     <message>
-        <extracomment>Small label (about six letters) beside a volume slider.</extracomment>
         <source>Volume</source>
+        <extracomment>Small label (about six letters) beside a volume slider.</extracomment>
         <translation>음량</translation>
     </message>
     <message>
@@ -291,7 +283,7 @@
         <translation>미루기는 작업 또는 휴식 모드에서만 사용할 수 있습니다.</translation>
     </message>
     <message>
-        <source>You should see the icon for Orvanti Dozel in your menu bar status area, click on it to access the application's menu.</source>
+        <source>You should see the icon for Orvanti Dozel in your menu bar status area, click on it to access the application&apos;s menu.</source>
         <translation>알림 영역에 Orvanti Dozel 아이콘이 보일 것입니다. 아이콘을 클릭하면 프로그램 메뉴가 열립니다.</translation>
     </message>
     <message>
@@ -311,16 +303,19 @@
         <translation>사용자 설명서를 열 수 없습니다.</translation>
     </message>
     <message>
-        <source>Your settings could not be saved in "%1": %2.</source>
-        <translation>설정을 "%1"에 저장하지 못했습니다: %2.</translation>
+        <source>Your settings could not be saved in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the full path of the settings file, %2 the system&apos;s reason (already translated).</extracomment>
+        <translation>설정을 &quot;%1&quot;에 저장하지 못했습니다: %2.</translation>
     </message>
     <message>
         <source> Orvanti Dozel goes on with your settings until it quits.</source>
+        <extracomment>Follows the sentence that the settings could not be saved, after a space.</extracomment>
         <translation> Orvanti Dozel은 종료될 때까지 현재 설정으로 계속 동작합니다.</translation>
     </message>
     <message>
-        <source>The log-in item "%1" could not be changed: %2.</source>
-        <translation>로그인 항목 "%1"을(를) 변경하지 못했습니다: %2.</translation>
+        <source>The log-in item &quot;%1&quot; could not be changed: %2.</source>
+        <extracomment>%1 is the full path of the autostart entry, %2 the system&apos;s reason (already translated).</extracomment>
+        <translation>로그인 항목 &quot;%1&quot;을(를) 변경하지 못했습니다: %2.</translation>
     </message>
     <message>
         <source>Orvanti Dozel clock</source>
@@ -423,15 +418,12 @@
         <translation>휴식 메시지 배경색</translation>
     </message>
     <message>
-        <source>Message background colour</source>
-        <translation>메시지 배경색</translation>
-    </message>
-    <message>
         <source>Messages and sounds</source>
         <translation>메시지와 소리</translation>
     </message>
     <message>
         <source>Pick a color:</source>
+        <extracomment>Title of the colour picker dialog.</extracomment>
         <translation>색 선택:</translation>
     </message>
     <message>
@@ -441,6 +433,25 @@
     <message>
         <source>Question</source>
         <translation>확인</translation>
+    </message>
+    <message>
+        <source>This application requires a desktop with a system tray (status area). On GNOME, install gnome-shell-extension-appindicator, log in again and turn on the AppIndicator extension.</source>
+        <translation>이 프로그램에는 시스템 트레이(알림 영역)가 있는 데스크톱이 필요합니다. GNOME에서는 gnome-shell-extension-appindicator를 설치하고 다시 로그인한 뒤 AppIndicator 확장을 켜십시오.</translation>
+    </message>
+    <message>
+        <source>Unable to open the user manual. It is the file &quot;%1&quot;: open it with a PDF viewer.</source>
+        <extracomment>%1 is the full path of the manual&apos;s PDF file.</extracomment>
+        <translation>사용 설명서를 열 수 없습니다. 파일은 &quot;%1&quot;입니다. PDF 뷰어로 여십시오.</translation>
+    </message>
+    <message>
+        <source>Reminds you to take regular breaks from the computer</source>
+        <extracomment>The comment of the entry that starts the program at log-in, as a desktop&apos;s list of start-up programs shows it.</extracomment>
+        <translation>컴퓨터에서 정기적으로 휴식을 취하도록 알려 줍니다</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own path is unknown</source>
+        <extracomment>A reason in &quot;The log-in item ... could not be changed: %2.&quot;</extracomment>
+        <translation>프로그램 자신의 경로를 알 수 없습니다</translation>
     </message>
 </context>
 </TS>

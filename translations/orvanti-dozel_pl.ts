@@ -21,6 +21,7 @@
     </message>
     <message>
         <source>Postpone custom</source>
+        <extracomment>Status menu entry: postpones by the length chosen in the preferences.</extracomment>
         <translation>Odłóż o wybrany czas</translation>
     </message>
     <message>
@@ -48,57 +49,43 @@
         <translation>Zakończ Orvanti Dozel</translation>
     </message>
     <message>
-        <extracomment>Status title before the time left, as in 'Work 59m'. Keep it short.</extracomment>
-        <source>Work </source>
-        <translation>Praca </translation>
-    </message>
-    <message>
-        <extracomment>Status title before the time left, as in 'Break 15m'. Keep it short.</extracomment>
-        <source>Break </source>
-        <translation>Przerwa </translation>
-    </message>
-    <message>
-        <extracomment>Status title in work mode: %1 is the time left, as in 'Work 59m'. Keep it short.</extracomment>
         <source>Work %1</source>
+        <extracomment>The status title while a work period runs. %1 is the time left: &quot;59m&quot;, &quot;1h 30m&quot;, &quot;2h&quot; or, in the last minute, &quot;45s&quot;. The panel has little room. The number on the icon does not come from this text: any wording is safe.</extracomment>
         <translation>Praca %1</translation>
     </message>
     <message>
-        <extracomment>Status title in break mode: %1 is the time left, as in 'Break 15m'. Keep it short.</extracomment>
         <source>Break %1</source>
+        <extracomment>The status title during a break. %1 is the time left: &quot;15m&quot;, &quot;1h 30m&quot; or, in the last minute, &quot;45s&quot;. The panel has little room.</extracomment>
         <translation>Przerwa %1</translation>
     </message>
     <message>
-        <extracomment>Hours (%1) and minutes (%2), as in '1h 30m', in the status title and beside the preferences' sliders. Keep it short: it must fit a small label.</extracomment>
         <source>%1h %2m</source>
+        <extracomment>A duration in hours and minutes, in the status title (&quot;Work 1h 30m&quot;) and beside the preferences&apos; period sliders. %1 is the hours, %2 the minutes.</extracomment>
         <translation>%1 h %2 min</translation>
     </message>
     <message>
-        <extracomment>Whole hours, as in '2h', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
         <source>%1h</source>
+        <extracomment>A duration in whole hours, in the status title (&quot;Work 2h&quot;) and beside the preferences&apos; period sliders. %1 is the hours.</extracomment>
         <translation>%1 h</translation>
     </message>
     <message>
-        <extracomment>Minutes, as in '59m', in the status title and beside the preferences' sliders. Keep it short.</extracomment>
         <source>%1m</source>
+        <extracomment>A duration in minutes, in the status title (&quot;Work 59m&quot;) and beside the preferences&apos; period sliders. %1 is the minutes.</extracomment>
         <translation>%1 min</translation>
     </message>
     <message>
-        <extracomment>Seconds left in the last minute, as in '30s', in the status title. Keep it short.</extracomment>
         <source>%1s</source>
+        <extracomment>The seconds left in the last minute of a period, in the status title (&quot;Work 45s&quot;). Keep it short: the panel has little room.</extracomment>
         <translation>%1 s</translation>
     </message>
     <message>
-        <extracomment>Status title while the cycle is paused. Keep it short.</extracomment>
         <source>Paused</source>
+        <extracomment>Status title while the cycle is paused. Keep it short.</extracomment>
         <translation>Wstrzymano</translation>
     </message>
     <message>
-        <extracomment>The widest title the status item can show, for the panel to reserve its room: write the wider of the work and break words followed by 9h 59m.</extracomment>
-        <source>Break 9h 59m</source>
-        <translation>Przerwa 9h 59m</translation>
-    </message>
-    <message>
         <source> - Preferences</source>
+        <extracomment>Put after the program&apos;s name in the window&apos;s title bar.</extracomment>
         <translation> - Preferencje</translation>
     </message>
     <message>
@@ -107,6 +94,7 @@
     </message>
     <message>
         <source>Version </source>
+        <extracomment>The version number follows directly (&quot;Version 1.02&quot;): keep the trailing space.</extracomment>
         <translation>Wersja </translation>
     </message>
     <message>
@@ -114,7 +102,7 @@
         <translation>Otwiera domyślny program pocztowy, aby napisać wiadomość</translation>
     </message>
     <message>
-        <source>Open default web browser and go to applications' website</source>
+        <source>Open default web browser and go to applications&apos; website</source>
         <translation>Otwiera domyślną przeglądarkę na stronie programu</translation>
     </message>
     <message>
@@ -131,10 +119,12 @@
     </message>
     <message>
         <source>If no mouse/keyboard activity for</source>
+        <extracomment>A check box followed by a field for a number of minutes, the word &quot;minutes&quot; and a choice of &quot;Restart counter&quot; or &quot;Pause counter&quot;.</extracomment>
         <translation>Bez użycia myszy/klawiatury przez</translation>
     </message>
     <message>
         <source>minutes</source>
+        <extracomment>After the field for the idle minutes: &quot;If no mouse/keyboard activity for [5] minutes&quot;.</extracomment>
         <translation>minut</translation>
     </message>
     <message>
@@ -146,12 +136,12 @@
         <translation>Wstrzymaj licznik</translation>
     </message>
     <message>
-        <extracomment>Button; &amp;&amp; shows one ampersand.</extracomment>
         <source>Apply &amp;&amp; hide</source>
+        <extracomment>A button; &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;. Keep it short: the button is 115 pixels wide.</extracomment>
         <translation>Zastosuj i ukryj</translation>
     </message>
     <message>
-        <source>Save changes and hide window (access the application via it's icon in the status area on the menu bar)</source>
+        <source>Save changes and hide window (access the application via it&apos;s icon in the status area on the menu bar)</source>
         <translation>Zapisuje zmiany i ukrywa okno (program jest dostępny przez ikonę w obszarze powiadomień)</translation>
     </message>
     <message>
@@ -190,10 +180,12 @@
     </message>
     <message>
         <source>Work</source>
+        <extracomment>The preferences window&apos;s tab of the work period&apos;s message and sound.</extracomment>
         <translation>Praca</translation>
     </message>
     <message>
         <source>Break</source>
+        <extracomment>The preferences window&apos;s tab of the break&apos;s message and sound.</extracomment>
         <translation>Przerwa</translation>
     </message>
     <message>
@@ -229,13 +221,13 @@
         <translation>Czytaj na głos</translation>
     </message>
     <message>
-        <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
         <source>Play</source>
+        <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
         <translation>Odtwórz</translation>
     </message>
     <message>
-        <extracomment>Small label (about six letters) beside a volume slider.</extracomment>
         <source>Volume</source>
+        <extracomment>Small label (about six letters) beside a volume slider.</extracomment>
         <translation>Głośn.</translation>
     </message>
     <message>
@@ -291,7 +283,7 @@
         <translation>Odkładanie działa tylko w trybie pracy lub przerwy.</translation>
     </message>
     <message>
-        <source>You should see the icon for Orvanti Dozel in your menu bar status area, click on it to access the application's menu.</source>
+        <source>You should see the icon for Orvanti Dozel in your menu bar status area, click on it to access the application&apos;s menu.</source>
         <translation>Ikona Orvanti Dozel powinna być widoczna w obszarze powiadomień. Kliknij ją, aby otworzyć menu programu.</translation>
     </message>
     <message>
@@ -311,15 +303,18 @@
         <translation>Nie można otworzyć podręcznika użytkownika.</translation>
     </message>
     <message>
-        <source>Your settings could not be saved in "%1": %2.</source>
+        <source>Your settings could not be saved in &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the full path of the settings file, %2 the system&apos;s reason (already translated).</extracomment>
         <translation>Nie udało się zapisać ustawień w „%1”: %2.</translation>
     </message>
     <message>
         <source> Orvanti Dozel goes on with your settings until it quits.</source>
+        <extracomment>Follows the sentence that the settings could not be saved, after a space.</extracomment>
         <translation> Orvanti Dozel będzie używać tych ustawień do zamknięcia.</translation>
     </message>
     <message>
-        <source>The log-in item "%1" could not be changed: %2.</source>
+        <source>The log-in item &quot;%1&quot; could not be changed: %2.</source>
+        <extracomment>%1 is the full path of the autostart entry, %2 the system&apos;s reason (already translated).</extracomment>
         <translation>Nie udało się zmienić elementu autostartu „%1”: %2.</translation>
     </message>
     <message>
@@ -423,15 +418,12 @@
         <translation>Kolor tła komunikatu przerwy</translation>
     </message>
     <message>
-        <source>Message background colour</source>
-        <translation>Kolor tła komunikatu</translation>
-    </message>
-    <message>
         <source>Messages and sounds</source>
         <translation>Komunikaty i dźwięki</translation>
     </message>
     <message>
         <source>Pick a color:</source>
+        <extracomment>Title of the colour picker dialog.</extracomment>
         <translation>Wybierz kolor:</translation>
     </message>
     <message>
@@ -441,6 +433,25 @@
     <message>
         <source>Question</source>
         <translation>Pytanie</translation>
+    </message>
+    <message>
+        <source>This application requires a desktop with a system tray (status area). On GNOME, install gnome-shell-extension-appindicator, log in again and turn on the AppIndicator extension.</source>
+        <translation>Ten program wymaga pulpitu z zasobnikiem systemowym (obszarem powiadomień). W GNOME zainstaluj gnome-shell-extension-appindicator, zaloguj się ponownie i włącz rozszerzenie AppIndicator.</translation>
+    </message>
+    <message>
+        <source>Unable to open the user manual. It is the file &quot;%1&quot;: open it with a PDF viewer.</source>
+        <extracomment>%1 is the full path of the manual&apos;s PDF file.</extracomment>
+        <translation>Nie można otworzyć instrukcji obsługi. To plik „%1”: otwórz go przeglądarką PDF.</translation>
+    </message>
+    <message>
+        <source>Reminds you to take regular breaks from the computer</source>
+        <extracomment>The comment of the entry that starts the program at log-in, as a desktop&apos;s list of start-up programs shows it.</extracomment>
+        <translation>Przypomina o regularnych przerwach od komputera</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own path is unknown</source>
+        <extracomment>A reason in &quot;The log-in item ... could not be changed: %2.&quot;</extracomment>
+        <translation>ścieżka samego programu jest nieznana</translation>
     </message>
 </context>
 </TS>

@@ -30,10 +30,8 @@ constexpr const char* kNoTrayNotice = QT_TRANSLATE_NOOP(
 // GNOME Shell shows status items only through an extension.
 constexpr const char* kNoTrayOnGnomeNotice = QT_TRANSLATE_NOOP(
     "OrvantiDozel",
-    "This application requires a desktop with a system tray (status area). On GNOME, "
-    "install the AppIndicator extension (Debian's package "
-    "gnome-shell-extension-appindicator), log out and back in, and turn it on in the "
-    "Extensions application.");
+    "This application requires a desktop with a system tray (status area). On GNOME, install "
+    "gnome-shell-extension-appindicator, log in again and turn on the AppIndicator extension.");
 
 void StartPause(App& app) {
     Cycle& cycle = app.cycle();

@@ -85,8 +85,8 @@ constexpr PageRow kRows[] = {
     {PageControl::edSound, {"edWorkSound", "edBreakSound"}, K::PopupMenu, 52, 388, {157, 157}, 20,
      {"", ""}, 0, 0, nullptr, {},
      {QT_TRANSLATE_NOOP("OrvantiDozel", "Work sound"), QT_TRANSLATE_NOOP("OrvantiDozel", "Break sound")}, {Key::WorkSound, Key::BreakSound}, {8, 5}, &PeriodTab::edSound_Change},
-    //: Small button (about six letters) that plays the chosen sound.
     {PageControl::btnPlay, {"btnPlayWork", "btnPlayBreak"}, K::PushButton, 218, 388, {48, 48}, 20,
+     //: Small button (about six letters) that plays the chosen sound.
      {QT_TRANSLATE_NOOP("OrvantiDozel", "Play"), QT_TRANSLATE_NOOP("OrvantiDozel", "Play")}, 11, 0, nullptr, {},
      {}, {}, {9, 4}, &PeriodTab::btnPlay_Action},
     {PageControl::Volume, {"WorkVolume", "BreakVolume"}, K::Slider, 325, 388, {73, 73}, 21,
@@ -96,8 +96,8 @@ constexpr PageRow kRows[] = {
     {PageControl::stLevel, {"stWorkLevel", "stBreakLevel"}, K::Label, 410, 388, {20, 20}, 20,
      {"0", "0"}, 11, 0, nullptr, {},
      {QT_TRANSLATE_NOOP("OrvantiDozel", "Work sound volume level"), QT_TRANSLATE_NOOP("OrvantiDozel", "Break sound volume level")}, {}, {11, 12}, nullptr},
-    //: Small label (about six letters) beside a volume slider.
     {PageControl::stVol, {"stWorkVol", "stBreakVol"}, K::Label, 278, 388, {41, 41}, 20,
+     //: Small label (about six letters) beside a volume slider.
      {QT_TRANSLATE_NOOP("OrvantiDozel", "Volume"), QT_TRANSLATE_NOOP("OrvantiDozel", "Volume")}, 11, 0, nullptr, {},
      {}, {}, {12, 3}, nullptr},
 };
