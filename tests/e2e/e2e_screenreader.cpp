@@ -397,7 +397,8 @@ TEST_F(ScreenReader, EveryWindowNamesItsControlsAndTellsItsValues) {
     const QString question =
         QStringLiteral("Would you like to reset the counter to reflect your changes?");
     const WindowCase windows[] = {
-        {"first-run notice", Nothing, notice, "alert", {"OK"}, {}, PressControl("OK")},
+        // Shown without the user asking: a notification, which takes no focus.
+        {"first-run notice", Nothing, notice, "notification", {"OK"}, {}, PressControl("OK")},
         {"preferences",
          Nothing,
          "Apply",
@@ -422,7 +423,7 @@ TEST_F(ScreenReader, EveryWindowNamesItsControlsAndTellsItsValues) {
         {"break message",
          Nothing, // the work minute ends
          "Time to take a break from this computer!",
-         "alert",
+         "notification",
          {"OK"},
          {},
          PressControl("OK")},
