@@ -6,8 +6,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 # The end-to-end tests spend most of their time waiting for real periods to
-# end, so one test more than there are processors runs at a time.
-tests=$((jobs + 1))
+# end, so two tests more than there are processors run at a time.
+tests=$((jobs + 2))
 "$here/scripts/setup.sh" test
 # A compiler cache, where the machine has one, makes a second run quick.
 cache=()
@@ -29,6 +29,8 @@ ctest --test-dir "$here/build" --output-on-failure -j "$tests"
 cmake -S "$here" -B "$here/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DENABLE_SANITIZERS=ON \
     -DTOOLS_FROM="$here/build/tools" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${cache[@]}" >/dev/null
 cmake --build "$here/build-sanitize" -j "$jobs"
-# The tests that listen to real sound and speech ran in the normal build.
+# The tests that listen to real sound and speech, and the window managers'
+# table but for a cell of each way the message stays above, ran in the
+# normal build.
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir "$here/build-sanitize" --output-on-failure -j "$tests" -LE listening
+    ctest --test-dir "$here/build-sanitize" --output-on-failure -j "$tests" -LE "listening|windowmanagers"
