@@ -6,6 +6,7 @@
 #include "app/services.h"
 #include "base/resources.h"
 #include "buildinfo.h"
+#include "support/fakedesktop.h"
 #include "support/findcontrol.h"
 #include "support/support.h"
 #include "widgets/controlbuilder.h"
@@ -52,7 +53,8 @@ class AboutTest : public ::testing::Test {
 protected:
     void SetUp() override {
         services = std::make_unique<ServicesScope>([this](Services& set) {
-            set.openUrl = [this](const QUrl& url) {
+            set.desktop = &desktop;
+            desktop.openUrl = [this](const QUrl& url) {
                 opened << url.toString();
                 return true;
             };
@@ -60,6 +62,7 @@ protected:
     }
     void TearDown() override { services.reset(); }
 
+    FakeDesktop desktop;
     std::unique_ptr<ServicesScope> services;
 
     // A window shown without a modal loop, for poking at its controls.

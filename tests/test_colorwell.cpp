@@ -2,6 +2,7 @@
 // and how it is drawn (offscreen).
 
 #include "app/services.h"
+#include "support/fakedesktop.h"
 #include "widgets/colourtext.h"
 #include "widgets/smartcolorwell.h"
 
@@ -214,7 +215,8 @@ protected:
         well->setGeometry(40, 30, 27, 22);
         well->setColor(QColor(50, 194, 60));
         services = std::make_unique<ServicesScope>([this](Services& set) {
-            set.pickColour = [this](QColor& colour, const QString& prompt, QWidget*) {
+            set.desktop = &desktop;
+            desktop.pickColour = [this](QColor& colour, const QString& prompt, QWidget*) {
                 prompts << prompt;
                 if (!confirm)
                     return false;
@@ -228,6 +230,7 @@ protected:
     }
     void TearDown() override { services.reset(); }
 
+    FakeDesktop desktop;
     std::unique_ptr<ServicesScope> services;
 
     void send(QEvent::Type type, int x, int y, Qt::MouseButtons buttons,
@@ -647,8 +650,10 @@ TEST_F(ColourWellDrawing, NotDimmedWhileItsPickerIsOpen) {
     auto other = std::make_unique<QWidget>();
     other->resize(50, 50);
     int frameAlphaWhilePicking = -1;
+    FakeDesktop desktop;
     ServicesScope picker([&](Services& set) {
-        set.pickColour = [&](QColor&, const QString&, QWidget*) {
+        set.desktop = &desktop;
+        desktop.pickColour = [&](QColor&, const QString&, QWidget*) {
             other->show();
             other->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(other.get()));

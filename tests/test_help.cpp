@@ -5,6 +5,7 @@
 #include "app/services.h"
 #include "base/resources.h"
 #include "buildinfo.h"
+#include "support/fakedesktop.h"
 #include "support/support.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(temp.isValid());
         services = std::make_unique<ServicesScope>([this](Services& set) {
-            set.openUrl = [this](const QUrl& url) {
+            set.desktop = &desktop;
+            desktop.openUrl = [this](const QUrl& url) {
                 opened << url;
                 return openerAnswer;
             };
@@ -33,6 +35,7 @@ protected:
     }
     void TearDown() override { services.reset(); }
 
+    FakeDesktop desktop;
     std::unique_ptr<ServicesScope> services;
 
     // A folder under the temporary one, made when asked.

@@ -8,6 +8,7 @@
 #include "app/services.h"
 #include "app/title.h"
 #include "settings/preferenceswindow.h"
+#include "support/fakedesktop.h"
 #include "support/findcontrol.h"
 #include "support/support.h"
 
@@ -29,7 +30,8 @@ class Menu : public ::testing::Test {
 protected:
     void SetUp() override {
         services = std::make_unique<ServicesScope>([this](Services& set) {
-            set.openUrl = [this](const QUrl& url) {
+            set.desktop = &desktop;
+            desktop.openUrl = [this](const QUrl& url) {
                 opened << url.toString();
                 return true;
             };
@@ -41,6 +43,7 @@ protected:
     }
     void TearDown() override { services.reset(); }
 
+    FakeDesktop desktop;
     std::unique_ptr<ServicesScope> services;
     // An entry of the menu the program handed its status item.
     QAction* Entry(const QString& title) {

@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "app/cycle.h"
 #include "app/cycletimer.h"
+#include "app/services.h"
 #include "app/title.h"
 #include "platform/loginitems.h"
 #include "settings/idlevalues.h"
@@ -12,6 +13,7 @@
 #include "settings/preferenceswindow.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
+#include "support/fakedesktop.h"
 #include "support/findcontrol.h"
 #include "support/support.h"
 #include "widgets/colourtext.h"
@@ -389,14 +391,13 @@ TEST_F(PrefsWindow, TabReachesEachColourWellInOrderAndSpaceOpensThePicker) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QStringList prompts;
     QColor offered;
-    struct Restore {
-        ~Restore() { SmartColorWell::SetColorPicker({}); }
-    } restore;
-    SmartColorWell::SetColorPicker([&](QColor& colour, const QString& prompt, QWidget*) {
+    FakeDesktop desktop;
+    desktop.pickColour = [&](QColor& colour, const QString& prompt, QWidget*) {
         prompts << prompt;
         offered = colour;
         return false;
-    });
+    };
+    ServicesScope picker([&](Services& set) { set.desktop = &desktop; });
     struct {
         int tab;
         const char* before;

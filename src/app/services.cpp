@@ -2,20 +2,19 @@
 
 #include "notices/notifywindows.h"
 #include "notices/services.h"
+#include "platform/desktopservices.h"
 
 Services Services::Current() {
     Services current;
     current.notifications = InstalledNotificationServices();
-    current.openUrl = SupShell::CurrentUrlOpener();
-    current.pickColour = SmartColorWell::CurrentColorPicker();
+    current.desktop = Desktop::Installed();
     current.dismissMilliseconds = NotifyWindows::DismissMilliseconds();
     return current;
 }
 
 void Services::Install(const Services& services) {
     SetNotificationServices(services.notifications);
-    SupShell::SetUrlOpener(services.openUrl);
-    SmartColorWell::SetColorPicker(services.pickColour);
+    Desktop::Install(services.desktop);
     NotifyWindows::SetDismissMilliseconds(services.dismissMilliseconds);
 }
 

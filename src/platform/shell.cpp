@@ -1,29 +1,13 @@
 #include "platform/shell.h"
 
-#include <QDesktopServices>
-#include <QFileInfo>
+#include "platform/desktopservices.h"
 
-namespace {
-SupShell::UrlOpener& Opener() {
-    static SupShell::UrlOpener opener;
-    return opener;
-}
-} // namespace
+#include <QFileInfo>
 
 namespace SupShell {
 
 bool OpenUrl(const QUrl& url) {
-    if (Opener())
-        return Opener()(url);
-    return QDesktopServices::openUrl(url);
-}
-
-void SetUrlOpener(UrlOpener opener) {
-    Opener() = std::move(opener);
-}
-
-const UrlOpener& CurrentUrlOpener() {
-    return Opener();
+    return Desktop::Current().OpenUrl(url);
 }
 
 bool OpenWithPreview(const QString& document) {

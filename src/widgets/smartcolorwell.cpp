@@ -1,10 +1,10 @@
 #include "widgets/smartcolorwell.h"
 
 #include "base/translation.h"
+#include "platform/desktopservices.h"
 #include "widgets/accessibility.h"
 #include "widgets/colourtext.h"
 
-#include <QColorDialog>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -18,25 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-SmartColorWell::ColorPicker& InstalledPicker() {
-    static SmartColorWell::ColorPicker picker;
-    return picker;
-}
-
-bool DesktopPicker(QColor& color, const QString& prompt, QWidget* parent) {
-    // Modal to the well's window only, so that the tray keeps answering.
-    QColorDialog dialog(color, parent);
-    dialog.setWindowTitle(prompt);
-    dialog.setWindowModality(Qt::WindowModal);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    const QColor chosen = dialog.selectedColor();
-    if (!chosen.isValid())
-        return false;
-    color = QColor(chosen.rgb()); // the well keeps no transparency
-    return true;
-}
 
 QColor Grey(double value) {
     return QColor::fromHsvF(0, 0, std::clamp(value, 0.0, 1.0));
@@ -73,14 +54,6 @@ SmartColorWell::SmartColorWell(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void SmartColorWell::SetColorPicker(ColorPicker picker) {
-    InstalledPicker() = std::move(picker);
-}
-
-const SmartColorWell::ColorPicker& SmartColorWell::CurrentColorPicker() {
-    return InstalledPicker();
-}
-
 void SmartColorWell::setColor(const QColor& color) {
     const QColor c(color.toRgb().rgb());
     if (c == m_color)
@@ -111,11 +84,8 @@ void SmartColorWell::pickColor() {
     QColor working = m_color;
     m_pickingColor = true;
     draw();
-    const ColorPicker& installed = InstalledPicker();
     // The prompt is shown in the user's language.
-    const QString prompt = Tr(m_pickerPromptText);
-    const bool confirmed =
-        installed ? installed(working, prompt, this) : DesktopPicker(working, prompt, this);
+    const bool confirmed = Desktop::Current().PickColour(working, Tr(m_pickerPromptText), this);
     m_pickingColor = false;
     if (confirmed) {
         m_color = QColor(working.toRgb().rgb());

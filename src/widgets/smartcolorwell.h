@@ -52,14 +52,6 @@ public:
     QString pickerPromptText() const { return m_pickerPromptText; }
     void setPickerPromptText(const QString& text) { m_pickerPromptText = text; }
 
-    // The colour picker in use: it receives the colour to start from and the
-    // prompt, and answers whether the user confirmed, leaving the choice in
-    // the colour. Tests install their own; an empty function restores the
-    // desktop's colour dialog.
-    using ColorPicker = std::function<bool(QColor& color, const QString& prompt, QWidget* parent)>;
-    static void SetColorPicker(ColorPicker picker);
-    static const ColorPicker& CurrentColorPicker();
-
 signals:
     void Open();
     void ColorChange(const QColor& color);
