@@ -7,7 +7,6 @@
 #include "app/services.h"
 #include "app/title.h"
 #include "platform/loginitems.h"
-#include "settings/idlevalues.h"
 #include "settings/menubar.h"
 #include "settings/minutes.h"
 #include "settings/preferenceswindow.h"

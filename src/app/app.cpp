@@ -8,7 +8,6 @@
 #include "base/quit.h"
 #include "base/translation.h"
 #include "notices/services.h"
-#include "settings/idlevalues.h"
 #include "settings/preferenceswindow.h"
 #include "settings/prefkeys.h"
 #include "settings/prefs.h"
@@ -220,9 +219,9 @@ void App::Event_Open() {
     // preferences window.
     PreferencesWindow::Instance();
 
-    // 3, 4. The idle values (kept, not acted on), and a break that the
-    // first SetMode below turns into a work period.
-    IdleValues::Take(PrefKeys::Text(PrefKeys::Key::IdleMins));
+    // 3, 4. The idle values are kept by no one: the program has no idle
+    // detection. A break that the first SetMode below turns into a work
+    // period.
     m_cycle->SetState(Cycle::ModeBreak, m_cycle->Counter(), m_cycle->Target());
 
     // 5, 6. The status item, or the notice that there is no status area.

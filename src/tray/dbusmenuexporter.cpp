@@ -187,33 +187,40 @@ void DBusMenuExporter::ScheduleFlush() {
 
 void DBusMenuExporter::Flush() {
     m_flushScheduled = false;
-    if (m_layoutChanged) {
-        m_layoutChanged = false;
-        ++m_revision;
-        // Ids are handed out top to bottom as entries first appear.
-        if (m_menu) {
-            const std::function<void(QMenu*)> number = [&](QMenu* menu) {
-                Watch(menu);
-                for (QAction* action : menu->actions()) {
-                    IdOf(action);
-                    if (action->menu())
-                        number(action->menu());
-                }
-            };
-            number(m_menu);
-        }
-        // The panel reads the whole layout again: what it knows is now this.
-        m_sent.clear();
-        for (auto it = m_actions.constBegin(); it != m_actions.constEnd(); ++it) {
-            if (it.value())
-                m_sent.insert(it.key(), PropertiesOf(it.value()));
-        }
-        QDBusMessage signal = QDBusMessage::createSignal(m_path, QLatin1String(kInterface),
-                                                         QStringLiteral("LayoutUpdated"));
-        signal << m_revision << 0;
-        m_bus.send(signal);
-        return;
+    if (m_layoutChanged)
+        SendLayout();
+    else
+        SendChangedProperties();
+}
+
+void DBusMenuExporter::SendLayout() {
+    m_layoutChanged = false;
+    ++m_revision;
+    // Ids are handed out top to bottom as entries first appear.
+    if (m_menu) {
+        const std::function<void(QMenu*)> number = [&](QMenu* menu) {
+            Watch(menu);
+            for (QAction* action : menu->actions()) {
+                IdOf(action);
+                if (action->menu())
+                    number(action->menu());
+            }
+        };
+        number(m_menu);
     }
+    // The panel reads the whole layout again: what it knows is now this.
+    m_sent.clear();
+    for (auto it = m_actions.constBegin(); it != m_actions.constEnd(); ++it) {
+        if (it.value())
+            m_sent.insert(it.key(), PropertiesOf(it.value()));
+    }
+    QDBusMessage signal = QDBusMessage::createSignal(m_path, QLatin1String(kInterface),
+                                                     QStringLiteral("LayoutUpdated"));
+    signal << m_revision << 0;
+    m_bus.send(signal);
+}
+
+void DBusMenuExporter::SendChangedProperties() {
     DBusMenuItemList updated;
     DBusMenuItemKeysList removed;
     for (auto it = m_actions.constBegin(); it != m_actions.constEnd(); ++it) {

@@ -47,6 +47,10 @@ private:
     QMenu* MenuOf(int id) const;
     void ScheduleFlush();
     void Flush();
+    // The whole layout anew, once entries came or went.
+    void SendLayout();
+    // Only the properties that changed since the panel last heard.
+    void SendChangedProperties();
     void RunEvent(int id, const QString& eventId, const QDBusMessage& message,
                   const QDBusConnection& connection, bool reply);
     // The entry's menu is about to show: it may change its entries first.

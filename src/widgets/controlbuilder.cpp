@@ -263,33 +263,68 @@ QString SpokenNameOf(const ControlRow& row) {
     return QString();
 }
 
-QWidget* NewWidget(const ControlRow& row, QWidget* parent) {
+QLabel* NewLabel(const ControlRow& row, const QString& text, QWidget* parent) {
     using namespace ControlFlag;
+    QLabel* label = row.kind == ControlKind::Link         ? new LinkLabel(parent)
+                    : row.kind == ControlKind::ClickLabel ? new ClickLabel(parent)
+                                                          : new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    if (row.kind == ControlKind::Link) {
+        label->setFocusPolicy(Qt::StrongFocus);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
+        label->setPalette(palette);
+    }
+    label->setText(text);
+    label->setWordWrap(row.flags & MultiLine);
+    Qt::Alignment alignment = row.flags & Centred ? Qt::AlignHCenter : Qt::AlignLeft;
+    alignment |= row.flags & MultiLine ? Qt::AlignTop : Qt::AlignVCenter;
+    label->setAlignment(alignment);
+    return label;
+}
+
+QLineEdit* NewTextField(const ControlRow& row, const QString& text, QWidget* parent) {
+    auto* field = new QLineEdit(text, parent);
+    field->setFrame(row.flags & ControlFlag::Bordered);
+    field->setMaxLength(INT_MAX); // no limit on the text's length
+    // A single-line field holds no line breaks, but a paste or a drop can
+    // bring them in. Stored as they are, they would break the settings
+    // file's one line per key; they become blanks as they arrive.
+    QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString& typed) {
+        if (!typed.contains(QLatin1Char('\n')) && !typed.contains(QLatin1Char('\r')))
+            return;
+        QString flat = typed;
+        flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        flat.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        const int cursor = field->cursorPosition();
+        field->setText(flat);
+        field->setCursorPosition(cursor);
+    });
+    return field;
+}
+
+QSlider* NewSlider(const ControlRow& row, QWidget* parent) {
+    auto* slider = new QSlider(Qt::Horizontal, parent);
+    slider->setRange(row.range.minimum, row.range.maximum);
+    slider->setValue(row.range.value);
+    slider->setSingleStep(row.range.lineStep);
+    slider->setPageStep(row.range.pageStep);
+    slider->setTracking(row.flags & ControlFlag::LiveScroll);
+    slider->setTickPosition(row.flags & ControlFlag::TicksBelow ? QSlider::TicksBelow
+                                                                : QSlider::NoTicks);
+    return slider;
+}
+
+QWidget* NewWidget(const ControlRow& row, QWidget* parent) {
     const QString text = Caption(row);
     switch (row.kind) {
     case ControlKind::CheckBox:
         return new QCheckBox(text, parent);
     case ControlKind::Label:
     case ControlKind::ClickLabel:
-    case ControlKind::Link: {
-        QLabel* label = row.kind == ControlKind::Link         ? new LinkLabel(parent)
-                        : row.kind == ControlKind::ClickLabel ? new ClickLabel(parent)
-                                                              : new QLabel(parent);
-        label->setTextFormat(Qt::PlainText);
-        label->setTextInteractionFlags(Qt::NoTextInteraction);
-        if (row.kind == ControlKind::Link) {
-            label->setFocusPolicy(Qt::StrongFocus);
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
-            label->setPalette(palette);
-        }
-        label->setText(text);
-        label->setWordWrap(row.flags & MultiLine);
-        Qt::Alignment alignment = row.flags & Centred ? Qt::AlignHCenter : Qt::AlignLeft;
-        alignment |= row.flags & MultiLine ? Qt::AlignTop : Qt::AlignVCenter;
-        label->setAlignment(alignment);
-        return label;
-    }
+    case ControlKind::Link:
+        return NewLabel(row, text, parent);
     case ControlKind::PopupMenu: {
         auto* popup = new QComboBox(parent);
         if (!text.isEmpty())
@@ -300,7 +335,7 @@ QWidget* NewWidget(const ControlRow& row, QWidget* parent) {
         auto* button = new QPushButton(text, parent);
         // A focused button does not answer Return; only the default one does.
         button->setAutoDefault(false);
-        button->setDefault(row.flags & DefaultButton);
+        button->setDefault(row.flags & ControlFlag::DefaultButton);
         return button;
     }
     case ControlKind::Canvas: {
@@ -308,35 +343,10 @@ QWidget* NewWidget(const ControlRow& row, QWidget* parent) {
         canvas->setTextFormat(Qt::PlainText);
         return canvas;
     }
-    case ControlKind::TextField: {
-        auto* field = new QLineEdit(text, parent);
-        field->setFrame(row.flags & Bordered);
-        field->setMaxLength(INT_MAX); // no limit on the text's length
-        // A single-line field holds no line breaks, but a paste or a drop can
-        // bring them in. Stored as they are, they would break the settings
-        // file's one line per key; they become blanks as they arrive.
-        QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString& typed) {
-            if (!typed.contains(QLatin1Char('\n')) && !typed.contains(QLatin1Char('\r')))
-                return;
-            QString flat = typed;
-            flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
-            flat.replace(QLatin1Char('\r'), QLatin1Char(' '));
-            const int cursor = field->cursorPosition();
-            field->setText(flat);
-            field->setCursorPosition(cursor);
-        });
-        return field;
-    }
-    case ControlKind::Slider: {
-        auto* slider = new QSlider(Qt::Horizontal, parent);
-        slider->setRange(row.range.minimum, row.range.maximum);
-        slider->setValue(row.range.value);
-        slider->setSingleStep(row.range.lineStep);
-        slider->setPageStep(row.range.pageStep);
-        slider->setTracking(row.flags & LiveScroll);
-        slider->setTickPosition(row.flags & TicksBelow ? QSlider::TicksBelow : QSlider::NoTicks);
-        return slider;
-    }
+    case ControlKind::TextField:
+        return NewTextField(row, text, parent);
+    case ControlKind::Slider:
+        return NewSlider(row, parent);
     case ControlKind::TabPanel:
         return new TabPanel(text.split(QLatin1Char('|')), parent);
     case ControlKind::ColourWell:

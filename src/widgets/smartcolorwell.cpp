@@ -19,6 +19,21 @@
 
 namespace {
 
+// Makes the well's picture about half transparent, but for the colour box
+// inside the margin when it is to be kept.
+void Dim(QImage& image, int margin, bool keepBox) {
+    const int W = image.width();
+    const int H = image.height();
+    for (int y = 0; y < H; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < W; ++x) {
+            const bool inBox = x >= margin && x < W - margin && y >= margin && y < H - margin;
+            const int alpha = keepBox && inBox ? 255 : 255 - 128;
+            line[x] = qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), alpha);
+        }
+    }
+}
+
 QColor Grey(double value) {
     return QColor::fromHsvF(0, 0, std::clamp(value, 0.0, 1.0));
 }
@@ -177,19 +192,10 @@ QImage SmartColorWell::picture() const {
         Outline(p, M, M, W - 2 * M, H - 2 * M, K2);
     }
 
-    if (isDimmed()) {
-        // About half transparent, the colour box kept whole when the window
-        // is active and the colour is not to be dimmed.
-        const bool keepBox = isActiveWindow() && !m_alsoDimColor;
-        for (int y = 0; y < H; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < W; ++x) {
-                const bool inBox = x >= M && x < W - M && y >= M && y < H - M;
-                const int alpha = keepBox && inBox ? 255 : 255 - 128;
-                line[x] = qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), alpha);
-            }
-        }
-    }
+    // The colour box is kept whole when the window is active and the colour
+    // is not to be dimmed.
+    if (isDimmed())
+        Dim(image, M, isActiveWindow() && !m_alsoDimColor);
     return image;
 }
 
