@@ -75,8 +75,6 @@ QWidget* FrontWindow() {
 
 } // namespace
 
-QPointer<AboutWindow> AboutWindow::s_current;
-
 AboutWindow::AboutWindow() : QDialog(nullptr, Qt::Dialog) {
     WindowButtons::Set(this, TitleButtons::CloseOnly);
     Layout();
@@ -89,15 +87,11 @@ AboutWindow* AboutWindow::Create() {
     return window;
 }
 
-AboutWindow* AboutWindow::Current() {
-    return s_current.data();
-}
-
 void AboutWindow::ShowModal() {
-    if (s_current) {
+    if (AboutWindow* shown = Current()) {
         ActivationToken::HandOver();
-        s_current->raise();
-        s_current->activateWindow();
+        shown->raise();
+        shown->activateWindow();
         return;
     }
     // The window has no parent, so nothing else can delete it while it is
@@ -105,7 +99,7 @@ void AboutWindow::ShowModal() {
     QWidget* front = FrontWindow();
     std::unique_ptr<AboutWindow> window(Create());
     window->PlaceOver(front);
-    s_current = window.get();
+    Keep(window.get());
     window->exec();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "widgets/oneatatime.h"
+
 #include <QDialog>
-#include <QPointer>
 
 class QLabel;
 class QPushButton;
@@ -9,15 +10,14 @@ class QPushButton;
 // The About window: the program's name, version and copyright, the maker's
 // support e-mail address and web site as links, beside the program's
 // picture. Every showing builds a fresh window, and only one is up at a time.
-class AboutWindow : public QDialog {
+class AboutWindow : public QDialog, public OneAtATime<AboutWindow> {
     Q_OBJECT
 public:
     // Builds a window centred over the application's front window (or on the
     // screen when there is none), shows it modally and destroys it once it
     // has closed. While one is up, a second call only brings it forward.
     static void ShowModal();
-    // The window that ShowModal is showing, or nullptr.
-    static AboutWindow* Current();
+    // The window that ShowModal is showing (Current()), or nullptr.
     // Builds and fills a window without showing it.
     static AboutWindow* Create();
 
@@ -53,6 +53,4 @@ private:
     void CreateControls();
     void _CreateControls0();
     void PlaceOver(QWidget* front);
-
-    static QPointer<AboutWindow> s_current;
 };

@@ -6,6 +6,7 @@
 
 #include "notices/services.h"
 #include "widgets/controlbuilder.h"
+#include "widgets/oneatatime.h"
 
 #include <span>
 
@@ -77,28 +78,6 @@ protected:
 
 private:
     bool m_closed = false;
-};
-
-// The one window of a class: Current() is the one on screen or nullptr,
-// Instance() that one or a new one.
-template <class Window> class OneAtATime {
-public:
-    static Window* Current() {
-        const QPointer<Window>& window = Slot();
-        return window && !window->isClosed() ? window.data() : nullptr;
-    }
-    static Window* Instance() {
-        if (Window* window = Current())
-            return window;
-        Slot() = new Window;
-        return Slot().data();
-    }
-
-private:
-    static QPointer<Window>& Slot() {
-        static QPointer<Window> slot;
-        return slot;
-    }
 };
 
 // The work/break message. It opens with the look it is given: the colour

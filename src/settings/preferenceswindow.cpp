@@ -41,7 +41,6 @@
 
 namespace {
 
-QPointer<PreferencesWindow> g_window;
 CycleFace* g_cycle = nullptr;
 
 constexpr const char* kResetQuestion = QT_TRANSLATE_NOOP(
@@ -172,17 +171,12 @@ static_assert(RowsInIdOrder(kControls, &WindowRow::id, WindowControl::Count),
 
 } // namespace
 
-PreferencesWindow* PreferencesWindow::Instance() {
-    if (!g_window)
-        g_window = new PreferencesWindow;
-    return g_window;
-}
-
 void PreferencesWindow::CloseAtQuit() {
-    if (!g_window)
+    PreferencesWindow* window = Current();
+    if (!window)
         return;
-    g_window->Event_Close();
-    delete g_window;
+    window->Event_Close();
+    delete window;
 }
 
 void PreferencesWindow::SetCycle(CycleFace* cycle) {

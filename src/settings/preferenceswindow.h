@@ -2,6 +2,7 @@
 
 #include "settings/cycleface.h"
 #include "settings/preferencesbinding.h"
+#include "widgets/oneatatime.h"
 
 #include <QList>
 #include <QWidget>
@@ -22,15 +23,15 @@ enum class WindowControl : int;
 // Its controls are built from tables, one row per control: the window's own
 // here, each tab page's in PeriodTab. Positions are those of the window's
 // content area, which sits below the window's menu bar.
-class PreferencesWindow : public QWidget {
+class PreferencesWindow : public QWidget, public OneAtATime<PreferencesWindow> {
     Q_OBJECT
 public:
     // The content area's size.
     static constexpr int ContentWidth = 463;
     static constexpr int ContentHeight = 483;
 
-    // The one window, created at first use; a fresh one after it was closed.
-    static PreferencesWindow* Instance();
+    // The one window (Instance()) is created at first use, and afresh after
+    // it was destroyed.
     // Closes the window at quit (storing the settings when it was loaded in
     // this run) and destroys it.
     static void CloseAtQuit();
@@ -74,6 +75,7 @@ protected:
 
 private:
     PreferencesWindow();
+    friend class OneAtATime<PreferencesWindow>;
     void Layout();
     void CreateControls();
     void CreatePages(TabPanel* tabs);
