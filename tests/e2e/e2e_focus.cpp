@@ -249,10 +249,21 @@ TEST(ScreenReader, ReadsTheBreakMessageThatTakesNoFocus) {
     QTemporaryDir folder;
     folder.setAutoRemove(false);
     const QString log = folder.filePath(QStringLiteral("orca.log"));
+    // Orca's own preferences, with a customization that writes its log a
+    // line at a time: otherwise what it said stays in its buffer until it
+    // quits.
+    const QString prefs = folder.filePath(QStringLiteral("prefs"));
+    QFile custom(prefs + QStringLiteral("/orca-customizations.py"));
+    ASSERT_TRUE(QDir().mkpath(prefs) && custom.open(QIODevice::WriteOnly) &&
+                custom.write("import orca.debug\n"
+                             "if orca.debug.debugFile:\n"
+                             "    orca.debug.debugFile.reconfigure(line_buffering=True)\n") > 0);
+    custom.close();
     const QString orca =
         QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("orca_alone.py"));
     ASSERT_TRUE(desktop.StartHelper(QStringLiteral("/usr/bin/python3"),
-                                    {orca, QStringLiteral("--debug-file"), log,
+                                    {orca, QStringLiteral("--user-prefs"), prefs,
+                                     QStringLiteral("--debug-file"), log,
                                      QStringLiteral("--disable"), QStringLiteral("speech")}));
     ASSERT_TRUE(WaitUntil([&] { return FileText(log).contains("Startup complete"); }, 90000))
         << "Orca did not start; its log: " << log.toStdString();
