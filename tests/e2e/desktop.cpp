@@ -32,7 +32,7 @@ QString AudioHelperPath() {
     return Override("ORVANTI_TEST_AUDIO_HELPER", QStringLiteral(ORVANTI_AUDIO_HELPER));
 }
 
-bool WaitUntil(const std::function<bool()>& cond, int timeoutMs) {
+bool WaitUntil(const std::function<bool()>& cond, int timeoutMs, int pollMs) {
     QDeadlineTimer deadline(timeoutMs);
     while (true) {
         if (cond())
@@ -40,7 +40,7 @@ bool WaitUntil(const std::function<bool()>& cond, int timeoutMs) {
         if (deadline.hasExpired())
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(20); // polling interval, not a wait for an outcome
+        QThread::msleep(pollMs); // polling interval, not a wait for an outcome
     }
 }
 

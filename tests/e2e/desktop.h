@@ -17,8 +17,12 @@ QString ProgramPath();
 QString ResourceDir();
 QString AudioHelperPath();
 
-// Polls cond until it holds or timeoutMs pass, keeping events flowing.
-bool WaitUntil(const std::function<bool()>& cond, int timeoutMs);
+// Polls cond until it holds or timeoutMs pass, keeping events flowing. Most
+// conditions run a helper program (xdotool, xprop) to look, so the default
+// interval is long enough that the looking does not load the machine; a
+// check that times what it sees asks for a shorter one.
+constexpr int kPollMs = 100;
+bool WaitUntil(const std::function<bool()>& cond, int timeoutMs, int pollMs = kPollMs);
 
 // A private desktop for one test: Xvfb on a free display, a private D-Bus
 // session bus with a StatusNotifierWatcher, a settings folder of its own and a

@@ -593,7 +593,8 @@ TEST(Announcement, OnTimeInOrderAndThePeriodKeepsItsLength) {
     ASSERT_EQ(::kill(pid_t(hungPid), SIGSTOP), 0);
 
     // Watch each tray for the switch and each screen for the window, while
-    // the trays must keep answering.
+    // the trays must keep answering. Looked at often: the times are measured.
+    constexpr int kTimingPollMs = 20;
     const QString title = QStringLiteral("Orvanti Dozel");
     auto now = [&] {
         return clock.elapsed() / 1000.0;
@@ -610,7 +611,7 @@ TEST(Announcement, OnTimeInOrderAndThePeriodKeepsItsLength) {
             }
             return done;
         },
-        90000);
+        90000, kTimingPollMs);
     ::kill(pid_t(hungPid), SIGCONT);
     ASSERT_TRUE(all) << "not every program switched and showed its window";
     for (Run& run : runs) {
@@ -658,7 +659,7 @@ TEST(Announcement, OnTimeInOrderAndThePeriodKeepsItsLength) {
             }
             return done;
         },
-        90000))
+        90000, kTimingPollMs))
         << "a break did not end";
     for (Run& run : runs) {
         SCOPED_TRACE(run.name);

@@ -1,12 +1,12 @@
 #include "pulse.h"
 
+#include "desktop.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -15,18 +15,8 @@
 
 namespace {
 
-// Polls cond until it holds or timeoutMs pass, keeping events flowing.
-bool PollUntil(const std::function<bool()>& cond, int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!cond()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(10);
-    }
-    return true;
-}
+// The recording grows as it is heard; looking at its size costs little.
+constexpr int kFilePollMs = 10;
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -221,7 +211,7 @@ bool PrivatePulse::Start(QString* error) {
         return fail(QStringLiteral("pulseaudio did not start"));
 
     // Ready once a client sees the null sink.
-    const bool ready = PollUntil(
+    const bool ready = WaitUntil(
         [this] {
             if (m_server->state() != QProcess::Running || !QFileInfo::exists(m_socket))
                 return false;
@@ -308,7 +298,8 @@ bool PrivatePulse::StartRecorder(QString* error) {
             *error = QStringLiteral("parec did not start");
         return false;
     }
-    const bool flowing = PollUntil([this] { return QFileInfo(m_recordFile).size() > 0; }, 10000);
+    const bool flowing =
+        WaitUntil([this] { return QFileInfo(m_recordFile).size() > 0; }, 10000, kFilePollMs);
     if (!flowing && error)
         *error = QStringLiteral("no audio arrived from the monitor\n") + ServerLog();
     return flowing;
@@ -317,8 +308,8 @@ bool PrivatePulse::StartRecorder(QString* error) {
 Recording PrivatePulse::FinishRecording(double seconds) {
     const qint64 wanted = qint64(seconds * Rate) * qint64(sizeof(float));
     const bool complete =
-        PollUntil([&] { return QFileInfo(m_recordFile).size() >= m_recordStart + wanted; },
-                  int(seconds * 1000) + 15000);
+        WaitUntil([&] { return QFileInfo(m_recordFile).size() >= m_recordStart + wanted; },
+                  int(seconds * 1000) + 15000, kFilePollMs);
     Recording recording;
     recording.rate = Rate;
     QFile file(m_recordFile);
