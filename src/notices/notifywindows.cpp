@@ -2,14 +2,12 @@
 
 #include "base/resources.h"
 #include "base/translation.h"
-#include "platform/activationtoken.h"
-#include "platform/unaskedwindow.h"
 #include "platform/windowbuttons.h"
+#include "widgets/showandwait.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -160,32 +158,8 @@ void NotificationWindow::setPicture(const QImage& picture, const QImage& dense) 
 }
 
 void NotificationWindow::showModally(Opening opening) {
-    if (m_closed)
-        return;
-    if (!isVisible() && opening == Opening::Unasked) {
-        // Not modal: the toolkit activates a modal window as it maps. The
-        // caller waits all the same, in a loop of its own, as exec() would.
-        setWindowModality(Qt::NonModal);
-        QEventLoop wait;
-        connect(this, &QDialog::finished, &wait, &QEventLoop::quit);
-        UnaskedWindow::Show(this);
-        wait.exec(QEventLoop::DialogExec);
-        return;
-    }
-    if (!isVisible()) {
-        ActivationToken::HandOver();
-        exec();
-        return;
-    }
-    // An earlier call is showing this window and waits for it: this one
-    // only brings it forward. Waiting here too would nest one event loop
-    // in another for every repeat (a command clicked again and again),
-    // until the stack runs out. Unasked, it takes no focus either.
-    raise();
-    if (opening == Opening::Asked) {
-        ActivationToken::HandOver();
-        activateWindow();
-    }
+    if (!m_closed)
+        ShowAndWait(this, opening);
 }
 
 void NotificationWindow::addDismissTimer(QPushButton* button) {
