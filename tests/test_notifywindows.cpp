@@ -2,7 +2,6 @@
 // (offscreen, answered from timers as a user would answer them).
 
 #include "app/cycle.h"
-#include "app/services.h"
 #include "app/title.h"
 #include "base/resources.h"
 #include "notices/notifywindows.h"
@@ -366,24 +365,26 @@ class Dismiss : public NotifyWindowsTest, public ::testing::WithParamInterface<D
 
 TEST_P(Dismiss, ClosesByItselfOnlyWhenAsked) {
     const DismissCase& c = GetParam();
-    ServicesScope quick([](Services& set) { set.dismissMilliseconds = 100; });
     bool clicked = false;
+    bool timedOut = false;
     WhenShown(c.kind, [&](NotificationWindow* window) {
         auto* timer = window->findChild<QTimer*>(QStringLiteral("DismissTimer"));
         ASSERT_TRUE(timer);
         EXPECT_EQ(timer->isActive(), c.autoDismiss);
-        if (!c.autoDismiss) {
+        if (c.autoDismiss) {
+            // Set for the 30 seconds the user sees; run again shorter, the
+            // window closes by itself within the test's patience.
+            EXPECT_EQ(timer->interval(), 30000);
+            QObject::connect(timer, &QTimer::timeout, [&] { timedOut = true; });
+            timer->start(50);
+        } else {
             clicked = true;
             window->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
         }
     });
-    QElapsedTimer clock;
-    clock.start();
     ShowThroughService(c.kind, QStringLiteral("Hello"), c.autoDismiss);
     EXPECT_EQ(clicked, !c.autoDismiss);
-    if (c.autoDismiss) {
-        EXPECT_GE(clock.elapsed(), 90);
-    }
+    EXPECT_EQ(timedOut, c.autoDismiss);
     EXPECT_EQ(Current(c.kind), nullptr);
 }
 
@@ -394,8 +395,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, Dismiss,
                                            DismissCase{"NotifyStays", Kind::Notify, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(NotifyWindowsTest, DismissTimeIsThirtySecondsUnlessShortened) {
-    EXPECT_EQ(NotifyWindows::DismissMilliseconds(), 30000);
+TEST_F(NotifyWindowsTest, DismissTimeIsThirtySeconds) {
     MsgWindow* window = MsgWindow::Instance();
     auto* timer = Find<QTimer>(window, "DismissTimer");
     ASSERT_NE(timer, nullptr);

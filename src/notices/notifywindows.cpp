@@ -23,8 +23,8 @@ namespace {
 
 constexpr int WindowWidth = 387;
 constexpr int WindowHeight = 146;
-constexpr int StandardDismissMilliseconds = 30000;
-int g_dismissMilliseconds = StandardDismissMilliseconds;
+// How long a window that closes itself stays.
+constexpr int DismissMilliseconds = 30000;
 
 const QString WindowTitle = QStringLiteral("Orvanti Dozel");
 
@@ -96,14 +96,6 @@ QAccessibleInterface* AlertAccessible(const QString& className, QObject* object)
 
 } // namespace
 
-int NotifyWindows::DismissMilliseconds() {
-    return g_dismissMilliseconds;
-}
-
-void NotifyWindows::SetDismissMilliseconds(int milliseconds) {
-    g_dismissMilliseconds = milliseconds > 0 ? milliseconds : StandardDismissMilliseconds;
-}
-
 // ---------------------------------------------------------------------------
 
 NotificationWindow::NotificationWindow(std::span<const ControlRow> controls)
@@ -165,13 +157,11 @@ void NotificationWindow::showModally(Opening opening) {
 void NotificationWindow::addDismissTimer(QPushButton* button) {
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("DismissTimer"));
-    m_timer->setInterval(1000);
+    m_timer->setInterval(DismissMilliseconds);
     connect(m_timer, &QTimer::timeout, button, &QPushButton::click);
 }
 
 void NotificationWindow::startDismissTimer() {
-    m_timer->setInterval(NotifyWindows::DismissMilliseconds());
-    m_timer->setSingleShot(false);
     m_timer->start();
 }
 

@@ -25,13 +25,6 @@ class SmartColorWell;
 // returns the one on screen or builds a new one, and a closed window is gone.
 // Every text is shown as plain text.
 
-// How long an auto-dismissed window stays: 30 seconds. Tests shorten it;
-// 0 or less restores 30 seconds.
-namespace NotifyWindows {
-int DismissMilliseconds();
-void SetDismissMilliseconds(int milliseconds);
-} // namespace NotifyWindows
-
 class NotificationWindow : public QDialog {
     Q_OBJECT
 public:
@@ -67,7 +60,8 @@ protected:
     }
     // Gives the window a dismiss timer that presses the button.
     void addDismissTimer(QPushButton* button);
-    // Closes the window by its button after the dismiss time.
+    // Closes the window by its button after the dismiss time, 30 seconds
+    // (again from now when it runs already).
     void startDismissTimer();
 
     void keyPressEvent(QKeyEvent* event) override;
