@@ -2,7 +2,6 @@
 // (offscreen, answered from timers as a user would answer them).
 
 #include "app/cycle.h"
-#include "app/services.h"
 #include "app/title.h"
 #include "base/resources.h"
 #include "notices/notifywindows.h"
@@ -34,32 +33,32 @@ namespace {
 
 enum class Kind { Msg, Notify, NotifyBox, Ask };
 
-NotificationWindow* Instance(Kind kind) {
+// The window of that kind: with make, the one there is or a new one (its
+// class's Instance()), else the one there is or nullptr (Current()).
+template <class W> NotificationWindow* Get(bool make) {
+    return make ? W::Instance() : W::Current();
+}
+
+NotificationWindow* Window(Kind kind, bool make) {
     switch (kind) {
     case Kind::Msg:
-        return MsgWindow::Instance();
+        return Get<MsgWindow>(make);
     case Kind::Notify:
-        return NotifyWindow::Instance();
+        return Get<NotifyWindow>(make);
     case Kind::NotifyBox:
-        return NotifyBoxWindow::Instance();
+        return Get<NotifyBoxWindow>(make);
     case Kind::Ask:
-        return AskWindow::Instance();
+        return Get<AskWindow>(make);
     }
     return nullptr;
 }
 
+NotificationWindow* Instance(Kind kind) {
+    return Window(kind, true);
+}
+
 NotificationWindow* Current(Kind kind) {
-    switch (kind) {
-    case Kind::Msg:
-        return MsgWindow::Current();
-    case Kind::Notify:
-        return NotifyWindow::Current();
-    case Kind::NotifyBox:
-        return NotifyBoxWindow::Current();
-    case Kind::Ask:
-        return AskWindow::Current();
-    }
-    return nullptr;
+    return Window(kind, false);
 }
 
 // Shows the window through its service, the way the program does.
@@ -135,6 +134,25 @@ protected:
     }
 };
 
+// A table of cases. Each row's name names its test and is what a failure
+// prints of it.
+template <class Case>
+class NotifyCases : public NotifyWindowsTest, public ::testing::WithParamInterface<Case> {};
+
+template <class Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+struct CaseName {
+    template <class Case> std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        return info.param.name;
+    }
+};
+
 // ---------------------------------------------------------------------------
 // What every window looks like
 
@@ -149,11 +167,7 @@ struct LookCase {
     bool returnCloses;
 };
 
-void PrintTo(const LookCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class WindowLook : public NotifyWindowsTest, public ::testing::WithParamInterface<LookCase> {};
+using WindowLook = NotifyCases<LookCase>;
 
 TEST_P(WindowLook, TitleSizePlaceAndControls) {
     const LookCase& c = GetParam();
@@ -271,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {195, 287},
                  "",
                  false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // ---------------------------------------------------------------------------
 // Who opened the window: the user's own action, or the program of its accord
@@ -283,11 +297,7 @@ struct OpeningCase {
     bool asked;
 };
 
-void PrintTo(const OpeningCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class Opening : public NotifyWindowsTest, public ::testing::WithParamInterface<OpeningCase> {};
+using Opening = NotifyCases<OpeningCase>;
 
 // Asked for, a window is modal and takes the focus, and a screen reader hears
 // it as an alert as the focus comes to it. Unasked, it keeps above the other
@@ -347,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OpeningCase{"NoticeOfACommand", Kind::Notify, true, true},
                       OpeningCase{"HelpsNotice", Kind::NotifyBox, true, true},
                       OpeningCase{"QuestionAfterApply", Kind::Ask, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // ---------------------------------------------------------------------------
 // Dismissing
@@ -358,32 +368,30 @@ struct DismissCase {
     bool autoDismiss;
 };
 
-void PrintTo(const DismissCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class Dismiss : public NotifyWindowsTest, public ::testing::WithParamInterface<DismissCase> {};
+using Dismiss = NotifyCases<DismissCase>;
 
 TEST_P(Dismiss, ClosesByItselfOnlyWhenAsked) {
     const DismissCase& c = GetParam();
-    ServicesScope quick([](Services& set) { set.dismissMilliseconds = 100; });
     bool clicked = false;
+    bool timedOut = false;
     WhenShown(c.kind, [&](NotificationWindow* window) {
         auto* timer = window->findChild<QTimer*>(QStringLiteral("DismissTimer"));
         ASSERT_TRUE(timer);
         EXPECT_EQ(timer->isActive(), c.autoDismiss);
-        if (!c.autoDismiss) {
+        if (c.autoDismiss) {
+            // Set for the 30 seconds the user sees; run again shorter, the
+            // window closes by itself within the test's patience.
+            EXPECT_EQ(timer->interval(), 30000);
+            QObject::connect(timer, &QTimer::timeout, [&] { timedOut = true; });
+            timer->start(50);
+        } else {
             clicked = true;
             window->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
         }
     });
-    QElapsedTimer clock;
-    clock.start();
     ShowThroughService(c.kind, QStringLiteral("Hello"), c.autoDismiss);
     EXPECT_EQ(clicked, !c.autoDismiss);
-    if (c.autoDismiss) {
-        EXPECT_GE(clock.elapsed(), 90);
-    }
+    EXPECT_EQ(timedOut, c.autoDismiss);
     EXPECT_EQ(Current(c.kind), nullptr);
 }
 
@@ -392,10 +400,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, Dismiss,
                                            DismissCase{"MsgStays", Kind::Msg, false},
                                            DismissCase{"NotifyAuto", Kind::Notify, true},
                                            DismissCase{"NotifyStays", Kind::Notify, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
-TEST_F(NotifyWindowsTest, DismissTimeIsThirtySecondsUnlessShortened) {
-    EXPECT_EQ(NotifyWindows::DismissMilliseconds(), 30000);
+TEST_F(NotifyWindowsTest, DismissTimeIsThirtySeconds) {
     MsgWindow* window = MsgWindow::Instance();
     auto* timer = Find<QTimer>(window, "DismissTimer");
     ASSERT_NE(timer, nullptr);
@@ -487,7 +494,7 @@ struct LongMessage {
     QString shown;
 };
 
-class LongMessages : public NotifyWindowsTest, public ::testing::WithParamInterface<LongMessage> {};
+using LongMessages = NotifyCases<LongMessage>;
 
 TEST_P(LongMessages, TheWindowShowsTheStartOfAVeryLongMessage) {
     const LongMessage& c = GetParam();
@@ -517,7 +524,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LongMessage{"ACharacterAcrossTheLimit",
                                   QString(4095, QLatin1Char('a')) + kPair + QLatin1Char('z'),
                                   QString(4095, QLatin1Char('a')) + kEllipsis}),
-    [](const ::testing::TestParamInfo<LongMessage>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // ---------------------------------------------------------------------------
 // The message's colour
@@ -530,11 +537,7 @@ struct ColourCase {
     QColor colour;
 };
 
-void PrintTo(const ColourCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class MsgColour : public NotifyWindowsTest, public ::testing::WithParamInterface<ColourCase> {};
+using MsgColour = NotifyCases<ColourCase>;
 
 TEST_P(MsgColour, ComesFromTheKeysOfTheMode) {
     const ColourCase& c = GetParam();
@@ -585,7 +588,7 @@ INSTANTIATE_TEST_SUITE_P(
                    QColor(0, 0, 0)},
         ColourCase{"ShortColour", Cycle::ModeBreak, "BreakMsgHasColour=True\nBreakMsgColour=#FF\n",
                    true, QColor(0, 0, 255)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(NotifyWindowsTest, EachNewMessageReadsTheColourAgain) {
     TestSupport::WriteSettings("BreakMsgHasColour=True\nBreakMsgColour=#81EEFF\n");

@@ -3,10 +3,10 @@
 #include "about/version.h"
 #include "base/resources.h"
 #include "base/translation.h"
-#include "platform/activationtoken.h"
 #include "platform/shell.h"
 #include "platform/windowbuttons.h"
 #include "widgets/controlbuilder.h"
+#include "widgets/showandwait.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -88,10 +88,9 @@ AboutWindow* AboutWindow::Create() {
 }
 
 void AboutWindow::ShowModal() {
+    // While one is up, it is only brought forward.
     if (AboutWindow* shown = Current()) {
-        ActivationToken::HandOver();
-        shown->raise();
-        shown->activateWindow();
+        ShowAndWait(shown);
         return;
     }
     // The window has no parent, so nothing else can delete it while it is
@@ -100,7 +99,7 @@ void AboutWindow::ShowModal() {
     std::unique_ptr<AboutWindow> window(Create());
     window->PlaceOver(front);
     Keep(window.get());
-    window->exec();
+    ShowAndWait(window.get());
 }
 
 void AboutWindow::Layout() {

@@ -36,7 +36,8 @@ Cycle::Cycle(Wiring wiring, QObject* parent)
     : QObject(parent), m_wiring(std::move(wiring)), m_timer(m_wiring.clock) {
     if (!m_wiring.readSetting)
         m_wiring.readSetting = ReadFile;
-    m_timer.SetPeriod(1000);
+    // The timer ticks once a second (CycleTimer::PeriodNs); it stays off
+    // until the cycle starts.
     m_timer.SwitchOff();
     m_timer.SetQuietTicks([this] { return QuietTicks(); });
     connect(&m_timer, &CycleTimer::Action, this, &Cycle::Tick);

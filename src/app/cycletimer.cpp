@@ -39,21 +39,20 @@ void CycleTimer::SetRepeating() {
     m_baseNs = m_clock->NowNs();
     // Inside a tick the countdown starts at the tick's end.
     if (!m_firing)
-        Arm(m_baseNs + qint64(m_periodMs) * 1'000'000);
+        Arm(m_baseNs + PeriodNs);
 }
 
 void CycleTimer::RestartCountdown() {
     if (m_off)
         return;
     const qint64 now = m_clock->NowNs();
-    const qint64 period = qint64(m_periodMs) * 1'000'000;
-    qint64 due = m_baseNs + period;
+    qint64 due = m_baseNs + PeriodNs;
     // After a long tick, or when the machine was asleep past the planned
     // wake, the count goes on one period from now; seconds are not made up,
     // unless the tick counted them itself.
     const bool held = std::exchange(m_heldCounted, false);
     if ((!held && now - m_fireStartNs > kLongTickNs) || (due <= now && due > m_wakeNs))
-        due = now + period;
+        due = now + PeriodNs;
     m_baseNs = due;
     // While owed ticks are run in a row, the wake is planned once after them.
     if (m_catchingUp)
@@ -65,13 +64,12 @@ void CycleTimer::RestartCountdown() {
 int CycleTimer::CountHeldTicks(int maxTicks) {
     if (m_off || !m_firing || maxTicks <= 0)
         return 0;
-    const qint64 period = qint64(m_periodMs) * 1'000'000;
-    const qint64 ticks = (m_clock->NowNs() - m_baseNs) / period;
+    const qint64 ticks = (m_clock->NowNs() - m_baseNs) / PeriodNs;
     if (ticks <= 0)
         return 0;
     if (ticks > maxTicks)
         return maxTicks;
-    m_baseNs += ticks * period;
+    m_baseNs += ticks * PeriodNs;
     m_heldCounted = true;
     return int(ticks);
 }
@@ -80,7 +78,7 @@ void CycleTimer::Arm(qint64 dueNs) {
     m_dueNs = dueNs;
     m_lastArmedDueNs = dueNs;
     const int quiet = m_quietTicks ? qMax(0, m_quietTicks()) : 0;
-    m_wakeNs = dueNs + qint64(quiet) * m_periodMs * 1'000'000;
+    m_wakeNs = dueNs + quiet * PeriodNs;
     const qint64 left = m_wakeNs - m_clock->NowNs();
     // Round up, so the wake is never early; Fire() waits out any remainder.
     m_clock->WakeIn(int(qMax<qint64>(0, (left + 999'999) / 1'000'000)));

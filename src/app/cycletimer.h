@@ -65,7 +65,8 @@ public:
     explicit CycleTimer(CycleClock* clock = nullptr, QObject* parent = nullptr);
     ~CycleTimer() override;
 
-    void SetPeriod(int ms) { m_periodMs = ms; }
+    // The time from one tick to the next: one second.
+    static constexpr qint64 PeriodNs = 1'000'000'000;
 
     bool IsOff() const { return m_off; }
     // Off: no more ticks until SetRepeating.
@@ -98,7 +99,6 @@ private:
 
     std::unique_ptr<CycleClock> m_ownClock;
     CycleClock* m_clock = nullptr;
-    int m_periodMs = 1000;
     bool m_off = true;
     bool m_firing = false;
     bool m_catchingUp = false;

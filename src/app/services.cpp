@@ -1,6 +1,5 @@
 #include "app/services.h"
 
-#include "notices/notifywindows.h"
 #include "notices/services.h"
 #include "platform/desktopservices.h"
 
@@ -8,14 +7,12 @@ Services Services::Current() {
     Services current;
     current.notifications = InstalledNotificationServices();
     current.desktop = Desktop::Installed();
-    current.dismissMilliseconds = NotifyWindows::DismissMilliseconds();
     return current;
 }
 
 void Services::Install(const Services& services) {
     SetNotificationServices(services.notifications);
     Desktop::Install(services.desktop);
-    NotifyWindows::SetDismissMilliseconds(services.dismissMilliseconds);
 }
 
 ServicesScope::ServicesScope(const Services& services) : m_previous(Services::Current()) {

@@ -6,14 +6,13 @@ class DesktopServices;
 class NotificationServices;
 
 // The program's seams to the desktop, in one place: the notification
-// windows with sound and speech, the desktop's services (opening addresses,
-// the colour picker), and how long a self-closing window stays. An empty member means the desktop's
-// own. The program runs on the desktop's; tests install a set as a whole and
-// get the earlier set back when they are done.
+// windows with sound and speech, and the desktop's services (opening
+// addresses, the colour picker). An empty member means the desktop's own.
+// The program runs on the desktop's; tests install a set as a whole and get
+// the earlier set back when they are done.
 struct Services {
     NotificationServices* notifications = nullptr;
     DesktopServices* desktop = nullptr;
-    int dismissMilliseconds = 0; // 0: 30 seconds
 
     // The set in use now.
     static Services Current();

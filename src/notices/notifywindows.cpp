@@ -2,14 +2,12 @@
 
 #include "base/resources.h"
 #include "base/translation.h"
-#include "platform/activationtoken.h"
-#include "platform/unaskedwindow.h"
 #include "platform/windowbuttons.h"
+#include "widgets/showandwait.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,8 +23,8 @@ namespace {
 
 constexpr int WindowWidth = 387;
 constexpr int WindowHeight = 146;
-constexpr int StandardDismissMilliseconds = 30000;
-int g_dismissMilliseconds = StandardDismissMilliseconds;
+// How long a window that closes itself stays.
+constexpr int DismissMilliseconds = 30000;
 
 const QString WindowTitle = QStringLiteral("Orvanti Dozel");
 
@@ -98,14 +96,6 @@ QAccessibleInterface* AlertAccessible(const QString& className, QObject* object)
 
 } // namespace
 
-int NotifyWindows::DismissMilliseconds() {
-    return g_dismissMilliseconds;
-}
-
-void NotifyWindows::SetDismissMilliseconds(int milliseconds) {
-    g_dismissMilliseconds = milliseconds > 0 ? milliseconds : StandardDismissMilliseconds;
-}
-
 // ---------------------------------------------------------------------------
 
 NotificationWindow::NotificationWindow(std::span<const ControlRow> controls)
@@ -160,44 +150,18 @@ void NotificationWindow::setPicture(const QImage& picture, const QImage& dense) 
 }
 
 void NotificationWindow::showModally(Opening opening) {
-    if (m_closed)
-        return;
-    if (!isVisible() && opening == Opening::Unasked) {
-        // Not modal: the toolkit activates a modal window as it maps. The
-        // caller waits all the same, in a loop of its own, as exec() would.
-        setWindowModality(Qt::NonModal);
-        QEventLoop wait;
-        connect(this, &QDialog::finished, &wait, &QEventLoop::quit);
-        UnaskedWindow::Show(this);
-        wait.exec(QEventLoop::DialogExec);
-        return;
-    }
-    if (!isVisible()) {
-        ActivationToken::HandOver();
-        exec();
-        return;
-    }
-    // An earlier call is showing this window and waits for it: this one
-    // only brings it forward. Waiting here too would nest one event loop
-    // in another for every repeat (a command clicked again and again),
-    // until the stack runs out. Unasked, it takes no focus either.
-    raise();
-    if (opening == Opening::Asked) {
-        ActivationToken::HandOver();
-        activateWindow();
-    }
+    if (!m_closed)
+        ShowAndWait(this, opening);
 }
 
 void NotificationWindow::addDismissTimer(QPushButton* button) {
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("DismissTimer"));
-    m_timer->setInterval(1000);
+    m_timer->setInterval(DismissMilliseconds);
     connect(m_timer, &QTimer::timeout, button, &QPushButton::click);
 }
 
 void NotificationWindow::startDismissTimer() {
-    m_timer->setInterval(NotifyWindows::DismissMilliseconds());
-    m_timer->setSingleShot(false);
     m_timer->start();
 }
 

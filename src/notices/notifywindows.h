@@ -7,6 +7,7 @@
 #include "notices/services.h"
 #include "widgets/controlbuilder.h"
 #include "widgets/oneatatime.h"
+#include "widgets/showandwait.h"
 
 #include <span>
 
@@ -24,28 +25,21 @@ class SmartColorWell;
 // returns the one on screen or builds a new one, and a closed window is gone.
 // Every text is shown as plain text.
 
-// How long an auto-dismissed window stays: 30 seconds. Tests shorten it;
-// 0 or less restores 30 seconds.
-namespace NotifyWindows {
-int DismissMilliseconds();
-void SetDismissMilliseconds(int milliseconds);
-} // namespace NotifyWindows
-
 class NotificationWindow : public QDialog {
     Q_OBJECT
 public:
     void setMessage(const QString& text);
     QString message() const;
 
-    // Whether the user's own action opens the window (a command, a click in
-    // one of our windows), or the program opens it of its own accord (a
-    // period's switch), when it must not take the keyboard.
-    enum class Opening { Asked, Unasked };
+    // Whether the user's own action opens the window, or the program of its
+    // own accord (see WindowOpening).
+    using Opening = WindowOpening;
 
-    // Shows the window and returns when it has closed. Asked, it is modal
-    // and takes the focus; unasked, it shows above the user's window and
-    // leaves them the keyboard. When it is already on screen (an earlier
-    // call is still waiting for it), brings it forward and returns at once.
+    // Shows the window and returns when it has closed (see ShowAndWait).
+    // Asked, it is modal, to no window in particular, and takes the focus;
+    // unasked, it is not modal, shows above the user's window and leaves
+    // them the keyboard. When it is already on screen (an earlier call is
+    // still waiting for it), brings it forward and returns at once.
     void showModally(Opening opening = Opening::Asked);
     // True once the window has closed; it is deleted soon after.
     bool isClosed() const { return m_closed; }
@@ -66,7 +60,8 @@ protected:
     }
     // Gives the window a dismiss timer that presses the button.
     void addDismissTimer(QPushButton* button);
-    // Closes the window by its button after the dismiss time.
+    // Closes the window by its button after the dismiss time, 30 seconds
+    // (again from now when it runs already).
     void startDismissTimer();
 
     void keyPressEvent(QKeyEvent* event) override;

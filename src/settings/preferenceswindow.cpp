@@ -3,7 +3,6 @@
 #include "base/resources.h"
 #include "base/translation.h"
 #include "notices/services.h"
-#include "platform/activationtoken.h"
 #include "platform/loginitems.h"
 #include "platform/windowbuttons.h"
 #include "settings/menubar.h"
@@ -17,12 +16,12 @@
 #include "settings/sounds.h"
 #include "widgets/accessibility.h"
 #include "widgets/controlbuilder.h"
+#include "widgets/showandwait.h"
 #include "widgets/smartcolorwell.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -386,17 +385,7 @@ void PreferencesWindow::AskToRestart(int workMinutes, int breakMinutes) {
 }
 
 void PreferencesWindow::ShowModal() {
-    ActivationToken::HandOver();
-    show();
-    raise();
-    activateWindow();
-    // A plain local loop, not an application-modal one: the tray menu keeps
-    // working while the window is up.
-    QEventLoop loop;
-    // Hidden or destroyed: either ends the wait.
-    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-    connect(this, &PreferencesWindow::Hidden, &loop, &QEventLoop::quit);
-    loop.exec();
+    ShowAndWait(this);
 }
 
 // Handlers.
@@ -455,11 +444,4 @@ void PreferencesWindow::closeEvent(QCloseEvent* event) {
     // only hides it, like Ctrl+W. The settings are stored by CloseAtQuit
     // when the program quits.
     event->accept();
-}
-
-void PreferencesWindow::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    // Minimising is no hiding: only a window the program hid ends ShowModal.
-    if (isHidden())
-        emit Hidden();
 }

@@ -47,7 +47,8 @@ public:
     // entry; unless closing, offers to restart the running period when its
     // length changed.
     void SaveSettings(bool closing);
-    // Shows the window and returns when it is hidden again.
+    // Shows the window and returns when it is hidden again (see
+    // ShowAndWait); when it is already on screen, only brings it forward.
     void ShowModal();
     void DoTitle();
 
@@ -64,14 +65,10 @@ public:
     // handled, which it never is: the key goes on as usual.
     bool Event_KeyDown(int key, Qt::KeyboardModifiers modifiers);
 
-signals:
-    void Hidden();
-
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     PreferencesWindow();

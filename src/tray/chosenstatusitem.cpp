@@ -124,7 +124,6 @@ bool ChosenStatusItem::CreateMenu() {
     if (m_iconCarriesTimeChanged && !m_forcedIconTime)
         m_item->OnIconCarriesTimeChanged(m_iconCarriesTimeChanged);
     m_item->SendActionOn(m_eventMask);
-    m_item->SetHighlightMode(m_highlight);
     if (!m_image.isNull())
         m_item->SetImage(m_image);
     if (!m_titleGuide.isNull())
@@ -158,12 +157,6 @@ void ChosenStatusItem::SetImage(const QIcon& image) {
     m_image = image;
     if (m_item)
         m_item->SetImage(image);
-}
-
-void ChosenStatusItem::SetHighlightMode(bool on) {
-    m_highlight = on;
-    if (m_item)
-        m_item->SetHighlightMode(on);
 }
 
 void ChosenStatusItem::SetMenu(QMenu* menu) {

@@ -31,16 +31,20 @@ public:
     // nothing when unset or unknown (the panel decides).
     static std::optional<bool> ForcedIconTime();
 
+    // Chooses the item and creates it, handing it what it was told before.
     bool CreateMenu() override;
+
+    // Kept, and handed to the item once there is one.
     void SendActionOn(int eventMask) override;
     void SetTitle(const QString& title) override;
     void SetTitleGuide(const QString& guide) override;
-    QString Title() const override { return m_title; }
     void SetImage(const QIcon& image) override;
-    void SetHighlightMode(bool on) override;
     void SetMenu(QMenu* menu) override;
-    bool IconCarriesTime() const override;
     void OnIconCarriesTimeChanged(std::function<void()> changed) override;
+
+    // Answered here.
+    QString Title() const override { return m_title; }
+    bool IconCarriesTime() const override;
     bool DesktopIsGnomeShell() const override;
 
 private:
@@ -51,7 +55,6 @@ private:
     std::unique_ptr<StatusItem> m_item;
     // What was set before the item existed, handed over once it does.
     int m_eventMask = 0;
-    bool m_highlight = false;
     QString m_title;
     QString m_titleGuide;
     QIcon m_image;

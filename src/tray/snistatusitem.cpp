@@ -464,10 +464,6 @@ QString SniStatusItem::IconName() const {
     return m_iconThemes.isEmpty() ? QString() : m_iconThemes.last().name;
 }
 
-void SniStatusItem::SetHighlightMode(bool) {
-    // Panels highlight an item while its menu is open by themselves.
-}
-
 void SniStatusItem::SetMenu(QMenu* menu) {
     m_menu = menu;
     if (m_menuExporter)

@@ -40,7 +40,6 @@ public:
     void SetTitleGuide(const QString& guide) override;
     QString Title() const override { return m_title; }
     void SetImage(const QIcon& image) override;
-    void SetHighlightMode(bool on) override;
     void SetMenu(QMenu* menu) override;
     // The icon carries the time unless the panel is known to draw the
     // label: which one it is comes from the watcher's owner, looked up

@@ -43,7 +43,9 @@ public:
     // The icon holds one picture per size of kStatusIconSizes; the smallest is
     // the logical size, the others serve denser screens and larger panels.
     virtual void SetImage(const QIcon& image) = 0;
-    virtual void SetHighlightMode(bool on) = 0;
+    // Whether the item is highlighted while its menu is open. Panels do that
+    // by themselves, so the items here leave it to them.
+    virtual void SetHighlightMode(bool on) { (void)on; }
     virtual void SetMenu(QMenu* menu) = 0;
 
     // Whether the icon should carry the time left: true where the panel

@@ -81,10 +81,6 @@ void TrayStatusItem::SetImage(const QIcon& image) {
         m_tray->setIcon(image);
 }
 
-void TrayStatusItem::SetHighlightMode(bool) {
-    // Panels highlight an item while its menu is open by themselves.
-}
-
 void TrayStatusItem::SetMenu(QMenu* menu) {
     m_menu = menu;
     if (m_tray)

@@ -23,7 +23,6 @@ public:
     void SetTitle(const QString& title) override;
     QString Title() const override { return m_title; }
     void SetImage(const QIcon& image) override;
-    void SetHighlightMode(bool on) override;
     void SetMenu(QMenu* menu) override;
 
 private:
