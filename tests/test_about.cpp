@@ -107,9 +107,16 @@ protected:
 TEST_F(AboutTest, WindowProperties) {
     std::unique_ptr<AboutWindow> window(AboutWindow::Create());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("About"));
-    EXPECT_EQ(window->size(), QSize(401, 228));
-    EXPECT_EQ(window->minimumSize(), QSize(401, 228));
-    EXPECT_EQ(window->maximumSize(), QSize(401, 228));
+    // A fixed size, which holds every control (no control is cut off).
+    EXPECT_EQ(window->minimumSize(), window->size());
+    EXPECT_EQ(window->maximumSize(), window->size());
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->isHidden() || control->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        const QRect where(control->mapTo(window.get(), QPoint()), control->size());
+        EXPECT_TRUE(window->rect().contains(where))
+            << control->objectName().toStdString() << " is cut off";
+    }
     const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
