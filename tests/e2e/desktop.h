@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSize>
@@ -115,6 +117,23 @@ public:
     QSize WindowSize(const QString& windowId);
     // Saves a screenshot of the whole screen.
     bool Screenshot(const QString& pngPath);
+
+    // What a screen reader finds of the program over the accessibility bus
+    // (tests/e2e/a11ytree.py). The program shows itself there when it is
+    // launched after ExposeToScreenReaders.
+    void ExposeToScreenReaders();
+    // The program's windows, each with its role, name, description and
+    // controls; empty while the program is not (yet) on the bus.
+    QJsonArray ScreenReaderWindows();
+    // The first window named `shows`, or one of whose controls' names or
+    // texts begins with it, once there is one; an empty object when there
+    // is none after timeoutMs.
+    QJsonObject WaitForScreenReaderWindow(const QString& shows, int timeoutMs);
+    // Does what a screen reader's user does to the first showing control of
+    // this name (in the window of that name, when one is given); false when
+    // there is no such control or action.
+    bool PressControl(const QString& name, const QString& action = QStringLiteral("Press"),
+                      const QString& window = QString());
 
     // What the program asked the desktop to open, one entry per call.
     QStringList OpenedUrls() const;

@@ -123,6 +123,7 @@ TEST_F(Windows, EachWindowCarriesTheIconClassAndButtonsItShould) {
     desktop.WriteSettings({"FirstTime=True", "ShowPrefsOnStart=True", "WorkMins=1",
                            "PlayWorkSound=False", "PlayBreakSound=False", "WorkSpeak=False",
                            "BreakSpeak=False", "WorkMsg=False", "BreakMsg=True"});
+    desktop.ExposeToScreenReaders();
     ASSERT_TRUE(desktop.Launch());
     ASSERT_TRUE(desktop.WaitForItem(kWait));
 
@@ -141,7 +142,15 @@ TEST_F(Windows, EachWindowCarriesTheIconClassAndButtonsItShould) {
     const QString about = WaitForWindowOfWidth({QStringLiteral("About")}, 401);
     ASSERT_FALSE(about.isEmpty()) << "no About window";
     ExpectDesktopView(about, Buttons::CloseOnly, "the About window");
-    ASSERT_TRUE(desktop.ClickAt(about, 200, 198));
+    // OK, pressed as a screen reader presses it (the first look waits for
+    // the accessibility bus to start as well).
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return desktop.PressControl(QStringLiteral("OK"), QStringLiteral("Press"),
+                                        QStringLiteral("About"));
+        },
+        3 * kWait))
+        << "no OK button in the About window";
     ASSERT_TRUE(desktop.WaitForNoWindow(QStringLiteral("About"), kWait));
 
     // The work minute ends: the break message, which floats above the rest.
