@@ -51,19 +51,12 @@ INSTANTIATE_TEST_SUITE_P(Table, VersionText,
 // Records what the window hands to the desktop.
 class AboutTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        services = std::make_unique<ServicesScope>([this](Services& set) {
-            set.desktop = &desktop;
-            desktop.openUrl = [this](const QUrl& url) {
-                opened << url.toString();
-                return true;
-            };
-        });
-    }
-    void TearDown() override { services.reset(); }
-
     FakeDesktop desktop;
-    std::unique_ptr<ServicesScope> services;
+    ServicesScope services{[this](Services& set) {
+        set.desktop = &desktop;
+    }};
+    // The addresses the window asked the desktop to open.
+    QStringList& opened = desktop.opened;
 
     // A window shown without a modal loop, for poking at its controls.
     std::unique_ptr<AboutWindow> Shown() {
@@ -100,8 +93,6 @@ protected:
         EXPECT_TRUE(ran);
         EXPECT_EQ(AboutWindow::Current(), nullptr);
     }
-
-    QStringList opened;
 };
 
 TEST_F(AboutTest, WindowProperties) {
