@@ -9,6 +9,7 @@
 #include "base/resources.h"
 #include "notices/audiohelper.h"
 #include "settings/sounds.h"
+#include "support/tonefile.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -25,7 +26,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
-#include <sndfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,28 +34,10 @@ namespace {
 // Writes an AIFF file of a 440 Hz sine at the amplitude, the same in every
 // channel but scaled by (channel + 1) / channels.
 bool WriteSine(const QString& path, int rate, int channels, double seconds, double amplitude) {
-    SF_INFO info{};
-    info.samplerate = rate;
-    info.channels = channels;
-    info.format = SF_FORMAT_AIFF | SF_FORMAT_PCM_16;
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    if (!file)
-        return false;
-    // Written a block at a time, so long files need little memory.
-    const qint64 frames = qint64(seconds * rate);
-    const qint64 block = 4096;
-    std::vector<float> samples(size_t(block) * channels);
-    bool ok = true;
-    for (qint64 start = 0; start < frames && ok; start += block) {
-        const qint64 count = std::min(block, frames - start);
-        for (qint64 i = 0; i < count; ++i)
-            for (int c = 0; c < channels; ++c)
-                samples[size_t(i) * channels + c] =
-                    float(amplitude * (c + 1) / channels *
-                          std::sin(2 * M_PI * 440.0 * (start + i) / rate));
-        ok = sf_writef_float(file, samples.data(), count) == count;
-    }
-    return sf_close(file) == 0 && ok;
+    return WriteAiff(path, rate, channels, qint64(seconds * rate), [&](qint64 frame, int channel) {
+        return float(amplitude * (channel + 1) / channels *
+                     std::sin(2 * M_PI * 440.0 * double(frame) / rate));
+    });
 }
 
 float Peak(const std::vector<float>& samples) {
