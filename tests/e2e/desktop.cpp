@@ -586,6 +586,27 @@ bool PrivateDesktop::WaitForWindow(const QString& title, int timeoutMs) {
     return WaitUntil([&] { return !WindowsTitled(title).isEmpty(); }, timeoutMs);
 }
 
+QString PrivateDesktop::WaitForWindowOfKind(const QStringList& titles, WindowKind kind,
+                                            int timeoutMs) {
+    QString found;
+    WaitUntil(
+        [&] {
+            for (const QString& title : titles) {
+                for (const QString& id : WindowsTitled(title)) {
+                    const bool dialog = WindowProperty(id, QStringLiteral("_NET_WM_WINDOW_TYPE"))
+                                            .contains(QLatin1String("_NET_WM_WINDOW_TYPE_DIALOG"));
+                    if (dialog == (kind == WindowKind::Dialog)) {
+                        found = id;
+                        return true;
+                    }
+                }
+            }
+            return false;
+        },
+        timeoutMs);
+    return found;
+}
+
 bool PrivateDesktop::WaitForNoWindow(const QString& title, int timeoutMs) {
     return WaitUntil([&] { return WindowsTitled(title).isEmpty(); }, timeoutMs);
 }

@@ -102,6 +102,12 @@ public:
     // X windows whose title is exactly this text (mapped ones only).
     QStringList WindowsTitled(const QString& title);
     bool WaitForWindow(const QString& title, int timeoutMs);
+    // What a window manager is told a window is: a dialog (the message
+    // windows, About) or a plain window (the preferences).
+    enum class WindowKind { Dialog, Plain };
+    // The first window of this kind titled one of these, once there is one;
+    // empty when none came within timeoutMs.
+    QString WaitForWindowOfKind(const QStringList& titles, WindowKind kind, int timeoutMs);
     bool WaitForNoWindow(const QString& title, int timeoutMs);
     // Focuses the window and types the key (xdotool key names: Return, ...).
     bool PressKey(const QString& windowId, const QString& key);

@@ -143,22 +143,6 @@ protected:
         ASSERT_TRUE(desktop.StartWindowManager(&error)) << error.toStdString();
         desktop.ExposeToScreenReaders();
     }
-    // Our window of this title and width, once there is one.
-    QString WaitForWindowOfWidth(const QString& title, int width) {
-        QString found;
-        WaitUntil(
-            [&] {
-                for (const QString& id : desktop.WindowsTitled(title)) {
-                    if (desktop.WindowSize(id).width() == width) {
-                        found = id;
-                        return true;
-                    }
-                }
-                return false;
-            },
-            kWait);
-        return found;
-    }
     PrivateDesktop desktop;
 };
 
@@ -177,7 +161,8 @@ TEST_F(ScreenReader, OrcaSpeaksEachControlWithItsValueAndReachesTheAboutLinks) {
     desktop.WriteSettings(kSettings);
     ASSERT_TRUE(desktop.Launch());
     ASSERT_TRUE(desktop.WaitForItem(kWait));
-    const QString prefs = WaitForWindowOfWidth(QStringLiteral("Orvanti Dozel"), 463);
+    const QString prefs = desktop.WaitForWindowOfKind({QStringLiteral("Orvanti Dozel")},
+                                                      PrivateDesktop::WindowKind::Plain, kWait);
     ASSERT_FALSE(prefs.isEmpty()) << "no preferences window";
     ASSERT_FALSE(desktop.WaitForScreenReaderWindow(QStringLiteral("Apply"), 3 * kWait).isEmpty())
         << "the preferences window is not on the accessibility bus";
@@ -231,7 +216,8 @@ TEST_F(ScreenReader, OrcaSpeaksEachControlWithItsValueAndReachesTheAboutLinks) {
     // The About window opens with the focus on "OK"; from there Tab reaches
     // both links, each spoken as a link, and Return or Space opens it.
     ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("About")));
-    const QString about = WaitForWindowOfWidth(QStringLiteral("About"), 401);
+    const QString about = desktop.WaitForWindowOfKind({QStringLiteral("About")},
+                                                      PrivateDesktop::WindowKind::Dialog, kWait);
     ASSERT_FALSE(about.isEmpty()) << "no About window";
     const QJsonObject aboutTree = desktop.WaitForScreenReaderWindow(QStringLiteral("About"), kWait);
     QStringList links;
