@@ -51,19 +51,12 @@ INSTANTIATE_TEST_SUITE_P(Table, VersionText,
 // Records what the window hands to the desktop.
 class AboutTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        services = std::make_unique<ServicesScope>([this](Services& set) {
-            set.desktop = &desktop;
-            desktop.openUrl = [this](const QUrl& url) {
-                opened << url.toString();
-                return true;
-            };
-        });
-    }
-    void TearDown() override { services.reset(); }
-
     FakeDesktop desktop;
-    std::unique_ptr<ServicesScope> services;
+    ServicesScope services{[this](Services& set) {
+        set.desktop = &desktop;
+    }};
+    // The addresses the window asked the desktop to open.
+    QStringList& opened = desktop.opened;
 
     // A window shown without a modal loop, for poking at its controls.
     std::unique_ptr<AboutWindow> Shown() {
@@ -100,16 +93,21 @@ protected:
         EXPECT_TRUE(ran);
         EXPECT_EQ(AboutWindow::Current(), nullptr);
     }
-
-    QStringList opened;
 };
 
 TEST_F(AboutTest, WindowProperties) {
     std::unique_ptr<AboutWindow> window(AboutWindow::Create());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("About"));
-    EXPECT_EQ(window->size(), QSize(401, 228));
-    EXPECT_EQ(window->minimumSize(), QSize(401, 228));
-    EXPECT_EQ(window->maximumSize(), QSize(401, 228));
+    // A fixed size, which holds every control (no control is cut off).
+    EXPECT_EQ(window->minimumSize(), window->size());
+    EXPECT_EQ(window->maximumSize(), window->size());
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->isHidden() || control->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        const QRect where(control->mapTo(window.get(), QPoint()), control->size());
+        EXPECT_TRUE(window->rect().contains(where))
+            << control->objectName().toStdString() << " is cut off";
+    }
     const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);

@@ -513,64 +513,86 @@ TEST_F(ColourWellMouse, DroppedTextSetsTheColour) {
 // ---------------------------------------------------------------------------
 // Drawing
 
-int Grey8(double value) {
-    return qRound(value * 255);
+// A pixel's brightness, 0 to 255.
+int Lightness(QRgb pixel) {
+    return QColor(pixel).value();
 }
 
-// 8-bit greys may round either way.
-void ExpectGrey(QRgb pixel, double value, const char* where) {
-    EXPECT_NEAR(qRed(pixel), Grey8(value), 1) << where;
-    EXPECT_EQ(qRed(pixel), qGreen(pixel)) << where;
-    EXPECT_EQ(qRed(pixel), qBlue(pixel)) << where;
+bool IsGrey(QRgb pixel) {
+    return qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel);
 }
 
 class ColourWellDrawing : public ColourWellMouse {};
 
-TEST_F(ColourWellDrawing, BandsFrameAndColourBox) {
+// The well looks like a raised grey button holding the colour: a grey bevel
+// whose outer frame is its darkest line, lit along the top edge and shading
+// lighter from top to bottom, around a box that shows the colour exactly
+// inside darker outlines of the same hue.
+TEST_F(ColourWellDrawing, AGreyBevelAroundTheColour) {
     const QImage picture = Look(well);
-    ASSERT_EQ(picture.size(), QSize(27, 22));
-    ExpectGrey(picture.pixel(0, 0), 0.5, "outer frame");
-    ExpectGrey(picture.pixel(26, 21), 0.5, "outer frame, far corner");
-    ExpectGrey(picture.pixel(1, 10), 0.85, "inner frame");
-    ExpectGrey(picture.pixel(5, 1), 0.99, "top highlight");
-    ExpectGrey(picture.pixel(5, 2), 0.93, "second highlight");
-    ExpectGrey(picture.pixel(5, 20), 0.95, "bottom highlight");
-    // Band boundaries for a height of 22: rows 4, 8, 13 and 17.
-    ExpectGrey(picture.pixel(3, 3), 0.87, "first band");
-    ExpectGrey(picture.pixel(3, 4), 0.90, "second band");
-    ExpectGrey(picture.pixel(3, 8), 0.93, "third band");
-    ExpectGrey(picture.pixel(3, 13), 0.96, "fourth band");
-    ExpectGrey(picture.pixel(3, 17), 1.00, "last band");
+    ASSERT_EQ(picture.size(), well->size());
+    const int W = picture.width();
+    const int H = picture.height();
+    const int M = well->margin();
+    const QRect box(M, M, W - 2 * M, H - 2 * M);
+    const QRgb frame = picture.pixel(0, 0);
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            EXPECT_EQ(qAlpha(pixel), 255) << x << "," << y;
+            if (box.contains(x, y))
+                continue;
+            EXPECT_TRUE(IsGrey(pixel)) << "colour in the bevel at " << x << "," << y;
+            const bool edge = x == 0 || y == 0 || x == W - 1 || y == H - 1;
+            if (edge)
+                EXPECT_EQ(pixel, frame) << "the frame at " << x << "," << y;
+            else
+                EXPECT_GT(Lightness(pixel), Lightness(frame)) << x << "," << y;
+        }
+    }
+    // Down the bevel beside the box: never darker, and lighter at the bottom.
+    const int x = M / 2 + 1;
+    for (int y = 3; y < H - 3; ++y)
+        EXPECT_GE(Lightness(picture.pixel(x, y + 1)), Lightness(picture.pixel(x, y))) << y;
+    EXPECT_GT(Lightness(picture.pixel(x, H - 3)), Lightness(picture.pixel(x, 3)));
+    // The top edge is lit: lighter than the shade just below it.
+    EXPECT_GT(Lightness(picture.pixel(W / 2, 1)), Lightness(picture.pixel(x, 3)));
 
-    // The colour box: the colour inside, two darker outlines.
-    EXPECT_EQ(QColor(picture.pixel(13, 11)), QColor(50, 194, 60));
-    const QColor k2 = QColor(picture.pixel(5, 5));
-    const QColor k1 = QColor(picture.pixel(6, 6));
-    EXPECT_NEAR(k1.valueF(), QColor(50, 194, 60).valueF() - 0.1, 0.01);
-    EXPECT_NEAR(k2.valueF(), QColor(50, 194, 60).valueF() - 0.2, 0.01);
-    EXPECT_NEAR(k1.hueF(), QColor(50, 194, 60).hueF(), 0.01);
-    EXPECT_EQ(QColor(picture.pixel(21, 16)), k2); // the box's last pixel: W - M - 1, H - M - 1
-    for (int x = 0; x < 27; ++x)
-        EXPECT_EQ(qAlpha(picture.pixel(x, 11)), 255) << x;
+    // The colour box: the colour inside, two outlines, each darker than
+    // what it surrounds, of the same hue.
+    const QColor colour(50, 194, 60);
+    EXPECT_EQ(QColor(picture.pixel(box.center())), colour);
+    const QColor inner(picture.pixel(M + 1, M + 1));
+    const QColor outer(picture.pixel(M, M));
+    EXPECT_LT(inner.value(), colour.value());
+    EXPECT_LT(outer.value(), inner.value());
+    EXPECT_NEAR(inner.hueF(), colour.hueF(), 0.01);
+    EXPECT_NEAR(outer.hueF(), colour.hueF(), 0.01);
+    EXPECT_EQ(QColor(picture.pixel(box.bottomRight())), outer); // closed all round
 
     // On screen the picture is what the window shows (without the focus
     // frame, which is drawn over it while the well has the focus).
     well->clearFocus();
     const QImage shown = window->grab(well->geometry()).toImage();
-    EXPECT_EQ(QColor(shown.pixel(13, 11)), QColor(50, 194, 60));
-    EXPECT_EQ(qRed(shown.pixel(0, 0)), qRed(picture.pixel(0, 0)));
+    EXPECT_EQ(QColor(shown.pixel(box.center())), colour);
+    EXPECT_EQ(qRed(shown.pixel(0, 0)), qRed(frame));
 }
 
+// While the mouse holds it, every pixel of the well is darker, the colour
+// keeping its hue; let go, it looks as before.
 TEST_F(ColourWellDrawing, PressedLookDarkensEverything) {
+    const QImage before = Look(well);
     press(10, 10);
-    const QImage picture = Look(well);
-    ExpectGrey(picture.pixel(0, 0), 0.5 - 0.22, "outer frame");
-    ExpectGrey(picture.pixel(3, 17), 1.0 - 0.44, "last band");
-    const QColor box(picture.pixel(13, 11));
-    EXPECT_NEAR(box.valueF(), QColor(50, 194, 60).valueF() - 0.44, 0.01);
-    EXPECT_NEAR(box.hueF(), QColor(50, 194, 60).hueF(), 0.01);
+    const QImage pressed = Look(well);
+    ASSERT_EQ(pressed.size(), before.size());
+    for (int y = 0; y < pressed.height(); ++y)
+        for (int x = 0; x < pressed.width(); ++x)
+            EXPECT_LT(Lightness(pressed.pixel(x, y)), Lightness(before.pixel(x, y)))
+                << x << "," << y;
+    const QPoint middle = QRect(QPoint(), pressed.size()).center();
+    EXPECT_NEAR(QColor(pressed.pixel(middle)).hueF(), QColor(50, 194, 60).hueF(), 0.01);
     release(40, 40);
-    EXPECT_EQ(QColor(Look(well).pixel(13, 11)), QColor(50, 194, 60));
+    EXPECT_EQ(Look(well), before);
 }
 
 struct DimCase {

@@ -29,22 +29,17 @@ namespace {
 class Menu : public ::testing::Test {
 protected:
     void SetUp() override {
-        services = std::make_unique<ServicesScope>([this](Services& set) {
-            set.desktop = &desktop;
-            desktop.openUrl = [this](const QUrl& url) {
-                opened << url.toString();
-                return true;
-            };
-        });
         program.Start({"WorkMins=30", "BreakMins=10", "PostponeMins=7"});
         item = program.item;
         app = program.app.get();
         notifications.calls.clear();
     }
-    void TearDown() override { services.reset(); }
-
     FakeDesktop desktop;
-    std::unique_ptr<ServicesScope> services;
+    ServicesScope services{[this](Services& set) {
+        set.desktop = &desktop;
+    }};
+    // The addresses the program asked the desktop to open.
+    QStringList& opened = desktop.opened;
     // An entry of the menu the program handed its status item.
     QAction* Entry(const QString& title) {
         if (!item->menu)
@@ -62,7 +57,6 @@ protected:
     }
 
     RecordingNotifications notifications;
-    QStringList opened;
     StartedProgram program;
     FakeStatusItem* item = nullptr;
     App* app = nullptr;

@@ -6,6 +6,8 @@
 #include "app/cycletimer.h"
 #include "app/services.h"
 #include "app/title.h"
+#include "audio/sound.h"
+#include "base/resources.h"
 #include "platform/loginitems.h"
 #include "settings/menubar.h"
 #include "settings/minutes.h"
@@ -41,6 +43,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 using PrefKeys::Key;
@@ -107,14 +110,33 @@ protected:
 
 // ---------------------------------------------------------------- layout
 
-TEST_F(PrefsWindow, ContentAreaSitsBelowTheMenuBarAtItsFullSize) {
+// On each page every control shows whole, inside the window and below its
+// menu bar, and the content area fills the window under the menu bar: a
+// window sized without its menu bar would cut off the buttons at the bottom.
+TEST_F(PrefsWindow, EveryControlShowsWholeBelowTheMenuBar) {
+    LoadDefaults();
     Show();
     QWidget* content = Find<QWidget>(window, "content");
-    EXPECT_EQ(content->size(), QSize(463, 483));
-    const int menuHeight = Find<QMenuBar>(window, "MenuBar1")->height();
-    EXPECT_GT(menuHeight, 0);
-    EXPECT_EQ(content->mapTo(window, QPoint()), QPoint(0, menuHeight));
-    EXPECT_EQ(window->size(), QSize(463, 483 + menuHeight));
+    const QRect menuBar = Find<QMenuBar>(window, "MenuBar1")->geometry();
+    EXPECT_GT(menuBar.height(), 0);
+    EXPECT_EQ(QRect(content->mapTo(window, QPoint()), content->size()),
+              QRect(0, menuBar.bottom() + 1, window->width(), window->height() - menuBar.height()));
+    for (int tab : {0, 1}) {
+        Find<TabPanel>(window, "TabPanel1")->SetValue(tab);
+        int seen = 0;
+        for (QWidget* control : content->findChildren<QWidget*>()) {
+            if (control->objectName().isEmpty() ||
+                control->objectName().startsWith(QLatin1String("qt_")) || !control->isVisible())
+                continue;
+            ++seen;
+            const QRect where(control->mapTo(window, QPoint()), control->size());
+            EXPECT_TRUE(window->rect().contains(where))
+                << control->objectName().toStdString() << " is cut off on tab " << tab;
+            EXPECT_FALSE(where.intersects(menuBar))
+                << control->objectName().toStdString() << " is under the menu bar";
+        }
+        EXPECT_GT(seen, 0);
+    }
     // Not resizable, and no buttons but the title.
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
@@ -232,8 +254,6 @@ TEST_F(PrefsWindow, FirstRunDefaultsLoadAsTheUserExpects) {
     EXPECT_EQ(Find<QLabel>(window, "stBreak")->text(), QStringLiteral("15m"));
     EXPECT_EQ(Find<QSlider>(window, "slPostpone")->value(), 5);
     EXPECT_EQ(Find<QSlider>(window, "slPostpone")->maximum(), 60);
-    EXPECT_EQ(Find<QComboBox>(window, "edWorkSound")->count(), 16);
-    EXPECT_EQ(Find<QComboBox>(window, "edBreakSound")->itemText(15), QStringLiteral("Moos"));
     EXPECT_EQ(Find<QComboBox>(window, "edWorkSound")->currentText(), QStringLiteral("Tink"));
     EXPECT_EQ(Find<QComboBox>(window, "edBreakSound")->currentText(), QStringLiteral("Tink"));
     EXPECT_EQ(Find<QSlider>(window, "WorkVolume")->value(), 50);
@@ -902,6 +922,37 @@ TEST_F(PrefsWindow, VolumeAndSoundAreStoredAtOnceAndPlayUsesThem) {
                            QStringLiteral("PlaySound(Submarine,50)")}));
 }
 
+// Both pages offer the same sounds, none twice, each one a sound file the
+// program has; the sound chosen is the one stored and the one Play plays.
+TEST_F(PrefsWindow, EachOfferedSoundIsOneThatPlaysAndIsStoredAsChosen) {
+    LoadDefaults();
+    QList<QStringList> offered;
+    for (const auto& [listName, playName, key] :
+         {std::tuple{"edWorkSound", "btnPlayWork", Key::WorkSound},
+          std::tuple{"edBreakSound", "btnPlayBreak", Key::BreakSound}}) {
+        SCOPED_TRACE(listName);
+        auto* list = Find<QComboBox>(window, listName);
+        ASSERT_GT(list->count(), 1);
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i) {
+            const QString name = list->itemText(i);
+            names << name;
+            EXPECT_FALSE(
+                Sound::Decode(ResourcesFolder() + QLatin1Char('/') + name + QStringLiteral(".aiff"))
+                    .IsEmpty())
+                << name.toStdString() << " has no sound file";
+            list->setCurrentIndex(i);
+            EXPECT_EQ(PrefKeys::Text(key), name);
+            notes.calls.clear();
+            Find<QPushButton>(window, playName)->click();
+            EXPECT_EQ(notes.calls, QStringList{QStringLiteral("PlaySound(%1,50)").arg(name)});
+        }
+        EXPECT_EQ(QStringList(names).removeDuplicates(), 0) << names.join(' ').toStdString();
+        offered << names;
+    }
+    EXPECT_EQ(offered.first(), offered.last());
+}
+
 // ---------------------------------------------------------------- keys and title
 
 struct KeyCase {
@@ -1062,7 +1113,8 @@ TEST_F(PrefsWindow, DISABLED_SaveScreenshots) {
     Show();
     for (int tab : {0, 1}) {
         Find<TabPanel>(window, "TabPanel1")->SetValue(tab);
-        QTest::qWait(200);
+        // The page's controls show once the events of the switch are done.
+        QCoreApplication::processEvents();
         const QString file = folder + QStringLiteral("/prefs-tab%1.png").arg(tab + 1);
         EXPECT_TRUE(window->grab().save(file));
     }

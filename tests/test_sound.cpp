@@ -1,6 +1,6 @@
 // Sounds without an audio server: reading the files, the volume, which
 // sound or bell a name leads to, the conversion for the output device, and
-// the sixteen sound files themselves; then the lines the program and its
+// the sound files the preferences offer; then the lines the program and its
 // audio helper exchange, the program's side of the helper, and the helper.
 
 #include "audio/audiooutput.h"
@@ -8,6 +8,8 @@
 #include "audio/sound.h"
 #include "base/resources.h"
 #include "notices/audiohelper.h"
+#include "settings/sounds.h"
+#include "support/tonefile.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -24,41 +26,18 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
-#include <sndfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-const QStringList kSoundNames = {"Basso",     "Blow",  "Bottle", "Frog", "Funk", "Glass",
-                                 "Hero",      "Morse", "Ping",   "Pop",  "Purr", "Sosumi",
-                                 "Submarine", "Tink",  "Coffee", "Moos"};
-
 // Writes an AIFF file of a 440 Hz sine at the amplitude, the same in every
 // channel but scaled by (channel + 1) / channels.
 bool WriteSine(const QString& path, int rate, int channels, double seconds, double amplitude) {
-    SF_INFO info{};
-    info.samplerate = rate;
-    info.channels = channels;
-    info.format = SF_FORMAT_AIFF | SF_FORMAT_PCM_16;
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    if (!file)
-        return false;
-    // Written a block at a time, so long files need little memory.
-    const qint64 frames = qint64(seconds * rate);
-    const qint64 block = 4096;
-    std::vector<float> samples(size_t(block) * channels);
-    bool ok = true;
-    for (qint64 start = 0; start < frames && ok; start += block) {
-        const qint64 count = std::min(block, frames - start);
-        for (qint64 i = 0; i < count; ++i)
-            for (int c = 0; c < channels; ++c)
-                samples[size_t(i) * channels + c] =
-                    float(amplitude * (c + 1) / channels *
-                          std::sin(2 * M_PI * 440.0 * (start + i) / rate));
-        ok = sf_writef_float(file, samples.data(), count) == count;
-    }
-    return sf_close(file) == 0 && ok;
+    return WriteAiff(path, rate, channels, qint64(seconds * rate), [&](qint64 frame, int channel) {
+        return float(amplitude * (channel + 1) / channels *
+                     std::sin(2 * M_PI * 440.0 * double(frame) / rate));
+    });
 }
 
 float Peak(const std::vector<float>& samples) {
@@ -253,13 +232,22 @@ TEST_F(SoundPlay, TheProgramsOwnSoundsComeFromTheResourcesFolder) {
     EXPECT_EQ(output.bells, 1);
 }
 
-// ---- The sixteen sounds ----------------------------------------------------
+// ---- The offered sounds ----------------------------------------------------
 
 Sound::Clip Resource(const QString& name) {
     return Sound::Decode(ResourcesFolder() + "/" + name + ".aiff");
 }
 
 class SoundFile : public ::testing::TestWithParam<QString> {};
+
+// Each sound the preferences offer plays as itself, not as the bell.
+TEST_P(SoundFile, PlaysByItsName) {
+    RecordingOutput output;
+    Sound::PlayFrom(ResourcesFolder(), GetParam(), 100);
+    EXPECT_EQ(output.bells, 0);
+    ASSERT_EQ(output.played.size(), 1u);
+    EXPECT_EQ(output.played[0].samples, Resource(GetParam()).samples);
+}
 
 TEST_P(SoundFile, IsShortAudibleAndBelowFullScale) {
     const Sound::Clip clip = Resource(GetParam());
@@ -274,7 +262,7 @@ TEST_P(SoundFile, IsShortAudibleAndBelowFullScale) {
     EXPECT_LT(std::abs(clip.samples.back()), 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sixteen, SoundFile, ::testing::ValuesIn(kSoundNames),
+INSTANTIATE_TEST_SUITE_P(Offered, SoundFile, ::testing::ValuesIn(Sounds::Names()),
                          [](const auto& info) { return info.param.toStdString(); });
 
 // What makes two sounds sound alike, roughly: length, how bright they are
@@ -308,8 +296,9 @@ Character Describe(const Sound::Clip& clip) {
 }
 
 TEST(SoundFiles, AreAllDifferent) {
+    const QStringList& names = Sounds::Names();
     std::vector<Character> characters;
-    for (const QString& name : kSoundNames) {
+    for (const QString& name : names) {
         const Sound::Clip clip = Resource(name);
         ASSERT_FALSE(clip.IsEmpty()) << name.toStdString();
         characters.push_back(Describe(clip));
@@ -324,8 +313,7 @@ TEST(SoundFiles, AreAllDifferent) {
             for (size_t i = 0; i < x.envelope.size(); ++i)
                 shape += std::abs(x.envelope[i] - y.envelope[i]);
             EXPECT_TRUE(length || brightness || shape > 1.0)
-                << kSoundNames[a].toStdString() << " and " << kSoundNames[b].toStdString()
-                << " sound alike";
+                << names[a].toStdString() << " and " << names[b].toStdString() << " sound alike";
         }
     }
 }

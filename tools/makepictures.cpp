@@ -17,6 +17,7 @@
 #include <QRadialGradient>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -35,111 +36,108 @@ void Disc(QPainter& p, int size, QColor colour) {
     p.drawEllipse(QRectF(0.5, 0.5, size - 1, size - 1));
 }
 
-// Work: green, with a clock's hands at ten past ten.
-QImage WorkIcon(int size) {
+// A picture of this size, drawn (antialiased) by `draw` on a clear canvas;
+// `draw` is given the size as a real number.
+QImage Picture(int size, const std::function<void(QPainter&, qreal)>& draw) {
     QImage image = Canvas(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    Disc(p, size, QColor(0x2E, 0xA0, 0x43));
-    const QPointF c(size / 2.0, size / 2.0);
-    p.setPen(QPen(Qt::white, size / 10.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(c, c + QPointF(0, -size * 0.32));
-    p.drawLine(c, c + QPointF(size * 0.24, size * 0.08));
+    draw(p, size);
+    p.end();
     return image;
+}
+
+// A sign drawn over a shaded disc of this colour.
+QImage OnDisc(int size, QColor colour, const std::function<void(QPainter&, qreal)>& sign) {
+    return Picture(size, [&](QPainter& p, qreal s) {
+        Disc(p, size, colour);
+        sign(p, s);
+    });
+}
+
+// Work: green, with a clock's hands at ten past ten.
+QImage WorkIcon(int size) {
+    return OnDisc(size, QColor(0x2E, 0xA0, 0x43), [](QPainter& p, qreal s) {
+        const QPointF c(s / 2.0, s / 2.0);
+        p.setPen(QPen(Qt::white, s / 10.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(c, c + QPointF(0, -s * 0.32));
+        p.drawLine(c, c + QPointF(s * 0.24, s * 0.08));
+    });
 }
 
 // Break: blue, with a cup.
 QImage BreakIcon(int size) {
-    QImage image = Canvas(size);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    Disc(p, size, QColor(0x1F, 0x7A, 0xD6));
-    const qreal s = size;
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    QPainterPath cup;
-    cup.moveTo(s * 0.25, s * 0.35);
-    cup.lineTo(s * 0.65, s * 0.35);
-    cup.lineTo(s * 0.60, s * 0.72);
-    cup.lineTo(s * 0.30, s * 0.72);
-    cup.closeSubpath();
-    p.drawPath(cup);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::white, s / 14.0));
-    p.drawEllipse(QRectF(s * 0.58, s * 0.42, s * 0.18, s * 0.16));
-    return image;
+    return OnDisc(size, QColor(0x1F, 0x7A, 0xD6), [](QPainter& p, qreal s) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        QPainterPath cup;
+        cup.moveTo(s * 0.25, s * 0.35);
+        cup.lineTo(s * 0.65, s * 0.35);
+        cup.lineTo(s * 0.60, s * 0.72);
+        cup.lineTo(s * 0.30, s * 0.72);
+        cup.closeSubpath();
+        p.drawPath(cup);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::white, s / 14.0));
+        p.drawEllipse(QRectF(s * 0.58, s * 0.42, s * 0.18, s * 0.16));
+    });
 }
 
 // Paused: grey, with two bars.
 QImage PausedIcon(int size) {
-    QImage image = Canvas(size);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    Disc(p, size, QColor(0x80, 0x80, 0x80));
-    const qreal s = size;
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(s * 0.30, s * 0.27, s * 0.14, s * 0.46));
-    p.drawRect(QRectF(s * 0.56, s * 0.27, s * 0.14, s * 0.46));
-    return image;
+    return OnDisc(size, QColor(0x80, 0x80, 0x80), [](QPainter& p, qreal s) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(s * 0.30, s * 0.27, s * 0.14, s * 0.46));
+        p.drawRect(QRectF(s * 0.56, s * 0.27, s * 0.14, s * 0.46));
+    });
 }
 
 // The program: a clock face, its upper half green for work, lower half blue
 // for the break.
 QImage AppIcon(int size) {
-    QImage image = Canvas(size);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size;
-    const QRectF face(s * 0.04, s * 0.04, s * 0.92, s * 0.92);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x2E, 0xA0, 0x43));
-    p.drawPie(face, 0, 180 * 16);
-    p.setBrush(QColor(0x1F, 0x7A, 0xD6));
-    p.drawPie(face, 180 * 16, 180 * 16);
-    p.setBrush(Qt::white);
-    p.drawEllipse(face.adjusted(s * 0.1, s * 0.1, -s * 0.1, -s * 0.1));
-    const QPointF c(s / 2, s / 2);
-    p.setPen(QPen(QColor(0x30, 0x30, 0x30), s / 16, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(c, c + QPointF(0, -s * 0.27));
-    p.drawLine(c, c + QPointF(s * 0.2, s * 0.06));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x30, 0x30, 0x30));
-    p.drawEllipse(c, s * 0.04, s * 0.04);
-    return image;
+    return Picture(size, [](QPainter& p, qreal s) {
+        const QRectF face(s * 0.04, s * 0.04, s * 0.92, s * 0.92);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x2E, 0xA0, 0x43));
+        p.drawPie(face, 0, 180 * 16);
+        p.setBrush(QColor(0x1F, 0x7A, 0xD6));
+        p.drawPie(face, 180 * 16, 180 * 16);
+        p.setBrush(Qt::white);
+        p.drawEllipse(face.adjusted(s * 0.1, s * 0.1, -s * 0.1, -s * 0.1));
+        const QPointF c(s / 2, s / 2);
+        p.setPen(QPen(QColor(0x30, 0x30, 0x30), s / 16, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(c, c + QPointF(0, -s * 0.27));
+        p.drawLine(c, c + QPointF(s * 0.2, s * 0.06));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x30, 0x30, 0x30));
+        p.drawEllipse(c, s * 0.04, s * 0.04);
+    });
 }
 
 // The notice: an "i" on a blue disc.
 QImage NoticePicture(int size) {
-    QImage image = Canvas(size);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size;
-    Disc(p, size, QColor(0x2B, 0x6C, 0xC4));
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(s / 2, s * 0.27), s * 0.07, s * 0.07);
-    p.drawRoundedRect(QRectF(s * 0.43, s * 0.40, s * 0.14, s * 0.40), s * 0.04, s * 0.04);
-    return image;
+    return OnDisc(size, QColor(0x2B, 0x6C, 0xC4), [](QPainter& p, qreal s) {
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(s / 2, s * 0.27), s * 0.07, s * 0.07);
+        p.drawRoundedRect(QRectF(s * 0.43, s * 0.40, s * 0.14, s * 0.40), s * 0.04, s * 0.04);
+    });
 }
 
 // The question: a "?" on an orange disc.
 QImage QuestionPicture(int size) {
-    QImage image = Canvas(size);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size;
-    Disc(p, size, QColor(0xE0, 0x8A, 0x1E));
-    p.setPen(QPen(Qt::white, s * 0.11, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath hook;
-    hook.arcMoveTo(QRectF(s * 0.33, s * 0.18, s * 0.34, s * 0.30), 160);
-    hook.arcTo(QRectF(s * 0.33, s * 0.18, s * 0.34, s * 0.30), 160, -230);
-    hook.lineTo(s * 0.5, s * 0.60);
-    p.drawPath(hook);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(s / 2, s * 0.77), s * 0.07, s * 0.07);
-    return image;
+    return OnDisc(size, QColor(0xE0, 0x8A, 0x1E), [](QPainter& p, qreal s) {
+        p.setPen(QPen(Qt::white, s * 0.11, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath hook;
+        hook.arcMoveTo(QRectF(s * 0.33, s * 0.18, s * 0.34, s * 0.30), 160);
+        hook.arcTo(QRectF(s * 0.33, s * 0.18, s * 0.34, s * 0.30), 160, -230);
+        hook.lineTo(s * 0.5, s * 0.60);
+        p.drawPath(hook);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(s / 2, s * 0.77), s * 0.07, s * 0.07);
+    });
 }
 
 // AppIcon's drawing as a vector picture on a 100 x 100 grid, for the icon

@@ -32,6 +32,16 @@ double Time(size_t i) {
     return static_cast<double>(i) / Rate;
 }
 
+// A sound of this length whose samples `at` makes from their times, called
+// once for each in order (so that oscillators and filters keep their state
+// from one sample to the next).
+Samples Made(double seconds, const std::function<double(double)>& at) {
+    Samples out = Silence(seconds);
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = at(Time(i));
+    return out;
+}
+
 // Rises linearly over attack seconds, then falls exponentially with the
 // time constant decay.
 double Strike(double t, double attack, double decay) {
@@ -180,58 +190,45 @@ Samples Struck(double freq, const std::vector<Partial>& partials, double seconds
 
 // Deep and dull: a low buzzing thud that dies away.
 Samples Basso() {
-    Samples out = Silence(0.75);
     Oscillator buzz, sub;
     Biquad tone = Biquad::LowPass(700, 0.8);
-    for (size_t i = 0; i < out.size(); ++i) {
-        const double t = Time(i);
+    return Made(0.75, [&](double t) {
         const double x = buzz.Saw(98) * 0.8 + sub.Sine(49) * 0.5;
-        out[i] = tone.Run(x) * Strike(t, 0.006, 0.22);
-    }
-    return out;
+        return tone.Run(x) * Strike(t, 0.006, 0.22);
+    });
 }
 
 // Breath across the neck of a bottle: a swelling hiss with a hollow tone.
 Samples Blow() {
-    Samples out = Silence(0.9);
     Noise noise;
     Oscillator hum;
     Biquad band = Biquad::BandPass(720, 9);
-    for (size_t i = 0; i < out.size(); ++i) {
-        const double t = Time(i);
+    return Made(0.9, [&](double t) {
         const double env = Gate(t, 0.9, 0.35, 0.4);
-        out[i] = (band.Run(noise.Next()) * 3.0 + hum.Sine(720) * 0.25) * env;
-    }
-    return out;
+        return (band.Run(noise.Next()) * 3.0 + hum.Sine(720) * 0.25) * env;
+    });
 }
 
 // A knock on an empty bottle: a short hollow "tok" that bends up in pitch.
 Samples Bottle() {
-    Samples out = Silence(0.45);
     Oscillator body, overtone;
-    for (size_t i = 0; i < out.size(); ++i) {
-        const double t = Time(i);
+    return Made(0.45, [&](double t) {
         const double freq = 520 - 150 * std::exp(-t / 0.012);
-        out[i] = (body.Sine(freq) + 0.2 * overtone.Sine(freq * 2.32) * std::exp(-t / 0.03)) *
-                 Strike(t, 0.002, 0.085);
-    }
-    return out;
+        return (body.Sine(freq) + 0.2 * overtone.Sine(freq * 2.32) * std::exp(-t / 0.03)) *
+               Strike(t, 0.002, 0.085);
+    });
 }
 
 // Two low, rasping croaks.
 Samples Frog() {
-    Samples croak = Silence(0.17);
-    {
-        Oscillator pulse, flutter;
-        Biquad low = Biquad::BandPass(420, 3);
-        Biquad high = Biquad::BandPass(1150, 4);
-        for (size_t i = 0; i < croak.size(); ++i) {
-            const double t = Time(i);
-            const double x = pulse.Saw(72 + 10 * t / 0.17, 30);
-            const double rasp = 0.6 + 0.4 * flutter.Square(31);
-            croak[i] = (low.Run(x) * 2.2 + high.Run(x) * 1.2) * rasp * Gate(t, 0.17, 0.015, 0.05);
-        }
-    }
+    Oscillator pulse, flutter;
+    Biquad low = Biquad::BandPass(420, 3);
+    Biquad high = Biquad::BandPass(1150, 4);
+    const Samples croak = Made(0.17, [&](double t) {
+        const double x = pulse.Saw(72 + 10 * t / 0.17, 30);
+        const double rasp = 0.6 + 0.4 * flutter.Square(31);
+        return (low.Run(x) * 2.2 + high.Run(x) * 1.2) * rasp * Gate(t, 0.17, 0.015, 0.05);
+    });
     Samples out;
     Mix(out, croak, 0.0);
     Mix(out, croak, 0.26, 0.85);
@@ -240,17 +237,13 @@ Samples Frog() {
 
 // Two funky "wah" stabs: a bright sawtooth through a sweeping filter.
 Samples Funk() {
-    Samples stab = Silence(0.24);
-    {
-        Oscillator saw;
-        Biquad wah = Biquad::LowPass(300, 6);
-        for (size_t i = 0; i < stab.size(); ++i) {
-            const double t = Time(i);
-            const double sweep = 300 + 2200 * std::sin(Pi * std::min(t / 0.2, 1.0));
-            wah.Tune(sweep, 6, 0);
-            stab[i] = wah.Run(saw.Saw(164.8, 30)) * Gate(t, 0.24, 0.01, 0.06) * 0.5;
-        }
-    }
+    Oscillator saw;
+    Biquad wah = Biquad::LowPass(300, 6);
+    const Samples stab = Made(0.24, [&](double t) {
+        const double sweep = 300 + 2200 * std::sin(Pi * std::min(t / 0.2, 1.0));
+        wah.Tune(sweep, 6, 0);
+        return wah.Run(saw.Saw(164.8, 30)) * Gate(t, 0.24, 0.01, 0.06) * 0.5;
+    });
     Samples out;
     Mix(out, stab, 0.0);
     Mix(out, stab, 0.3);
@@ -275,14 +268,12 @@ Samples Hero() {
         {392.0, 0.0, 0.11}, {523.3, 0.11, 0.11}, {659.3, 0.22, 0.11}, {784.0, 0.33, 0.62}};
     Samples out;
     for (const Note& n : notes) {
-        Samples note = Silence(n.length);
         Oscillator brass, vibrato;
         Biquad soft = Biquad::LowPass(2400, 0.9);
-        for (size_t i = 0; i < note.size(); ++i) {
-            const double t = Time(i);
+        const Samples note = Made(n.length, [&](double t) {
             const double wobble = 1 + 0.006 * vibrato.Sine(5.5) * std::min(t / 0.2, 1.0);
-            note[i] = soft.Run(brass.Saw(n.freq * wobble, 10)) * Gate(t, n.length, 0.012, 0.05);
-        }
+            return soft.Run(brass.Saw(n.freq * wobble, 10)) * Gate(t, n.length, 0.012, 0.05);
+        });
         Mix(out, note, n.at);
     }
     return out;
@@ -294,10 +285,9 @@ Samples Morse() {
     Samples out;
     double at = 0;
     for (double length : {dit, dit, 3 * dit}) {
-        Samples beep = Silence(length);
         Oscillator osc;
-        for (size_t i = 0; i < beep.size(); ++i)
-            beep[i] = osc.Sine(880) * Gate(Time(i), length, 0.005, 0.005);
+        const Samples beep =
+            Made(length, [&](double t) { return osc.Sine(880) * Gate(t, length, 0.005, 0.005); });
         Mix(out, beep, at);
         at += length + dit;
     }
@@ -311,29 +301,23 @@ Samples Ping() {
 
 // A tiny pop: a click that drops sharply in pitch.
 Samples Pop() {
-    Samples out = Silence(0.11);
     Oscillator osc;
-    for (size_t i = 0; i < out.size(); ++i) {
-        const double t = Time(i);
+    return Made(0.11, [&](double t) {
         const double freq = 150 + 850 * std::exp(-t / 0.012);
-        out[i] = osc.Sine(freq) * Strike(t, 0.0008, 0.025);
-    }
-    return out;
+        return osc.Sine(freq) * Strike(t, 0.0008, 0.025);
+    });
 }
 
 // A low, soft purr: a rumble pulsing about twenty times a second.
 Samples Purr() {
-    Samples out = Silence(1.1);
     Noise noise;
     Oscillator rumble, pulse;
     Biquad low = Biquad::LowPass(380, 1.2);
-    for (size_t i = 0; i < out.size(); ++i) {
-        const double t = Time(i);
+    return Made(1.1, [&](double t) {
         const double x = low.Run(noise.Next() * 0.8 + rumble.Saw(55, 6));
         const double flutter = 0.5 + 0.5 * pulse.Sine(21);
-        out[i] = x * flutter * flutter * Gate(t, 1.1, 0.3, 0.35);
-    }
-    return out;
+        return x * flutter * flutter * Gate(t, 1.1, 0.3, 0.35);
+    });
 }
 
 // Two wooden bars struck in turn: a high note, then a lower one.
@@ -349,15 +333,10 @@ Samples Sosumi() {
 
 // A sonar ping under water, followed by two fainter echoes.
 Samples Submarine() {
-    Samples ping = Silence(0.7);
-    {
-        Oscillator osc;
-        for (size_t i = 0; i < ping.size(); ++i) {
-            const double t = Time(i);
-            ping[i] = osc.Sine(1050 - 20 * t) * Strike(t, 0.01, 0.16);
-        }
-        FadeOut(ping, 0.03);
-    }
+    Oscillator osc;
+    Samples ping =
+        Made(0.7, [&](double t) { return osc.Sine(1050 - 20 * t) * Strike(t, 0.01, 0.16); });
+    FadeOut(ping, 0.03);
     Samples echo = ping;
     Biquad dull = Biquad::LowPass(1500, 0.7);
     for (double& s : echo)
@@ -380,12 +359,10 @@ Samples Coffee() {
     const double starts[] = {0.0, 0.13, 0.22, 0.37, 0.45};
     const double pitches[] = {300, 360, 280, 340, 390};
     for (int b = 0; b < 5; ++b) {
-        Samples bubble = Silence(0.07);
         Oscillator osc;
-        for (size_t i = 0; i < bubble.size(); ++i) {
-            const double t = Time(i);
-            bubble[i] = osc.Sine(pitches[b] * (1 + 6 * t)) * Gate(t, 0.07, 0.004, 0.03);
-        }
+        const Samples bubble = Made(0.07, [&](double t) {
+            return osc.Sine(pitches[b] * (1 + 6 * t)) * Gate(t, 0.07, 0.004, 0.03);
+        });
         Mix(out, bubble, starts[b], b % 2 ? 0.75 : 1.0);
     }
     return out;
@@ -393,20 +370,17 @@ Samples Coffee() {
 
 // A low "moo": a voice gliding down while the vowel opens.
 Samples Moos() {
-    Samples out = Silence(1.3);
     Oscillator voice, vibrato;
     Biquad first = Biquad::BandPass(300, 5);
     Biquad second = Biquad::BandPass(700, 6);
-    for (size_t i = 0; i < out.size(); ++i) {
-        const double t = Time(i);
+    return Made(1.3, [&](double t) {
         const double open = std::min(t / 0.5, 1.0);
         first.Tune(300 + 250 * open, 5, 1);
         second.Tune(700 + 300 * open, 6, 1);
         const double freq = (150 - 35 * t / 1.3) * (1 + 0.01 * vibrato.Sine(4.5));
         const double x = voice.Saw(freq, 25);
-        out[i] = (first.Run(x) * 2.5 + second.Run(x) * 1.5) * Gate(t, 1.3, 0.25, 0.3);
-    }
-    return out;
+        return (first.Run(x) * 2.5 + second.Run(x) * 1.5) * Gate(t, 1.3, 0.25, 0.3);
+    });
 }
 
 struct SoundMaker {

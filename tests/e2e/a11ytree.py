@@ -7,11 +7,11 @@
 #
 #   a11ytree.py <application name>
 #
-# Or does an action of the first control of that name (as a screen reader
-# does when its user presses it), and says by its exit status whether there
-# was one:
+# Or does an action of the first showing control of that name (as a screen
+# reader does when its user presses it), in the window of that name when one
+# is given, and says by its exit status whether there was one:
 #
-#   a11ytree.py <application name> <control name> <action name>
+#   a11ytree.py <application name> <control name> <action name> [<window name>]
 
 import json
 import sys
@@ -69,7 +69,8 @@ def find(node, name, depth=0):
         child = node.get_child_at_index(i)
         if child is None:
             continue
-        if child.get_name() == name:
+        if child.get_name() == name and \
+                child.get_state_set().contains(Atspi.StateType.SHOWING):
             return child
         found = find(child, name, depth + 1)
         if found is not None:
@@ -77,7 +78,10 @@ def find(node, name, depth=0):
     return None
 
 
-def act(app, name, action):
+def act(app, name, action, window=None):
+    if window is not None:
+        windows = [app.get_child_at_index(w) for w in range(app.get_child_count())]
+        app = next((w for w in windows if w is not None and w.get_name() == window), None)
     control = find(app, name)
     if control is None:
         return 1
@@ -95,8 +99,8 @@ def main():
         app = desktop.get_child_at_index(i)
         if app is None or app.get_name() != wanted:
             continue
-        if len(sys.argv) == 4:
-            return act(app, sys.argv[2], sys.argv[3])
+        if len(sys.argv) in (4, 5):
+            return act(app, sys.argv[2], sys.argv[3], *sys.argv[4:])
         windows = []
         for w in range(app.get_child_count()):
             window = app.get_child_at_index(w)

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -585,6 +586,27 @@ bool PrivateDesktop::WaitForWindow(const QString& title, int timeoutMs) {
     return WaitUntil([&] { return !WindowsTitled(title).isEmpty(); }, timeoutMs);
 }
 
+QString PrivateDesktop::WaitForWindowOfKind(const QStringList& titles, WindowKind kind,
+                                            int timeoutMs) {
+    QString found;
+    WaitUntil(
+        [&] {
+            for (const QString& title : titles) {
+                for (const QString& id : WindowsTitled(title)) {
+                    const bool dialog = WindowProperty(id, QStringLiteral("_NET_WM_WINDOW_TYPE"))
+                                            .contains(QLatin1String("_NET_WM_WINDOW_TYPE_DIALOG"));
+                    if (dialog == (kind == WindowKind::Dialog)) {
+                        found = id;
+                        return true;
+                    }
+                }
+            }
+            return false;
+        },
+        timeoutMs);
+    return found;
+}
+
 bool PrivateDesktop::WaitForNoWindow(const QString& title, int timeoutMs) {
     return WaitUntil([&] { return WindowsTitled(title).isEmpty(); }, timeoutMs);
 }
@@ -647,6 +669,60 @@ bool PrivateDesktop::Screenshot(const QString& pngPath) {
     process.start(QStringLiteral("import"),
                   {QStringLiteral("-window"), QStringLiteral("root"), pngPath});
     return process.waitForFinished(20000) && process.exitCode() == 0;
+}
+
+namespace {
+QString ScreenReaderScript() {
+    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("a11ytree.py"));
+}
+const QString kApplication = QStringLiteral("orvanti-dozel");
+
+// The window named `shows`, or one of whose controls shows it (as the start
+// of its name or text), or an empty object.
+QJsonObject WindowShowing(const QJsonArray& windows, const QString& shows) {
+    for (const QJsonValue& window : windows) {
+        if (window[QLatin1String("name")].toString() == shows)
+            return window.toObject();
+        for (const QJsonValue& control : window[QLatin1String("controls")].toArray()) {
+            if (control[QLatin1String("text")].toString().startsWith(shows) ||
+                control[QLatin1String("name")].toString().startsWith(shows))
+                return window.toObject();
+        }
+    }
+    return {};
+}
+} // namespace
+
+void PrivateDesktop::ExposeToScreenReaders() {
+    m_env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+}
+
+QJsonArray PrivateDesktop::ScreenReaderWindows() {
+    const QByteArray out =
+        Run(QStringLiteral("/usr/bin/python3"), {ScreenReaderScript(), kApplication}, 30000);
+    return QJsonDocument::fromJson(out).object().value(QLatin1String("windows")).toArray();
+}
+
+QJsonObject PrivateDesktop::WaitForScreenReaderWindow(const QString& shows, int timeoutMs) {
+    QJsonObject found;
+    WaitUntil(
+        [&] {
+            found = WindowShowing(ScreenReaderWindows(), shows);
+            return !found.isEmpty();
+        },
+        timeoutMs);
+    return found;
+}
+
+bool PrivateDesktop::PressControl(const QString& name, const QString& action,
+                                  const QString& window) {
+    QStringList args{ScreenReaderScript(), kApplication, name, action};
+    if (!window.isEmpty())
+        args << window;
+    QProcess act;
+    act.setProcessEnvironment(m_env);
+    act.start(QStringLiteral("/usr/bin/python3"), args);
+    return act.waitForFinished(30000) && act.exitCode() == 0;
 }
 
 QStringList PrivateDesktop::OpenedUrls() const {

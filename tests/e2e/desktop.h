@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSize>
@@ -104,6 +106,12 @@ public:
     // X windows whose title is exactly this text (mapped ones only).
     QStringList WindowsTitled(const QString& title);
     bool WaitForWindow(const QString& title, int timeoutMs);
+    // What a window manager is told a window is: a dialog (the message
+    // windows, About) or a plain window (the preferences).
+    enum class WindowKind { Dialog, Plain };
+    // The first window of this kind titled one of these, once there is one;
+    // empty when none came within timeoutMs.
+    QString WaitForWindowOfKind(const QStringList& titles, WindowKind kind, int timeoutMs);
     bool WaitForNoWindow(const QString& title, int timeoutMs);
     // Focuses the window and types the key (xdotool key names: Return, ...).
     bool PressKey(const QString& windowId, const QString& key);
@@ -119,6 +127,23 @@ public:
     QSize WindowSize(const QString& windowId);
     // Saves a screenshot of the whole screen.
     bool Screenshot(const QString& pngPath);
+
+    // What a screen reader finds of the program over the accessibility bus
+    // (tests/e2e/a11ytree.py). The program shows itself there when it is
+    // launched after ExposeToScreenReaders.
+    void ExposeToScreenReaders();
+    // The program's windows, each with its role, name, description and
+    // controls; empty while the program is not (yet) on the bus.
+    QJsonArray ScreenReaderWindows();
+    // The first window named `shows`, or one of whose controls' names or
+    // texts begins with it, once there is one; an empty object when there
+    // is none after timeoutMs.
+    QJsonObject WaitForScreenReaderWindow(const QString& shows, int timeoutMs);
+    // Does what a screen reader's user does to the first showing control of
+    // this name (in the window of that name, when one is given); false when
+    // there is no such control or action.
+    bool PressControl(const QString& name, const QString& action = QStringLiteral("Press"),
+                      const QString& window = QString());
 
     // What the program asked the desktop to open, one entry per call.
     QStringList OpenedUrls() const;

@@ -3,6 +3,7 @@
 // helper) into a private PulseAudio server's null sink and recorded from the
 // sink's monitor.
 
+#include "../support/tonefile.h"
 #include "audio/protocol.h"
 #include "desktop.h"
 #include "pulse.h"
@@ -17,8 +18,8 @@
 
 #include <cmath>
 #include <csignal>
+#include <functional>
 #include <memory>
-#include <sndfile.h>
 #include <sys/types.h>
 
 namespace {
@@ -372,7 +373,7 @@ QList<qint64> ChildrenOf(qint64 pid) {
 // speech-dispatcher with its espeak-ng output module, on a socket of its own,
 // speaking into the private audio server. Everything it starts is stopped
 // with it.
-class SpeechService {
+class SpeechDispatcher {
 public:
     static bool Available() {
         return !QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher")).isEmpty() &&
@@ -400,7 +401,7 @@ public:
             if (!m_modules.contains(child))
                 m_modules << child;
     }
-    ~SpeechService() {
+    ~SpeechDispatcher() {
         NoteModules();
         if (m_process.state() != QProcess::NotRunning) {
             ::kill(pid_t(Pid()), SIGCONT);
@@ -419,34 +420,52 @@ private:
     QList<qint64> m_modules;
 };
 
+// The audio helper speaking through a speech service of its own (a new one
+// for each round, so that nothing of one round is heard in the next) into a
+// private audio server, which records what is heard.
+class SpeechService : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!PrivatePulse::Available(&error))
+            GTEST_SKIP() << "no PulseAudio on this machine: " << error.toStdString();
+        if (!SpeechDispatcher::Available())
+            GTEST_SKIP() << "speech-dispatcher with espeak-ng is not installed";
+        ASSERT_TRUE(pulse.Start(&error)) << error.toStdString();
+    }
+
+    // Starts the service, then the helper with what `more` adds to its
+    // environment, then the recording.
+    void Start(SpeechDispatcher& service, Helper& helper,
+               const std::function<void(QProcessEnvironment&)>& more = {}) {
+        ASSERT_TRUE(service.Start(pulse.ClientEnvironment())) << "speech-dispatcher did not start";
+        QProcessEnvironment env = pulse.ClientEnvironment();
+        env.insert(QStringLiteral("SPEECHD_ADDRESS"), service.Address());
+        if (more)
+            more(env);
+        ASSERT_TRUE(helper.Start(env));
+        ASSERT_TRUE(pulse.StartRecording(&error)) << error.toStdString();
+    }
+
+    PrivatePulse pulse;
+    QString error;
+};
+
 // A text in another language goes to the speech service with its language
 // and is heard in its voice; a language it has no voice for is not spoken.
 // The program tells the helper its language as it starts it, so that the
 // voices (espeak-ng lists about 13,000) are looked up while the service
 // opens, not while a text waits.
-TEST(SpeechService, SpeaksALanguageItHasAVoiceForAndPassesOverOneItHasNot) {
-    QString error;
-    if (!PrivatePulse::Available(&error))
-        GTEST_SKIP() << "no PulseAudio on this machine: " << error.toStdString();
-    if (!SpeechService::Available())
-        GTEST_SKIP() << "speech-dispatcher with espeak-ng is not installed";
-    PrivatePulse pulse;
-    ASSERT_TRUE(pulse.Start(&error)) << error.toStdString();
+TEST_F(SpeechService, SpeaksALanguageItHasAVoiceForAndPassesOverOneItHasNot) {
     const QString text =
         QString::fromUtf8("Zeit f\xC3\xBCr eine Pause. Steh auf und geh ein paar Schritte.");
     for (const char* language : {"de", "qaa"}) {
         SCOPED_TRACE(language);
         const bool voice = qstrcmp(language, "qaa") != 0;
-        // A service of its own each time, so nothing of one round is heard
-        // in the next.
-        SpeechService service;
-        ASSERT_TRUE(service.Start(pulse.ClientEnvironment())) << "speech-dispatcher did not start";
-        QProcessEnvironment env = pulse.ClientEnvironment();
-        env.insert(QStringLiteral("SPEECHD_ADDRESS"), service.Address());
-        env.insert(QStringLiteral("ORVANTI_DOZEL_SPEECH_LANGUAGE"), QLatin1String(language));
+        SpeechDispatcher service;
         Helper helper;
-        ASSERT_TRUE(helper.Start(env));
-        ASSERT_TRUE(pulse.StartRecording(&error)) << error.toStdString();
+        ASSERT_NO_FATAL_FAILURE(Start(service, helper, [&](QProcessEnvironment& env) {
+            env.insert(QStringLiteral("ORVANTI_DOZEL_SPEECH_LANGUAGE"), QLatin1String(language));
+        }));
         helper.SayIn(text, language);
         const Recording heard = pulse.FinishRecording(10.0);
         if (voice)
@@ -462,27 +481,16 @@ TEST(SpeechService, SpeaksALanguageItHasAVoiceForAndPassesOverOneItHasNot) {
 // Speech goes through the desktop's speech service while it answers; killed
 // or stopped (SIGSTOP) in the middle of a text, the built-in voice takes over
 // within seconds and says the rest.
-TEST(SpeechService, SpeaksAndHandsOverToTheBuiltInVoiceWhenItDiesOrHangs) {
-    QString error;
-    if (!PrivatePulse::Available(&error))
-        GTEST_SKIP() << "no PulseAudio on this machine: " << error.toStdString();
-    if (!SpeechService::Available())
-        GTEST_SKIP() << "speech-dispatcher with espeak-ng is not installed";
-    PrivatePulse pulse;
-    ASSERT_TRUE(pulse.Start(&error)) << error.toStdString();
+TEST_F(SpeechService, SpeaksAndHandsOverToTheBuiltInVoiceWhenItDiesOrHangs) {
     const QString text = QStringLiteral(
         "Time to take a break from this computer. Stand up and stretch your arms. Look at "
         "something far away for a while. Drink a glass of water before you sit down again.");
     for (const int signal : {SIGKILL, SIGSTOP}) {
         const char* how = signal == SIGKILL ? "killed" : "stopped";
         SCOPED_TRACE(how);
-        SpeechService service;
-        ASSERT_TRUE(service.Start(pulse.ClientEnvironment())) << "speech-dispatcher did not start";
-        QProcessEnvironment env = pulse.ClientEnvironment();
-        env.insert(QStringLiteral("SPEECHD_ADDRESS"), service.Address());
+        SpeechDispatcher service;
         Helper helper;
-        ASSERT_TRUE(helper.Start(env));
-        ASSERT_TRUE(pulse.StartRecording(&error)) << error.toStdString();
+        ASSERT_NO_FATAL_FAILURE(Start(service, helper));
         QElapsedTimer clock;
         clock.start();
         helper.Say(text);
@@ -673,19 +681,9 @@ TEST(Announcement, OnTimeInOrderAndThePeriodKeepsItsLength) {
 
 // An AIFF file of a tone with this shape; frames may be 0.
 bool WriteTone(const QString& path, int rate, int channels, qint64 frames) {
-    SF_INFO info{};
-    info.samplerate = rate;
-    info.channels = channels;
-    info.format = SF_FORMAT_AIFF | SF_FORMAT_PCM_16;
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    if (!file)
-        return false;
-    std::vector<float> samples(size_t(frames) * size_t(channels));
-    for (qint64 i = 0; i < frames; ++i)
-        for (int c = 0; c < channels; ++c)
-            samples[size_t(i) * channels + c] = float(0.5 * std::sin(2 * M_PI * 0.1 * double(i)));
-    const bool ok = sf_writef_float(file, samples.data(), frames) == frames;
-    return sf_close(file) == 0 && ok;
+    return WriteAiff(path, rate, channels, frames, [](qint64 frame, int) {
+        return float(0.5 * std::sin(2 * M_PI * 0.1 * double(frame)));
+    });
 }
 
 // Through the real audio output: a file no sound card plays rings the bell,

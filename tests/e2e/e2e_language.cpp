@@ -25,38 +25,6 @@ const QStringList kSettings = {"FirstTime=True",      "ShowPrefsOnStart=True", "
                                "PlayWorkSound=False", "PlayBreakSound=False",  "WorkSpeak=False",
                                "BreakSpeak=False",    "WorkMsg=False",         "BreakMsg=True"};
 
-// The program's windows as a screen reader finds them.
-QJsonArray ScreenReaderWindows(PrivateDesktop& desktop) {
-    const QString script = QFileInfo(QStringLiteral(__FILE__)).dir().filePath("a11ytree.py");
-    const QByteArray out = desktop.Run(QStringLiteral("/usr/bin/python3"),
-                                       {script, QStringLiteral("orvanti-dozel")}, 30000);
-    return QJsonDocument::fromJson(out).object().value(QLatin1String("windows")).toArray();
-}
-
-// The first window whose controls show this text (as a label's text or
-// name), or an empty object.
-QJsonObject WindowShowing(const QJsonArray& windows, const QString& text) {
-    for (const QJsonValue& window : windows) {
-        for (const QJsonValue& control : window[QLatin1String("controls")].toArray()) {
-            if (control[QLatin1String("text")].toString() == text ||
-                control[QLatin1String("name")].toString() == text)
-                return window.toObject();
-        }
-    }
-    return {};
-}
-
-QJsonObject WaitForWindowShowing(PrivateDesktop& desktop, const QString& text, int timeoutMs) {
-    QJsonObject found;
-    WaitUntil(
-        [&] {
-            found = WindowShowing(ScreenReaderWindows(desktop), text);
-            return !found.isEmpty();
-        },
-        timeoutMs);
-    return found;
-}
-
 // A locale of the C library's for the program, made in a folder of the
 // test's own (no root needed): LOCPATH points there.
 bool MakeLocale(const QString& folder, const QString& name, const QString& source) {
@@ -74,12 +42,29 @@ protected:
         QString error;
         ASSERT_TRUE(desktop.Start(&error)) << error.toStdString();
         desktop.WriteSettings(kSettings);
-        desktop.SetEnvironment(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"),
-                               QStringLiteral("1"));
+        desktop.ExposeToScreenReaders();
         desktop.SetEnvironment(QStringLiteral("LANGUAGE"), QString());
         desktop.SetEnvironment(QStringLiteral("LC_ALL"), QString());
         desktop.SetEnvironment(QStringLiteral("LC_MESSAGES"), QString());
     }
+
+    // Starts the program under this LANG and waits for its first-run notice,
+    // which reads `notice`, on the accessibility bus (the first look waits
+    // for the bus to start as well): the notice's window, or an empty object.
+    QJsonObject LaunchUntilNotice(const QString& lang, const QString& notice) {
+        desktop.SetEnvironment(QStringLiteral("LANG"), lang);
+        if (!desktop.Launch() || !desktop.WaitForItem(kWait))
+            return {};
+        return desktop.WaitForScreenReaderWindow(notice, 3 * kWait);
+    }
+
+    // Return on the notice, as a user may answer it.
+    void DismissNotice() {
+        const QStringList notices = desktop.WindowsTitled(kTitle);
+        ASSERT_FALSE(notices.isEmpty());
+        ASSERT_TRUE(desktop.PressKey(notices.first(), QStringLiteral("Return")));
+    }
+
     PrivateDesktop desktop;
 };
 
@@ -88,28 +73,23 @@ protected:
 QByteArray g_englishSettings;
 
 TEST_F(Language, EnglishStartIsReadAloudWholeAndAnnouncesTheBreak) {
-    desktop.SetEnvironment(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    ASSERT_TRUE(desktop.Launch());
-    ASSERT_TRUE(desktop.WaitForItem(kWait));
-
     const QString notice = QStringLiteral(
         "You should see the icon for Orvanti Dozel in your menu bar status area, click on it to "
         "access the application's menu.");
-    // The first look waits for the accessibility bus to start as well.
-    const QJsonObject noticeWindow = WaitForWindowShowing(desktop, notice, 3 * kWait);
+    const QJsonObject noticeWindow = LaunchUntilNotice(QStringLiteral("C.UTF-8"), notice);
     ASSERT_FALSE(noticeWindow.isEmpty())
         << "the first-run notice is not on the accessibility bus: "
-        << QJsonDocument(ScreenReaderWindows(desktop)).toJson().toStdString();
+        << QJsonDocument(desktop.ScreenReaderWindows()).toJson().toStdString();
     // Nobody clicked for it: a notification, read as it appears.
     EXPECT_EQ(noticeWindow[QLatin1String("role")].toString(), QStringLiteral("notification"));
     EXPECT_EQ(noticeWindow[QLatin1String("description")].toString(), notice);
-    const QStringList notices = desktop.WindowsTitled(kTitle);
-    ASSERT_FALSE(notices.isEmpty());
-    ASSERT_TRUE(desktop.PressKey(notices.first(), QStringLiteral("Return")));
+    DismissNotice();
+    if (HasFatalFailure())
+        return;
 
     // The preferences window: every control that takes the focus, on both
     // pages, says what it is.
-    const QJsonObject prefs = WaitForWindowShowing(desktop, QStringLiteral("Apply"), kWait);
+    const QJsonObject prefs = desktop.WaitForScreenReaderWindow(QStringLiteral("Apply"), kWait);
     ASSERT_FALSE(prefs.isEmpty()) << "the preferences window is not on the accessibility bus";
     QStringList unnamed;
     QStringList named;
@@ -132,7 +112,7 @@ TEST_F(Language, EnglishStartIsReadAloudWholeAndAnnouncesTheBreak) {
     // The work minute ends: the break message is a notification whose text
     // a screen reader reads.
     const QString breakText = QStringLiteral("Time to take a break from this computer!");
-    const QJsonObject message = WaitForWindowShowing(desktop, breakText, 90000);
+    const QJsonObject message = desktop.WaitForScreenReaderWindow(breakText, 90000);
     ASSERT_FALSE(message.isEmpty()) << "the break message is not on the accessibility bus";
     EXPECT_EQ(message[QLatin1String("role")].toString(), QStringLiteral("notification"));
     EXPECT_EQ(message[QLatin1String("description")].toString(), breakText);
@@ -146,14 +126,10 @@ TEST_F(Language, GermanStartShowsGermanTextsAndStoresWhatEnglishDoes) {
     QTemporaryDir locales;
     if (MakeLocale(locales.path(), QStringLiteral("de_DE.UTF-8"), QStringLiteral("de_DE")))
         desktop.SetEnvironment(QStringLiteral("LOCPATH"), locales.path());
-    desktop.SetEnvironment(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
-    ASSERT_TRUE(desktop.Launch());
-    ASSERT_TRUE(desktop.WaitForItem(kWait));
-
     const QString notice = QStringLiteral(
         "Das Symbol von Orvanti Dozel erscheint jetzt im Statusbereich der Leiste. Klicken Sie "
         "darauf, um das Menü des Programms zu öffnen.");
-    ASSERT_FALSE(WaitForWindowShowing(desktop, notice, 3 * kWait).isEmpty())
+    ASSERT_FALSE(LaunchUntilNotice(QStringLiteral("de_DE.UTF-8"), notice).isEmpty())
         << "no German first-run notice";
     EXPECT_EQ(
         desktop.MenuLabels(),
@@ -161,13 +137,13 @@ TEST_F(Language, GermanStartShowsGermanTextsAndStoresWhatEnglishDoes) {
                      "5 Min. aufschieben", "Um eigene Zeit aufschieben", "-", "Modus wechseln", "-",
                      "Einstellungen", "Hilfe", "Website", "Über", "Orvanti Dozel beenden"}));
 
-    const QStringList notices = desktop.WindowsTitled(kTitle);
-    ASSERT_FALSE(notices.isEmpty());
-    ASSERT_TRUE(desktop.PressKey(notices.first(), QStringLiteral("Return")));
+    DismissNotice();
+    if (HasFatalFailure())
+        return;
     EXPECT_TRUE(
         WaitUntil([&] { return desktop.ToolTip().startsWith(QLatin1String("Arbeit ")); }, kWait))
         << "tool tip is " << desktop.ToolTip().toStdString();
-    ASSERT_FALSE(WaitForWindowShowing(desktop, QStringLiteral("Anwenden"), kWait).isEmpty())
+    ASSERT_FALSE(desktop.WaitForScreenReaderWindow(QStringLiteral("Anwenden"), kWait).isEmpty())
         << "no German preferences window";
     // A command chosen by its German label runs.
     ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Starten/Anhalten")));

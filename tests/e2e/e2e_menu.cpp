@@ -14,6 +14,8 @@ protected:
     void SetUp() override {
         QString error;
         ASSERT_TRUE(desktop.Start(&error)) << error.toStdString();
+        // The About window's OK is pressed as a screen reader presses it.
+        desktop.ExposeToScreenReaders();
         desktop.WriteSettings({"FirstTime=False", "ShowPrefsOnStart=False", "WorkMins=30",
                                "BreakMins=10", "PostponeMins=7", "PlayWorkSound=False",
                                "PlayBreakSound=False", "WorkMsg=False", "BreakMsg=False"});
@@ -41,12 +43,17 @@ protected:
             kWait);
     }
 
-    // Presses the About window's OK button.
+    // Presses the About window's OK button (the first look waits for the
+    // accessibility bus to start as well).
     void CloseAbout() {
-        const QStringList about = desktop.WindowsTitled(QStringLiteral("About"));
-        ASSERT_FALSE(about.isEmpty());
-        ASSERT_TRUE(desktop.ClickAt(about.first(), 200, 198));
-        EXPECT_TRUE(desktop.WaitForNoWindow(QStringLiteral("About"), kWait));
+        const QString about = QStringLiteral("About");
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                return desktop.PressControl(QStringLiteral("OK"), QStringLiteral("Press"), about);
+            },
+            3 * kWait))
+            << "no OK button in the About window";
+        EXPECT_TRUE(desktop.WaitForNoWindow(about, kWait));
     }
 
     PrivateDesktop desktop;

@@ -23,51 +23,6 @@
 namespace {
 
 constexpr int kWait = 20000;
-const QString kApp = QStringLiteral("orvanti-dozel");
-
-QString Script() {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("a11ytree.py"));
-}
-
-// The program's windows as a screen reader finds them.
-QJsonArray ScreenReaderWindows(PrivateDesktop& desktop) {
-    const QByteArray out = desktop.Run(QStringLiteral("/usr/bin/python3"), {Script(), kApp}, 30000);
-    return QJsonDocument::fromJson(out).object().value(QLatin1String("windows")).toArray();
-}
-
-// Does what a screen reader's user does to the first control of that name.
-bool Press(PrivateDesktop& desktop, const QString& name, const QString& action = "Press") {
-    QProcess act;
-    act.setProcessEnvironment(desktop.Environment());
-    act.start(QStringLiteral("/usr/bin/python3"), {Script(), kApp, name, action});
-    return act.waitForFinished(30000) && act.exitCode() == 0;
-}
-
-// The window named so, or one of whose controls shows this text (as its
-// name or text), or an empty object.
-QJsonObject FindWindow(const QJsonArray& windows, const QString& shows) {
-    for (const QJsonValue& window : windows) {
-        if (window[QLatin1String("name")].toString() == shows)
-            return window.toObject();
-        for (const QJsonValue& control : window[QLatin1String("controls")].toArray()) {
-            if (control[QLatin1String("text")].toString().startsWith(shows) ||
-                control[QLatin1String("name")].toString().startsWith(shows))
-                return window.toObject();
-        }
-    }
-    return {};
-}
-
-QJsonObject WaitForWindow(PrivateDesktop& desktop, const QString& shows, int timeoutMs) {
-    QJsonObject found;
-    WaitUntil(
-        [&] {
-            found = FindWindow(ScreenReaderWindows(desktop), shows);
-            return !found.isEmpty();
-        },
-        timeoutMs);
-    return found;
-}
 
 QJsonObject Control(const QJsonObject& window, const QString& name) {
     for (const QJsonValue& control : window[QLatin1String("controls")].toArray()) {
@@ -186,24 +141,7 @@ protected:
         QString error;
         ASSERT_TRUE(desktop.Start(&error)) << error.toStdString();
         ASSERT_TRUE(desktop.StartWindowManager(&error)) << error.toStdString();
-        desktop.SetEnvironment(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"),
-                               QStringLiteral("1"));
-    }
-    // Our window of this title and width, once there is one.
-    QString WaitForWindowOfWidth(const QString& title, int width) {
-        QString found;
-        WaitUntil(
-            [&] {
-                for (const QString& id : desktop.WindowsTitled(title)) {
-                    if (desktop.WindowSize(id).width() == width) {
-                        found = id;
-                        return true;
-                    }
-                }
-                return false;
-            },
-            kWait);
-        return found;
+        desktop.ExposeToScreenReaders();
     }
     PrivateDesktop desktop;
 };
@@ -223,9 +161,10 @@ TEST_F(ScreenReader, OrcaSpeaksEachControlWithItsValueAndReachesTheAboutLinks) {
     desktop.WriteSettings(kSettings);
     ASSERT_TRUE(desktop.Launch());
     ASSERT_TRUE(desktop.WaitForItem(kWait));
-    const QString prefs = WaitForWindowOfWidth(QStringLiteral("Orvanti Dozel"), 463);
+    const QString prefs = desktop.WaitForWindowOfKind({QStringLiteral("Orvanti Dozel")},
+                                                      PrivateDesktop::WindowKind::Plain, kWait);
     ASSERT_FALSE(prefs.isEmpty()) << "no preferences window";
-    ASSERT_FALSE(WaitForWindow(desktop, QStringLiteral("Apply"), 3 * kWait).isEmpty())
+    ASSERT_FALSE(desktop.WaitForScreenReaderWindow(QStringLiteral("Apply"), 3 * kWait).isEmpty())
         << "the preferences window is not on the accessibility bus";
 
     Orca orca;
@@ -258,7 +197,8 @@ TEST_F(ScreenReader, OrcaSpeaksEachControlWithItsValueAndReachesTheAboutLinks) {
     // Tab each.
     ASSERT_TRUE(desktop.PressKey(prefs, QStringLiteral("shift")));
     const int start = orca.Count();
-    ASSERT_TRUE(Press(desktop, QStringLiteral("Work period length"), QStringLiteral("SetFocus")));
+    ASSERT_TRUE(
+        desktop.PressControl(QStringLiteral("Work period length"), QStringLiteral("SetFocus")));
     EXPECT_TRUE(orca.Says(QLatin1String(heard[0]), start)) << orca.Transcript(start).toStdString();
     for (const char* words : heard) {
         if (words == heard[0])
@@ -276,9 +216,10 @@ TEST_F(ScreenReader, OrcaSpeaksEachControlWithItsValueAndReachesTheAboutLinks) {
     // The About window opens with the focus on "OK"; from there Tab reaches
     // both links, each spoken as a link, and Return or Space opens it.
     ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("About")));
-    const QString about = WaitForWindowOfWidth(QStringLiteral("About"), 401);
+    const QString about = desktop.WaitForWindowOfKind({QStringLiteral("About")},
+                                                      PrivateDesktop::WindowKind::Dialog, kWait);
     ASSERT_FALSE(about.isEmpty()) << "no About window";
-    const QJsonObject aboutTree = WaitForWindow(desktop, QStringLiteral("About"), kWait);
+    const QJsonObject aboutTree = desktop.WaitForScreenReaderWindow(QStringLiteral("About"), kWait);
     QStringList links;
     for (const QJsonValue& control : aboutTree[QLatin1String("controls")].toArray()) {
         if (control[QLatin1String("role")].toString() == QLatin1String("link"))
@@ -335,9 +276,9 @@ bool Nothing(PrivateDesktop&) {
     return true;
 }
 
-std::function<bool(PrivateDesktop&)> PressControl(const char* name) {
+std::function<bool(PrivateDesktop&)> Pressing(const char* name) {
     return [name](PrivateDesktop& desktop) {
-        return Press(desktop, QLatin1String(name));
+        return desktop.PressControl(QLatin1String(name));
     };
 }
 
@@ -398,7 +339,7 @@ TEST_F(ScreenReader, EveryWindowNamesItsControlsAndTellsItsValues) {
         QStringLiteral("Would you like to reset the counter to reflect your changes?");
     const WindowCase windows[] = {
         // Shown without the user asking: a notification, which takes no focus.
-        {"first-run notice", Nothing, notice, "notification", {"OK"}, {}, PressControl("OK")},
+        {"first-run notice", Nothing, notice, "notification", {"OK"}, {}, Pressing("OK")},
         {"preferences",
          Nothing,
          "Apply",
@@ -413,27 +354,29 @@ TEST_F(ScreenReader, EveryWindowNamesItsControlsAndTellsItsValues) {
           {"Break sound volume level", "50"}},
          {}},
         {"question",
-         [](PrivateDesktop& d) { return Press(d, "Longer work period") && Press(d, "Apply"); },
+         [](PrivateDesktop& d) {
+             return d.PressControl("Longer work period") && d.PressControl("Apply");
+         },
          question,
          "alert",
          {"Yes", "No"},
          {},
-         PressControl("No")},
-        {"About", MenuEntry("About"), "About", "dialog", {"OK"}, {}, PressControl("OK")},
+         Pressing("No")},
+        {"About", MenuEntry("About"), "About", "dialog", {"OK"}, {}, Pressing("OK")},
         {"break message",
          Nothing, // the work minute ends
          "Time to take a break from this computer!",
          "notification",
          {"OK"},
          {},
-         PressControl("OK")},
+         Pressing("OK")},
         {"notice box",
          MenuEntry("Help"),
          "Unable to open the user manual.",
          "alert",
          {"OK"},
          {},
-         PressControl("OK")},
+         Pressing("OK")},
     };
     for (const WindowCase& row : windows) {
         if (openerOnPath && row.shows.startsWith(QLatin1String("Unable to open"))) {
@@ -441,16 +384,16 @@ TEST_F(ScreenReader, EveryWindowNamesItsControlsAndTellsItsValues) {
             continue;
         }
         ASSERT_TRUE(row.open(desktop)) << "cannot open the " << row.what;
-        const QJsonObject window = WaitForWindow(desktop, row.shows, 5 * kWait);
+        const QJsonObject window = desktop.WaitForScreenReaderWindow(row.shows, 5 * kWait);
         ASSERT_FALSE(window.isEmpty())
             << "the " << row.what << " is not on the accessibility bus: "
-            << QJsonDocument(ScreenReaderWindows(desktop)).toJson().toStdString();
+            << QJsonDocument(desktop.ScreenReaderWindows()).toJson().toStdString();
         ExpectTold(window, row);
         if (!row.close)
             continue;
         ASSERT_TRUE(row.close(desktop)) << "cannot close the " << row.what;
         EXPECT_TRUE(WaitUntil(
-            [&] { return FindWindow(ScreenReaderWindows(desktop), row.shows).isEmpty(); }, kWait))
+            [&] { return desktop.WaitForScreenReaderWindow(row.shows, 0).isEmpty(); }, kWait))
             << "the " << row.what << " stayed";
     }
     EXPECT_TRUE(desktop.Terminate(kWait));

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <csignal>
@@ -356,6 +355,7 @@ TEST_F(Startup, FindsItsPicturesSoundsManualAndAudioHelperBesideIt) {
     QStringList lines = kDefaultLines;
     lines.replaceInStrings(QStringLiteral("WorkSound=Tink"), QStringLiteral("WorkSound=Glass"));
     desktop.WriteSettings(lines);
+    desktop.ExposeToScreenReaders();
     ASSERT_TRUE(desktop.Launch(copy.program));
     ASSERT_TRUE(desktop.WaitForItem(kWait));
     ASSERT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 1h "), kWait));
@@ -370,25 +370,6 @@ TEST_F(Startup, FindsItsPicturesSoundsManualAndAudioHelperBesideIt) {
 
     // The preferences window's Play button (the "Work" page is shown first)
     // plays the chosen sound through the plug-in, loaded at that moment.
-    // (Its title drops the ending once the window is active.)
-    QString window;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            for (const QString& title : {QStringLiteral("Orvanti Dozel - Preferences"), kNotice}) {
-                const QStringList found = desktop.WindowsTitled(title);
-                if (!found.isEmpty())
-                    window = found.first();
-            }
-            return !window.isEmpty();
-        },
-        kWait));
-    const QRegularExpression size(QStringLiteral("Geometry: (\\d+)x(\\d+)"));
-    const auto match = size.match(QString::fromLatin1(
-        desktop.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), window})));
-    ASSERT_TRUE(match.hasMatch());
-    // The menu bar sits above the 463 x 483 content area.
-    const int menuBar = match.captured(2).toInt() - 483;
-    ASSERT_GE(menuBar, 0);
     // Sound runs in the audio helper beside the program, started at the
     // first sound.
     auto helperRunning = [&] {
@@ -407,7 +388,10 @@ TEST_F(Startup, FindsItsPicturesSoundsManualAndAudioHelperBesideIt) {
         return false;
     };
     EXPECT_FALSE(helperRunning()) << "the audio helper was started before the first sound";
-    ASSERT_TRUE(desktop.ClickAt(window, 218 + 24, menuBar + 388 + 10));
+    // Pressed as a screen reader presses it, once the window is up (the
+    // first look waits for the accessibility bus to start as well).
+    ASSERT_TRUE(WaitUntil([&] { return desktop.PressControl(QStringLiteral("Play")); }, 3 * kWait))
+        << "no Play button in the preferences window";
     EXPECT_TRUE(WaitUntil(helperRunning, kWait))
         << "the audio helper was not started from " << helper.toStdString();
     EXPECT_TRUE(

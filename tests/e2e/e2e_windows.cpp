@@ -92,23 +92,9 @@ protected:
             EXPECT_FALSE(allowed.contains(QLatin1String(action))) << action;
     }
 
-    // Our visible window titled so whose width is this, once there is one.
-    QString WaitForWindowOfWidth(const QStringList& titles, int width) {
-        QString found;
-        WaitUntil(
-            [&] {
-                for (const QString& title : titles) {
-                    for (const QString& id : desktop.WindowsTitled(title)) {
-                        if (desktop.WindowSize(id).width() == width) {
-                            found = id;
-                            return true;
-                        }
-                    }
-                }
-                return false;
-            },
-            kWait * 4);
-        return found;
+    // Our window of this kind titled one of these, once there is one.
+    QString WaitForWindowOfKind(const QStringList& titles, PrivateDesktop::WindowKind kind) {
+        return desktop.WaitForWindowOfKind(titles, kind, kWait * 4);
     }
 
     PrivateDesktop desktop;
@@ -123,29 +109,39 @@ TEST_F(Windows, EachWindowCarriesTheIconClassAndButtonsItShould) {
     desktop.WriteSettings({"FirstTime=True", "ShowPrefsOnStart=True", "WorkMins=1",
                            "PlayWorkSound=False", "PlayBreakSound=False", "WorkSpeak=False",
                            "BreakSpeak=False", "WorkMsg=False", "BreakMsg=True"});
+    desktop.ExposeToScreenReaders();
     ASSERT_TRUE(desktop.Launch());
     ASSERT_TRUE(desktop.WaitForItem(kWait));
 
     const QString title = QStringLiteral("Orvanti Dozel");
-    const QString notice = WaitForWindowOfWidth({title}, 387);
+    const QString notice = WaitForWindowOfKind({title}, PrivateDesktop::WindowKind::Dialog);
     ASSERT_FALSE(notice.isEmpty()) << "no first-run notice";
     ExpectDesktopView(notice, Buttons::None, "the first-run notice");
     ASSERT_TRUE(desktop.PressKey(notice, QStringLiteral("Return")));
 
-    const QString prefs =
-        WaitForWindowOfWidth({title, QStringLiteral("Orvanti Dozel - Preferences")}, 463);
+    const QString prefs = WaitForWindowOfKind(
+        {title, QStringLiteral("Orvanti Dozel - Preferences")}, PrivateDesktop::WindowKind::Plain);
     ASSERT_FALSE(prefs.isEmpty()) << "no preferences window";
     ExpectDesktopView(prefs, Buttons::None, "the preferences window");
 
     ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("About")));
-    const QString about = WaitForWindowOfWidth({QStringLiteral("About")}, 401);
+    const QString about =
+        WaitForWindowOfKind({QStringLiteral("About")}, PrivateDesktop::WindowKind::Dialog);
     ASSERT_FALSE(about.isEmpty()) << "no About window";
     ExpectDesktopView(about, Buttons::CloseOnly, "the About window");
-    ASSERT_TRUE(desktop.ClickAt(about, 200, 198));
+    // OK, pressed as a screen reader presses it (the first look waits for
+    // the accessibility bus to start as well).
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return desktop.PressControl(QStringLiteral("OK"), QStringLiteral("Press"),
+                                        QStringLiteral("About"));
+        },
+        3 * kWait))
+        << "no OK button in the About window";
     ASSERT_TRUE(desktop.WaitForNoWindow(QStringLiteral("About"), kWait));
 
     // The work minute ends: the break message, which floats above the rest.
-    const QString message = WaitForWindowOfWidth({title}, 387);
+    const QString message = WaitForWindowOfKind({title}, PrivateDesktop::WindowKind::Dialog);
     ASSERT_FALSE(message.isEmpty()) << "no break message";
     ExpectDesktopView(message, Buttons::None, "the break message");
     EXPECT_TRUE(desktop.WindowProperty(message, QStringLiteral("_NET_WM_STATE"))
@@ -166,7 +162,8 @@ TEST_F(Windows, TheXEmbedTrayIconAnswersWhileTheFirstRunNoticeIsUp) {
     ASSERT_TRUE(desktop.StartXEmbedTray(&error)) << error.toStdString();
     ASSERT_TRUE(desktop.Launch());
 
-    const QString notice = WaitForWindowOfWidth({QStringLiteral("Orvanti Dozel")}, 387);
+    const QString notice =
+        WaitForWindowOfKind({QStringLiteral("Orvanti Dozel")}, PrivateDesktop::WindowKind::Dialog);
     ASSERT_FALSE(notice.isEmpty()) << "no first-run notice";
 
     // The tray icon: our one small window.
