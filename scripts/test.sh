@@ -6,8 +6,9 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 # The end-to-end tests spend most of their time waiting for real periods to
-# end, so two tests more than there are processors run at a time.
-tests=$((jobs + 2))
+# end (a work minute, a break minute), each on a desktop of its own, so six
+# tests for each processor run at a time.
+tests=$((jobs * 6))
 "$here/scripts/setup.sh" test
 # A compiler cache, where the machine has one, makes a second run quick.
 cache=()
@@ -25,9 +26,11 @@ cmake --build "$here/build" -j "$jobs"
 ctest --test-dir "$here/build" --output-on-failure -j "$tests"
 
 # It runs the normal build's resource makers (pictures, sounds, the manual)
-# rather than build them again.
+# rather than build them again, and that build's end-to-end test programs
+# against its own program.
 cmake -S "$here" -B "$here/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DENABLE_SANITIZERS=ON \
-    -DTOOLS_FROM="$here/build/tools" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${cache[@]}" >/dev/null
+    -DTOOLS_FROM="$here/build/tools" -DE2E_FROM="$here/build/bin" \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${cache[@]}" >/dev/null
 cmake --build "$here/build-sanitize" -j "$jobs"
 # The tests that listen to real sound and speech, and the window managers'
 # table but for a cell of each way the message stays above, ran in the
