@@ -23,17 +23,40 @@ fi
 
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${cache[@]}" >/dev/null
 cmake --build "$here/build" -j "$jobs"
-ctest --test-dir "$here/build" --output-on-failure -j "$tests"
 
-# It runs the normal build's resource makers (pictures, sounds, the manual)
-# rather than build them again, and that build's end-to-end test programs
-# against its own program.
+# The sanitizer build runs the normal build's resource makers (pictures,
+# sounds, the manual) rather than build them again, and that build's
+# end-to-end test programs against its own program.
 cmake -S "$here" -B "$here/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DENABLE_SANITIZERS=ON \
     -DTOOLS_FROM="$here/build/tools" -DE2E_FROM="$here/build/bin" \
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${cache[@]}" >/dev/null
-cmake --build "$here/build-sanitize" -j "$jobs"
+# It compiles while the normal build's tests run, since those mostly wait on
+# real minutes; at the lowest priority, so that the tests, some of which time
+# the program, keep the processor time they need.
+sanitize_log="$here/build-sanitize/build.log"
+nice -n 19 cmake --build "$here/build-sanitize" -j "$jobs" >"$sanitize_log" 2>&1 &
+sanitize_build=$!
+
+normal=0
+ctest --test-dir "$here/build" --output-on-failure -j "$tests" || normal=$?
+
+echo "== the sanitizer build"
+built=0
+wait "$sanitize_build" || built=$?
+cat "$sanitize_log"
+if [ "$built" -ne 0 ]; then
+    echo "the sanitizer build failed" >&2
+    exit "$built"
+fi
 # The tests that listen to real sound and speech, and the window managers'
 # table but for a cell of each way the message stays above, ran in the
 # normal build.
+sanitized=0
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir "$here/build-sanitize" --output-on-failure -j "$tests" -LE "listening|windowmanagers"
+    ctest --test-dir "$here/build-sanitize" --output-on-failure -j "$tests" \
+    -LE "listening|windowmanagers" || sanitized=$?
+if [ "$normal" -ne 0 ]; then
+    echo "the normal build's tests failed (see above)" >&2
+    exit "$normal"
+fi
+exit "$sanitized"

@@ -1,6 +1,6 @@
 #include "notices/services.h"
 
-#include "notices/desktopservices.h"
+#include "notices/desktopnotifications.h"
 
 namespace {
 NotificationServices* g_installed = nullptr;

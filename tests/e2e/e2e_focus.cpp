@@ -112,6 +112,19 @@ bool Xdotool(PrivateDesktop& desktop, const QStringList& args) {
     return run.waitForFinished(10000) && run.exitCode() == 0;
 }
 
+// Clicks into the window, as a user does, until it has the keyboard.
+bool FocusByClick(PrivateDesktop& desktop, const QString& window) {
+    return WaitUntil(
+        [&] {
+            const QPoint at = Position(desktop, window);
+            Xdotool(desktop,
+                    {QStringLiteral("mousemove"), QString::number(at.x() + 60),
+                     QString::number(at.y() + 60), QStringLiteral("click"), QStringLiteral("1")});
+            return FocusedWindow(desktop) == window;
+        },
+        kWait);
+}
+
 QByteArray FileText(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -159,17 +172,7 @@ TEST_P(Focus, BreakMessageIsSeenAndLeavesTheKeysToTheUsersWindow) {
             kWait))
             << "the terminal never became " << variant.name;
     }
-    // Focused by a click, as a user does.
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            const QPoint at = Position(desktop, terminal);
-            Xdotool(desktop,
-                    {QStringLiteral("mousemove"), QString::number(at.x() + 60),
-                     QString::number(at.y() + 60), QStringLiteral("click"), QStringLiteral("1")});
-            return FocusedWindow(desktop) == terminal;
-        },
-        kWait))
-        << "the terminal never took the focus";
+    ASSERT_TRUE(FocusByClick(desktop, terminal)) << "the terminal never took the focus";
     const QString activeBefore = ActiveWindow(desktop);
     ASSERT_TRUE(Xdotool(desktop, {QStringLiteral("type"), QStringLiteral("before")}));
 
@@ -274,15 +277,7 @@ TEST(ScreenReader, ReadsTheBreakMessageThatTakesNoFocus) {
         {QStringLiteral("-T"), kTerminalTitle, QStringLiteral("-e"), QStringLiteral("cat")}));
     ASSERT_TRUE(desktop.WaitForWindow(kTerminalTitle, kWait));
     const QString terminal = desktop.WindowsTitled(kTerminalTitle).first();
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            const QPoint at = Position(desktop, terminal);
-            Xdotool(desktop,
-                    {QStringLiteral("mousemove"), QString::number(at.x() + 60),
-                     QString::number(at.y() + 60), QStringLiteral("click"), QStringLiteral("1")});
-            return FocusedWindow(desktop) == terminal;
-        },
-        kWait));
+    ASSERT_TRUE(FocusByClick(desktop, terminal)) << "the terminal never took the focus";
 
     ASSERT_TRUE(desktop.WaitForWindow(kTitle, 90000)) << "no break message";
     const QByteArray spoken = "SPEECH OUTPUT: '";

@@ -1,4 +1,4 @@
-#include "notices/desktopservices.h"
+#include "notices/desktopnotifications.h"
 
 #include "base/resources.h"
 #include "notices/audiohelper.h"
