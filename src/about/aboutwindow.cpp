@@ -32,7 +32,7 @@ using K = ControlKind;
 // corner of the content area; a point size of 0 keeps the default. The
 // texts are filled in by Event_Open.
 // clang-format off
-const ControlRow kControls[] = {
+const ControlRow kAboutControls[] = {
     // name, kind, page, left, top, width, height, text, points, flags, help tag, range
     {"stProgramName", K::Label, 0, 20, 14, 295, 20, "ProgramName", 14, ControlFlag::Bold, nullptr, {}},
     {"stVersion", K::Label, 0, 20, 46, 295, 20, "Version", 12, 0, nullptr, {}},
@@ -117,7 +117,7 @@ void AboutWindow::CreateControls() {
 }
 
 void AboutWindow::_CreateControls0() {
-    for (const ControlRow& row : kControls)
+    for (const ControlRow& row : kAboutControls)
         BuildControl(row, this, nullptr);
     Hook(stEmail(), this, &AboutWindow::stEmail_MouseDown, &AboutWindow::stEmail_MouseEnter,
          &AboutWindow::stEmail_MouseExit);

@@ -51,7 +51,7 @@ void ShowAbout(MyNSMenuItem& entry) {
 
 const MenuRow kSeparator = {nullptr, nullptr};
 
-const MenuRow kRows[] = {
+const MenuRow kMenuRows[] = {
     {QT_TRANSLATE_NOOP("OrvantiDozel", "Start/Pause"),
      [](App& app, MyNSMenuItem&) {
          StartPause(app);
@@ -105,7 +105,7 @@ const MenuRow kRows[] = {
 } // namespace
 
 std::span<const MenuRow> App::MenuRows() {
-    return kRows;
+    return kMenuRows;
 }
 
 App::App(std::unique_ptr<StatusItem> item, CycleClock* clock, QObject* parent)

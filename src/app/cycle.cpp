@@ -26,7 +26,7 @@ MessageLook LookFrom(bool isBreak, const std::function<QString(Key)>& read) {
     return look;
 }
 
-QString ReadFile(Key key) {
+QString ReadStoredSetting(Key key) {
     return PrefKeys::Text(key);
 }
 
@@ -35,7 +35,7 @@ QString ReadFile(Key key) {
 Cycle::Cycle(Wiring wiring, QObject* parent)
     : QObject(parent), m_wiring(std::move(wiring)), m_timer(m_wiring.clock) {
     if (!m_wiring.readSetting)
-        m_wiring.readSetting = ReadFile;
+        m_wiring.readSetting = ReadStoredSetting;
     // The timer ticks once a second (CycleTimer::PeriodNs); it stays off
     // until the cycle starts.
     m_timer.SwitchOff();

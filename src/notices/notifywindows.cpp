@@ -29,29 +29,26 @@ constexpr int DismissMilliseconds = 30000;
 const QString WindowTitle = QStringLiteral("Orvanti Dozel");
 
 using K = ControlKind;
-constexpr unsigned MultiLine = ControlFlag::MultiLine;
-constexpr unsigned Default = ControlFlag::DefaultButton;
-constexpr unsigned NoFocus = ControlFlag::NoFocus;
 
 // Each window's controls in creation order: the message, the buttons along
 // the bottom, the picture at the top left.
 // clang-format off
 const ControlRow kMsgControls[] = {
     // name, kind, page, left, top, width, height, text, points, flags, help tag, range
-    {"stMsg", K::Label, 0, 80, 44, 287, 50, "Message", 0, MultiLine, nullptr, {}},
-    {"btnOk", K::PushButton, 0, 153, 106, 80, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "OK"), 0, Default, nullptr, {}},
-    {"Canvas1", K::Canvas, 0, 20, 14, 48, 48, "", 0, NoFocus, nullptr, {}},
+    {"stMsg", K::Label, 0, 80, 44, 287, 50, "Message", 0, ControlFlag::MultiLine, nullptr, {}},
+    {"btnOk", K::PushButton, 0, 153, 106, 80, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "OK"), 0, ControlFlag::DefaultButton, nullptr, {}},
+    {"Canvas1", K::Canvas, 0, 20, 14, 48, 48, "", 0, ControlFlag::NoFocus, nullptr, {}},
     {"StaticText1", K::Label, 0, 80, 14, 287, 20, "Untitled", 0, ControlFlag::Bold, nullptr, {}},
 };
 const ControlRow kNoticeControls[] = {
-    {"stMsg", K::Label, 0, 80, 14, 287, 80, "Message", 0, MultiLine, nullptr, {}},
-    {"btnOk", K::PushButton, 0, 153, 106, 80, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "OK"), 0, Default, nullptr, {}},
-    {"Canvas1", K::Canvas, 0, 20, 14, 48, 48, "", 0, NoFocus, nullptr, {}},
+    {"stMsg", K::Label, 0, 80, 14, 287, 80, "Message", 0, ControlFlag::MultiLine, nullptr, {}},
+    {"btnOk", K::PushButton, 0, 153, 106, 80, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "OK"), 0, ControlFlag::DefaultButton, nullptr, {}},
+    {"Canvas1", K::Canvas, 0, 20, 14, 48, 48, "", 0, ControlFlag::NoFocus, nullptr, {}},
 };
 const ControlRow kAskControls[] = {
-    {"stMsg", K::Label, 0, 80, 14, 287, 80, "Message", 0, MultiLine, nullptr, {}},
+    {"stMsg", K::Label, 0, 80, 14, 287, 80, "Message", 0, ControlFlag::MultiLine, nullptr, {}},
     {"btnYes", K::PushButton, 0, 195, 106, 80, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "Yes"), 0, 0, nullptr, {}},
-    {"Canvas1", K::Canvas, 0, 20, 14, 48, 48, "", 0, NoFocus, nullptr, {}},
+    {"Canvas1", K::Canvas, 0, 20, 14, 48, 48, "", 0, ControlFlag::NoFocus, nullptr, {}},
     {"btnNo", K::PushButton, 0, 287, 106, 80, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "No"), 0, 0, nullptr, {}},
 };
 // clang-format on

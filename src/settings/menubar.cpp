@@ -11,7 +11,7 @@
 
 namespace {
 
-struct MenuRow {
+struct BarMenuRow {
     const char* name;
     const char* caption;
 };
@@ -29,7 +29,7 @@ struct ItemRow {
 };
 
 // clang-format off
-constexpr MenuRow kMenus[] = {
+constexpr BarMenuRow kMenus[] = {
     {"FileMenu", QT_TRANSLATE_NOOP("OrvantiDozel", "&File")},
     {"EditMenu", QT_TRANSLATE_NOOP("OrvantiDozel", "&Edit")},
 };
@@ -82,7 +82,7 @@ bool IsEditCommand(Command command) {
 MenuBar1::MenuBar1(QWidget* parent) : QMenuBar(parent) {
     setObjectName(QStringLiteral("MenuBar1"));
     QList<QMenu*> menus;
-    for (const MenuRow& row : kMenus) {
+    for (const BarMenuRow& row : kMenus) {
         QMenu* menu = addMenu(Tr(row.caption));
         menu->setObjectName(QString::fromLatin1(row.name));
         menus.append(menu);

@@ -22,7 +22,7 @@ namespace {
 using PageControl = PeriodTab::PageControl;
 using K = ControlKind;
 using PrefKeys::Key;
-using Handler = void (PeriodTab::*)();
+using PageHandler = void (PeriodTab::*)();
 
 // What a page's control is on the Work page (first) and on the Break page.
 template <class T> using Both = std::array<T, 2>;
@@ -45,7 +45,7 @@ struct PageRow {
     // Where the control comes on its page: the order the page's controls are
     // made in and the order Tab visits them in.
     Both<int> place;
-    Handler handler;
+    PageHandler handler;
 };
 
 constexpr ControlRange kVolume{PrefKeys::Row(Key::WorkVolume).minimum,
@@ -57,7 +57,7 @@ constexpr const char* kSpeak = QT_TRANSLATE_NOOP("OrvantiDozel", "Speak the mess
 constexpr const char* kWellTag = QT_TRANSLATE_NOOP("OrvantiDozel", "Click to set colour");
 
 // clang-format off
-constexpr PageRow kRows[] = {
+constexpr PageRow kPageRows[] = {
     // id, names, kind, left, top, widths, height, captions, points, flags, help tag, range,
     // spoken names, keys, places, handler
     {PageControl::cbMsg, {"cbWorkMsg", "cbBreakMsg"}, K::CheckBox, 32, 215, {287, 291}, 20,
@@ -104,17 +104,17 @@ constexpr PageRow kRows[] = {
 // clang-format on
 
 // Each row sits at its id's place, so an id finds its row directly.
-static_assert(RowsInIdOrder(kRows, &PageRow::id, PageControl::Count),
+static_assert(RowsInIdOrder(kPageRows, &PageRow::id, PageControl::Count),
               "the page's rows follow the order of PageControl, one for each");
 
 const PageRow& RowOf(PageControl id) {
-    return kRows[std::size_t(id)];
+    return kPageRows[std::size_t(id)];
 }
 
 // The page's rows in the order of their places on the page.
 std::vector<const PageRow*> InPlaceOrder(std::size_t page) {
     std::vector<const PageRow*> rows;
-    for (const PageRow& row : kRows)
+    for (const PageRow& row : kPageRows)
         rows.push_back(&row);
     std::sort(rows.begin(), rows.end(), [page](const PageRow* a, const PageRow* b) {
         return a->place[page] < b->place[page];
@@ -152,7 +152,7 @@ template <class T> T* PeriodTab::At(PageControl id) const {
 
 PreferencesBinding::Bindings PeriodTab::Bindings() const {
     PreferencesBinding::Bindings bindings;
-    for (const PageRow& row : kRows) {
+    for (const PageRow& row : kPageRows) {
         if (const std::optional<Key> key = row.key[std::size_t(m_period)])
             bindings.append({*key, m_controls[std::size_t(row.id)]});
     }

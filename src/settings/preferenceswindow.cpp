@@ -48,7 +48,7 @@ constexpr const char* kResetQuestion = QT_TRANSLATE_NOOP(
 using K = ControlKind;
 using W = WindowControl;
 using PrefKeys::Key;
-using Handler = void (PreferencesWindow::*)();
+using WindowHandler = void (PreferencesWindow::*)();
 
 struct WindowRow {
     WindowControl id;
@@ -56,7 +56,7 @@ struct WindowRow {
     // Where Tab visits the control; the tab panel's pages follow its place.
     int focus;
     std::optional<Key> key;
-    Handler handler;
+    WindowHandler handler;
 };
 
 constexpr unsigned Hidden = ControlFlag::Hidden;
@@ -128,7 +128,7 @@ namespace {
 // The window's own controls; the tab panel's pages make theirs right after
 // the panel.
 // clang-format off
-constexpr WindowRow kControls[] = {
+constexpr WindowRow kWindowControls[] = {
     // id, {name, kind, page, left, top, width, height, text, points, flags, help tag, range, spoken name}, focus, key, handler
     //: A check box followed by a field for a number of minutes, the word "minutes" and a choice of "Restart counter" or "Pause counter".
     {W::cbIdle, {"cbIdle", K::CheckBox, 0, 478, 3, 235, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "If no mouse/keyboard activity for"), 0, Hidden, nullptr, {}}, 10, Key::Idle, &PreferencesWindow::cbIdle_Action},
@@ -165,7 +165,7 @@ constexpr WindowRow kControls[] = {
 // clang-format on
 
 // Each row sits at its id's place, so an id finds its row directly.
-static_assert(RowsInIdOrder(kControls, &WindowRow::id, WindowControl::Count),
+static_assert(RowsInIdOrder(kWindowControls, &WindowRow::id, WindowControl::Count),
               "the window's rows follow the order of WindowControl");
 
 } // namespace
@@ -216,7 +216,7 @@ void PreferencesWindow::Layout() {
 PreferencesWindow::~PreferencesWindow() = default;
 
 void PreferencesWindow::CreateControls() {
-    for (const WindowRow& row : kControls) {
+    for (const WindowRow& row : kWindowControls) {
         auto* control = static_cast<QWidget*>(BuildControl(row.control, m_content, nullptr));
         m_controls.append(control);
         if (row.key)
@@ -255,7 +255,7 @@ void PreferencesWindow::CreatePages(TabPanel* tabs) {
 
 void PreferencesWindow::SetFocusOrder() {
     std::vector<const WindowRow*> rows;
-    for (const WindowRow& row : kControls)
+    for (const WindowRow& row : kWindowControls)
         rows.push_back(&row);
     std::sort(rows.begin(), rows.end(),
               [](const WindowRow* a, const WindowRow* b) { return a->focus < b->focus; });

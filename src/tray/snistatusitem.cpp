@@ -374,7 +374,7 @@ void SniStatusItem::SetImage(const QIcon& image) {
 namespace {
 
 // The icon drawn at `drawn` pixels, centred on a `canvas`-pixel square.
-QImage Centred(const QIcon& icon, int drawn, int canvas) {
+QImage CentredOnCanvas(const QIcon& icon, int drawn, int canvas) {
     QImage picture = icon.pixmap(QSize(drawn, drawn), 1.0).toImage();
     if (!picture.isNull() && picture.size() != QSize(drawn, drawn))
         picture = picture.scaled(drawn, drawn, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -435,7 +435,7 @@ void SniStatusItem::WriteIconFile() {
     for (const PanelIconFile& file : kPanelIconFiles) {
         written =
             written &&
-            SavePng(Centred(m_icon, file.drawn, file.canvas),
+            SavePng(CentredOnCanvas(m_icon, file.drawn, file.canvas),
                     partial +
                         QStringLiteral("/hicolor/%1x%1/apps/%2.png").arg(file.canvas).arg(name));
     }

@@ -39,7 +39,11 @@ public:
     explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 };
 
+} // namespace
+
 // Something that a screen reader can press; Press() is what the mouse does.
+// Outside the anonymous namespace: the colour well's, below, derives from it
+// and is outside too (the well befriends it by name).
 class PressableAccessible : public QAccessibleWidget {
 public:
     PressableAccessible(QWidget* widget, QAccessible::Role role)
@@ -74,6 +78,8 @@ public:
 protected:
     virtual void Press() = 0;
 };
+
+namespace {
 
 // "+" and "-": labels that answer a press, named by what they do.
 class ClickLabelAccessible : public PressableAccessible {
