@@ -249,9 +249,6 @@ void App::Event_Open() {
     SetMode(true);
 
     // 11. The preferences window, when the user wants it at start.
-    if (PrefKeys::Flag(PrefKeys::Key::ShowPrefsOnStart)) {
-        PreferencesWindow* window = PreferencesWindow::Instance();
-        window->LoadEverything();
-        window->ShowModal();
-    }
+    if (PrefKeys::Flag(PrefKeys::Key::ShowPrefsOnStart))
+        ShowPreferences();
 }
