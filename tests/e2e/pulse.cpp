@@ -2,7 +2,6 @@
 
 #include "desktop.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
