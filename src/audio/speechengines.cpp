@@ -10,6 +10,7 @@
 #include <libspeechd.h>
 #include <poll.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
 #include <thread>
@@ -92,7 +93,9 @@ public:
         const QString primary = Speech::PrimaryLanguage(language);
         auto known = m_hasVoice.find(primary);
         if (known == m_hasVoice.end()) {
+            m_listing = true;
             SPDVoice** voices = spd_list_synthesis_voices(connection);
+            m_listing = false;
             if (!voices)
                 return std::nullopt;
             bool found = false;
@@ -103,6 +106,9 @@ public:
         }
         return known->second;
     }
+
+    // Whether the service is listing its voices for the link now.
+    bool Listing() const { return m_listing; }
 
     // No more calls are made for the engine: what it gave the service is
     // cancelled and the connection closed, whenever the thread gets to it.
@@ -151,6 +157,7 @@ private:
     std::condition_variable m_wake;
     std::deque<Job> m_jobs;
     bool m_abandoned = false;
+    std::atomic<bool> m_listing = false;
 };
 
 namespace {
@@ -309,10 +316,14 @@ void SpeechServiceEngine::OnSaid(quint64, int id) {
         return;
     }
     // Calls are answered in the order made: this is the oldest phrase
-    // still waiting for its id. (After Stop there may be none.)
+    // still waiting for its id. (After Stop there may be none.) The front
+    // phrase waits for its start from now on: its call may have waited
+    // behind a listing of the voices.
     for (Phrase& phrase : m_phrases)
         if (phrase.id == -2) {
             phrase.id = id;
+            if (&phrase == &m_phrases.front())
+                m_waitSinceMs = m_clock.elapsed();
             break;
         }
     if (id == SpeechServiceLink::PassedOver) {
@@ -383,7 +394,10 @@ void SpeechServiceEngine::Check() {
     if (m_failed)
         return;
     const qint64 now = m_clock.elapsed();
-    if (m_callsOut > 0 && now - m_callSinceMs > (m_open ? CallTimeoutMs : OpenTimeoutMs)) {
+    const qint64 allowed = m_link->Listing() ? ListTimeoutMs
+                           : m_open          ? CallTimeoutMs
+                                             : OpenTimeoutMs;
+    if (m_callsOut > 0 && now - m_callSinceMs > allowed) {
         Fail(); // the service does not answer
         return;
     }
@@ -394,7 +408,8 @@ void SpeechServiceEngine::Check() {
     }
     if (!m_open)
         return;
-    if (!m_frontBegun && now - m_waitSinceMs > BeginTimeoutMs) {
+    // A phrase whose call is still out waits on the call's allowance.
+    if (!m_frontBegun && m_phrases.front().id != -2 && now - m_waitSinceMs > BeginTimeoutMs) {
         Fail(); // the service took the phrase and does not speak it
         return;
     }

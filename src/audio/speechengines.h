@@ -79,6 +79,11 @@ public:
     static constexpr int OpenTimeoutMs = 6000;
     // How long one call to the service may take.
     static constexpr int CallTimeoutMs = 1500;
+    // How long listing the service's voices may take: an output module may
+    // have thousands (about 13,000 for espeak-ng, some 4 s on an idle
+    // machine and far more on a busy one), and a service that sends them is
+    // not one that hangs.
+    static constexpr int ListTimeoutMs = 30000;
     // How long a phrase may take to begin once the one before it ended.
     static constexpr int BeginTimeoutMs = 4000;
     // While it speaks, the service is asked this often whether it answers.

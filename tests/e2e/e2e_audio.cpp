@@ -466,8 +466,14 @@ TEST_F(SpeechService, SpeaksALanguageItHasAVoiceForAndPassesOverOneItHasNot) {
         ASSERT_NO_FATAL_FAILURE(Start(service, helper, [&](QProcessEnvironment& env) {
             env.insert(QStringLiteral("ORVANTI_DOZEL_SPEECH_LANGUAGE"), QLatin1String(language));
         }));
+        // The helper lists the service's voices before it speaks or passes
+        // over, which takes seconds on a busy machine: what was heard is
+        // read once it has finished with the text.
+        QElapsedTimer clock;
+        clock.start();
         helper.SayIn(text, language);
-        const Recording heard = pulse.FinishRecording(10.0);
+        ASSERT_TRUE(helper.WaitFor(AudioProtocol::kIdle, 60000)) << helper.Output().toStdString();
+        const Recording heard = pulse.FinishRecording(clock.elapsed() / 1000.0 + 1.0);
         if (voice)
             EXPECT_GE(heard.SoundingSeconds(kSilence), 1.0)
                 << "the service's German voice was not heard";
