@@ -13,8 +13,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -66,31 +68,25 @@ protected:
         return window;
     }
 
-    // Shows the window the way the menu does and runs `whileUp` once it is
-    // on screen; `whileUp` must close it. A stuck window is closed after a
-    // while so that a failure cannot hang the test.
+    // Shows the window the way the menu does (the call returns at once) and
+    // runs `whileUp` once it is on screen; `whileUp` must close it, and the
+    // closed window goes. A stuck window is deleted after a while.
     static void WhileShown(const std::function<void(AboutWindow*)>& whileUp) {
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            ran = true;
-            AboutWindow* window = AboutWindow::Current();
-            if (!window) {
-                ADD_FAILURE() << "no About window while ShowModal runs";
-                return;
-            }
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-            whileUp(window);
-        });
-        QTimer rescue;
-        rescue.setSingleShot(true);
-        QObject::connect(&rescue, &QTimer::timeout, [] {
+        QPointer<AboutWindow> window = AboutWindow::ShowModal();
+        ASSERT_TRUE(window);
+        EXPECT_EQ(AboutWindow::Current(), window.data());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        whileUp(window);
+        QElapsedTimer clock;
+        clock.start();
+        while (window && clock.elapsed() < 10000) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        if (window) {
             ADD_FAILURE() << "the About window stayed open";
-            if (AboutWindow* w = AboutWindow::Current())
-                w->close();
-        });
-        rescue.start(10000);
-        AboutWindow::ShowModal();
-        EXPECT_TRUE(ran);
+            delete window;
+        }
         EXPECT_EQ(AboutWindow::Current(), nullptr);
     }
 };

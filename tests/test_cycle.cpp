@@ -341,53 +341,52 @@ TEST_F(CycleOnAClock, FollowsTheClockThroughEachCase) {
              clock.Pass(1);
          },
          Cycle::ModeWork, 62, 3600, "Work 59m"},
-        {"TheSecondsAnAnnouncementHeldCountTowardTheNewPeriod",
+        // The user opens a window during the pause before the voice and
+        // leaves it open for minutes: nothing the announcement waits for
+        // holds the cycle, and the next switches come on their ticks.
+        {"ThePauseBeforeTheVoiceHoldsNothing",
          {"WorkMins=1", "BreakMins=1", "PlayBreakSound=True", "BreakMsg=True", "BreakSpeak=True",
           "PlayWorkSound=False", "WorkMsg=False"},
          [](FakeClock& clock, ::Cycle& cycle, RecordingNotifications& notes) {
-             QObject scope;
-             int titles = 0;
-             QObject::connect(&cycle, &::Cycle::TitleChanged, &scope, [&] { ++titles; });
-             int titlesBeforeClosing = -1;
-             notes.duringMessage = [&] {
-                 // The wait before the voice and most of the window's time.
-                 clock.Spend(30'400);
-                 titlesBeforeClosing = titles;
-             };
+             notes.holdDelays = true;
              clock.Pass(60'000);
-             EXPECT_EQ(notes.calls.filter(QStringLiteral("MsgUser")).size(), 1);
-             // One refresh shows the seconds counted for the announcement.
-             EXPECT_EQ(titles, titlesBeforeClosing + 1);
-             EXPECT_EQ(cycle.Counter(), 30);
-             // The break ends 60 seconds after it began, not 60 after the
-             // window closed.
-             clock.Pass(29'599);
+             EXPECT_EQ(cycle.Mode(), Cycle::ModeBreak);
+             EXPECT_EQ(notes.calls, QStringList({"PlaySound(Tink,0)", "Delay(1.5)"}));
+             clock.Pass(59'999);
              EXPECT_EQ(cycle.Mode(), Cycle::ModeBreak);
              EXPECT_EQ(cycle.Counter(), 59);
              clock.Pass(1);
+             EXPECT_EQ(cycle.Mode(), Cycle::ModeWork);
+             clock.Pass(60'000);
+             EXPECT_EQ(notes.calls.filter(QStringLiteral("Delay")).size(), 2);
+             // The pauses end: each voice and message comes.
+             notes.RunDelayed();
+             EXPECT_EQ(notes.calls.filter(QStringLiteral("Speak")).size(), 2);
+             EXPECT_EQ(notes.calls.filter(QStringLiteral("MsgUser")).size(), 2);
+             notes.holdDelays = false;
+         },
+         Cycle::ModeBreak,
+         0,
+         60,
+         "Break 1m"},
+        // The message stays up (nobody closes it): the break still lasts its
+        // 60 seconds from the switch, and the next message comes.
+        {"AMessageLeftUpHoldsNothing",
+         {"WorkMins=1", "BreakMins=1", "PlayBreakSound=False", "BreakMsg=True", "BreakSpeak=False",
+          "PlayWorkSound=False", "WorkMsg=True", "WorkSpeak=False"},
+         [](FakeClock& clock, ::Cycle& cycle, RecordingNotifications& notes) {
+             clock.Pass(60'000);
+             EXPECT_EQ(notes.calls, QStringList({"MsgUser(" + kBreakText + ",true)"}));
+             clock.Pass(59'999);
+             EXPECT_EQ(cycle.Mode(), Cycle::ModeBreak);
+             clock.Pass(1);
+             EXPECT_EQ(notes.calls, QStringList({"MsgUser(" + kBreakText + ",true)",
+                                                 "MsgUser(" + kWorkText + ",true)"}));
          },
          Cycle::ModeWork,
          0,
          60,
          "Work 1m"},
-        {"AHoldLongerThanAnyAnnouncementCountsOnlyTheMostOne",
-         {"WorkMins=1", "BreakMins=15", "PlayBreakSound=False", "BreakMsg=True",
-          "BreakSpeak=False"},
-         [](FakeClock& clock, ::Cycle& cycle, RecordingNotifications& notes) {
-             notes.duringMessage = [&clock] {
-                 clock.Spend(100'000); // the machine slept with the window up
-             };
-             clock.Pass(60'000);
-             EXPECT_EQ(cycle.Counter(), ::Cycle::MaxHeldSeconds);
-             // The count goes on one period after the tick ended.
-             clock.Pass(999);
-             EXPECT_EQ(cycle.Counter(), ::Cycle::MaxHeldSeconds);
-             clock.Pass(1);
-         },
-         Cycle::ModeBreak,
-         ::Cycle::MaxHeldSeconds + 1,
-         900,
-         "Break 15m"},
         {"APauseAfterQuietTicksKeepsTheTrueCount", With(kQuiet, {"WorkMins=60"}),
          [](FakeClock& clock, ::Cycle& cycle, RecordingNotifications&) {
              clock.Pass(30'500);
@@ -426,7 +425,6 @@ TEST_F(CycleOnAClock, FollowsTheClockThroughEachCase) {
         SCOPED_TRACE(c.name);
         Start(c.settings);
         c.run(clock, *cycle, notifications);
-        notifications.duringMessage = nullptr;
         EXPECT_EQ(cycle->Mode(), c.mode);
         EXPECT_EQ(cycle->Counter(), c.counter);
         EXPECT_EQ(cycle->Target(), c.target);

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 #include <QSet>
 #include <QSlider>
 #include <QTimer>
@@ -113,36 +114,71 @@ TEST(MenuRows, EveryCaptionedRowHasACommandAndEverySeparatorNone) {
 
 TEST_F(Menu, PreferencesWhileOpenOnlyComesForwardAndKeepsUnsavedEdits) {
     PreferencesWindow* window = PreferencesWindow::Instance();
-    int valueSeen = 0;
-    QTimer::singleShot(0, [&] {
-        // The window is up, loaded with 30 minutes; the user moves the slider.
-        Find<QSlider>(window, "slWork")->setValue(42);
-        notifications.calls.clear();
-        Choose(QStringLiteral("Preferences"));
-        valueSeen = Find<QSlider>(window, "slWork")->value();
-        window->hide();
-    });
-    Choose(QStringLiteral("Preferences")); // returns when the window is hidden
-    EXPECT_EQ(valueSeen, 42);
+    Choose(QStringLiteral("Preferences"));
+    ASSERT_TRUE(window->isVisible());
+    // The window is up, loaded with 30 minutes; the user moves the slider.
+    Find<QSlider>(window, "slWork")->setValue(42);
+    notifications.calls.clear();
+    Choose(QStringLiteral("Preferences"));
+    EXPECT_EQ(Find<QSlider>(window, "slWork")->value(), 42);
     EXPECT_EQ(notifications.calls, QStringList({"BringToFront"}));
+    window->hide();
 }
 
 TEST_F(Menu, AboutIsGreyedOutWhileItsWindowIsUp) {
     QAction* about = Entry(QStringLiteral("About"));
     ASSERT_NE(about, nullptr);
-    bool enabledWhileUp = true;
-    bool windowUp = false;
-    QTimer::singleShot(0, [&] {
-        enabledWhileUp = about->isEnabled();
-        windowUp = AboutWindow::Current() != nullptr;
-        if (AboutWindow::Current())
-            AboutWindow::Current()->close();
-    });
     about->trigger();
-    EXPECT_TRUE(windowUp);
-    EXPECT_FALSE(enabledWhileUp);
+    QPointer<AboutWindow> window = AboutWindow::Current();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(about->isEnabled());
+    // The cycle goes on meanwhile: nothing waits for the window.
+    Choose(QStringLiteral("Toggle mode"));
+    EXPECT_EQ(item->title, QStringLiteral("Break 10m"));
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
     EXPECT_TRUE(about->isEnabled());
-    EXPECT_EQ(AboutWindow::Current(), nullptr);
+}
+
+// While the one-time notice of the first start is up, the first work period
+// runs already: each command acts on it as at any other time, and closing
+// the notice brings nothing more (no message, no other notice).
+TEST(FirstStart, CommandsWhileTheNoticeIsUpActOnTheFirstWorkPeriod) {
+    const QString notice = QStringLiteral(
+        "NotifyUser(You should see the icon for Orvanti Dozel in your menu bar status area, "
+        "click on it to access the application's menu.,false)");
+    const QString pausedNotice =
+        QStringLiteral("NotifyUser(Postpone can only be used in work or break mode.,false)");
+    struct {
+        QStringList commands;
+        const char* title;
+        QStringList laterCalls; // after the notice's own
+    } cases[] = {
+        {{}, "Work 30m", {}},
+        {{"Start/Pause"}, "Paused", {}},
+        {{"Start/Pause", "Start/Pause"}, "Work 30m", {}},
+        {{"Reset counter"}, "Work 30m", {}},
+        {{"Postpone 5 min"}, "Work 35m", {}},
+        {{"Toggle mode"}, "Break 10m", {}},
+        {{"Start/Pause", "Postpone 1 min"}, "Paused", {pausedNotice}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.commands.join(QStringLiteral(", ")).toStdString());
+        RecordingNotifications notifications;
+        StartedProgram program;
+        program.Start({"WorkMins=30", "BreakMins=10", "FirstTime=True"});
+        EXPECT_EQ(notifications.calls, QStringList({notice}));
+        EXPECT_EQ(program.item->title, QStringLiteral("Work 30m"));
+        for (const QString& command : c.commands)
+            for (QAction* entry : program.item->menu->actions())
+                if (entry->text() == command)
+                    entry->trigger();
+        EXPECT_EQ(program.item->title, QLatin1String(c.title));
+        notifications.CloseNotices();
+        EXPECT_EQ(program.item->title, QLatin1String(c.title));
+        EXPECT_EQ(notifications.calls, QStringList({notice}) + c.laterCalls);
+    }
 }
 
 } // namespace

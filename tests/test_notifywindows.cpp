@@ -22,12 +22,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -61,7 +61,26 @@ NotificationWindow* Current(Kind kind) {
     return Window(kind, false);
 }
 
-// Shows the window through its service, the way the program does.
+// Waits until no window of that kind is up (the service returns at once):
+// at most 15 s, by when WhenShown has closed a stuck one.
+void WaitClosed(Kind kind) {
+    QElapsedTimer clock;
+    clock.start();
+    while (Current(kind) && clock.elapsed() < 15000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+}
+
+// Asks the question through the service and waits for the window to close:
+// the answer, or nothing when none came.
+std::optional<bool> AskAndWait(const QString& question) {
+    std::optional<bool> answer;
+    Notices::AskUser(question, [&answer](bool yes) { answer = yes; });
+    WaitClosed(Kind::Ask);
+    return answer;
+}
+
+// Shows the window through its service, the way the program does, and
+// waits until it has closed.
 void ShowThroughService(Kind kind, const QString& text, bool autoDismiss = false) {
     switch (kind) {
     case Kind::Msg:
@@ -74,14 +93,15 @@ void ShowThroughService(Kind kind, const QString& text, bool autoDismiss = false
         Notices::NotifyBox(text);
         break;
     case Kind::Ask:
-        Notices::AskUser(text);
+        Notices::AskUser(text, {});
         break;
     }
+    WaitClosed(kind);
 }
 
 // Runs action on the window of that kind as soon as it is on screen; if it
 // never comes, or stays after the deadline, the test fails and the window is
-// closed so that the modal call returns.
+// closed.
 void WhenShown(Kind kind, std::function<void(NotificationWindow*)> action) {
     auto* poll = new QTimer;
     auto* clock = new QElapsedTimer;
@@ -332,8 +352,8 @@ TEST_P(Opening, FocusStackingAndWhatAScreenReaderHears) {
     EXPECT_TRUE(seen);
 }
 
-// While a window that a command opened waits for its answer, the program
-// goes on (the tick runs in that window's loop): a notice that comes up
+// While a command waits in a loop of its own (the colour dialog), the
+// program goes on (the tick runs in that loop): a notice that comes up
 // meanwhile was not asked for by the command.
 TEST_F(NotifyWindowsTest, NoticeWhileACommandsWindowWaitsIsUnasked) {
     const UnaskedWindow::UserAction command;
@@ -430,36 +450,29 @@ TEST_F(NotifyWindowsTest, OneWindowPerClassAndAClosedOneIsGone) {
     EXPECT_EQ(second->message(), QStringLiteral("Message"));
 }
 
-TEST_F(NotifyWindowsTest, ASecondNoticeWhileOneIsUpReusesItsWindowAndReturns) {
+TEST_F(NotifyWindowsTest, ASecondNoticeWhileOneIsUpComesAfterItAndNeitherIsLost) {
     // The tray menu stays usable while a notice is up, so a second notice
-    // can come while the first one waits. It shows in the same window,
-    // brought forward, and its call returns at once: a call that waited too
-    // would nest an event loop per repeat.
-    int secondReturned = 0;
-    int depthInSecond = -1;
-    QPointer<NotificationWindow> seen;
-    WhenShown(Kind::Notify, [&](NotificationWindow* window) {
-        seen = window;
-        QTimer::singleShot(0, [&] {
-            for (int i = 0; i < 3; ++i) {
-                Notices::NotifyUser(QStringLiteral("Second"), false);
-                ++secondReturned;
-            }
-            depthInSecond = QThread::currentThread()->loopLevel();
-        });
-        QTimer::singleShot(20, [&] {
-            ASSERT_TRUE(seen);
-            EXPECT_EQ(NotifyWindow::Current(), seen.data());
-            EXPECT_EQ(seen->message(), QStringLiteral("Second"));
-            EXPECT_EQ(secondReturned, 3);
-            seen->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
-        });
-    });
-    const int depthOutside = QThread::currentThread()->loopLevel();
+    // can come meanwhile. Every call returns at once. The same words only
+    // bring the notice forward; other words wait until it has closed, so
+    // that the first notice keeps its own text (the first start's, say).
     Notices::NotifyUser(QStringLiteral("First"), false);
-    EXPECT_EQ(secondReturned, 3);
-    // Only the first notice's own loop runs.
-    EXPECT_EQ(depthInSecond, depthOutside + 1);
+    QPointer<NotifyWindow> first = NotifyWindow::Current();
+    ASSERT_TRUE(first);
+    Notices::NotifyUser(QStringLiteral("First"), false);
+    for (int i = 0; i < 3; ++i)
+        Notices::NotifyUser(QStringLiteral("Second"), false);
+    EXPECT_EQ(NotifyWindow::Current(), first.data());
+    EXPECT_EQ(first->message(), QStringLiteral("First"));
+
+    Find<QPushButton>(first, "btnOk")->click();
+    FlushDeletes();
+    ASSERT_TRUE(first.isNull());
+    QPointer<NotifyWindow> second = NotifyWindow::Current();
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(second->message(), QStringLiteral("Second"));
+    Find<QPushButton>(second, "btnOk")->click();
+    FlushDeletes();
     EXPECT_EQ(NotifyWindow::Current(), nullptr);
 }
 
@@ -471,17 +484,29 @@ TEST_F(NotifyWindowsTest, AskUserAnswersEachQuestionAfresh) {
         EXPECT_EQ(window->message(), QStringLiteral("Would you like to reset the counter?"));
         window->findChild<QPushButton*>(QStringLiteral("btnYes"))->click();
     });
-    EXPECT_TRUE(Notices::AskUser(QStringLiteral("Would you like to reset the counter?")));
+    EXPECT_EQ(AskAndWait(QStringLiteral("Would you like to reset the counter?")), true);
 
     // The previous "Yes" does not carry over to a "No".
     WhenShown(Kind::Ask, [](NotificationWindow* window) {
         window->findChild<QPushButton*>(QStringLiteral("btnNo"))->click();
     });
-    EXPECT_FALSE(Notices::AskUser(QStringLiteral("Again?")));
+    EXPECT_EQ(AskAndWait(QStringLiteral("Again?")), false);
 
     // Nor to a window closed by the desktop.
     WhenShown(Kind::Ask, [](NotificationWindow* window) { window->close(); });
-    EXPECT_FALSE(Notices::AskUser(QStringLiteral("Once more?")));
+    EXPECT_EQ(AskAndWait(QStringLiteral("Once more?")), false);
+
+    // A second question while one is up is not asked: it gets a no at once,
+    // and the first keeps its own answer.
+    std::optional<bool> first, second;
+    Notices::AskUser(QStringLiteral("First?"), [&](bool yes) { first = yes; });
+    Notices::AskUser(QStringLiteral("Second?"), [&](bool yes) { second = yes; });
+    EXPECT_EQ(second, false);
+    ASSERT_NE(AskWindow::Current(), nullptr);
+    EXPECT_EQ(AskWindow::Current()->message(), QStringLiteral("First?"));
+    EXPECT_FALSE(first.has_value());
+    Find<QPushButton>(AskWindow::Current(), "btnYes")->click();
+    EXPECT_EQ(first, true);
 }
 
 // ---------------------------------------------------------------------------
@@ -506,6 +531,7 @@ TEST_P(LongMessages, TheWindowShowsTheStartOfAVeryLongMessage) {
         Find<QPushButton>(window, "btnOk")->click();
     });
     Notices::MsgUser(c.text, false);
+    WaitClosed(Kind::Msg);
     EXPECT_EQ(label, c.shown);
     EXPECT_EQ(description, c.shown);
 }
@@ -557,6 +583,7 @@ TEST_P(MsgColour, ComesFromTheKeysOfTheMode) {
     });
     Notices::MsgUser(QStringLiteral("Time to take a break from this computer!"), true,
                      StoredLook(c.mode));
+    WaitClosed(Kind::Msg);
     EXPECT_EQ(shown, c.coloured ? c.colour : defaultBackground);
 }
 
@@ -599,6 +626,7 @@ TEST_F(NotifyWindowsTest, EachNewMessageReadsTheColourAgain) {
         Find<QPushButton>(window, "btnOk")->click();
     });
     Notices::MsgUser(QStringLiteral("One"), false, StoredLook(Cycle::ModeBreak));
+    WaitClosed(Kind::Msg);
     EXPECT_EQ(first, QColor(129, 238, 255));
 
     QColor second;
@@ -607,6 +635,7 @@ TEST_F(NotifyWindowsTest, EachNewMessageReadsTheColourAgain) {
         Find<QPushButton>(window, "btnOk")->click();
     });
     Notices::MsgUser(QStringLiteral("Two"), false, StoredLook(Cycle::ModeBreak));
+    WaitClosed(Kind::Msg);
     EXPECT_EQ(second, QColor(0x10, 0x20, 0x30));
 }
 
@@ -659,6 +688,7 @@ TEST_F(NotifyWindowsTest, BringToFrontLeavesTheFocusWithAModalWindow) {
         window->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
     });
     Notices::NotifyBox(QStringLiteral("User manual was not found, it is missing."));
+    WaitClosed(Kind::NotifyBox);
     EXPECT_TRUE(activeDuringBringToFront);
 }
 
@@ -678,6 +708,7 @@ TEST_F(NotifyWindowsTest, BringToFrontLeavesAnUnaskedMessageWithoutTheFocus) {
         window->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
     });
     Notices::MsgUser(QStringLiteral("Time to take a break from this computer!"), false);
+    WaitClosed(Kind::Msg);
     EXPECT_TRUE(oursActive);
     EXPECT_EQ(messageActivations, 0);
 }

@@ -1012,13 +1012,11 @@ TEST_F(PrefsWindow, BecomingActiveDropsThePreferencesEnding) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvanti Dozel"));
 }
 
-TEST_F(PrefsWindow, ShowModalReturnsWhenTheWindowIsHidden) {
+TEST_F(PrefsWindow, ShowModalShowsTheWindowAndReturnsAtOnce) {
     LoadDefaults();
-    QTimer::singleShot(0, window, [this] {
-        EXPECT_TRUE(window->isVisible());
-        Find<QPushButton>(window, "btnClose")->click();
-    });
     window->ShowModal();
+    EXPECT_TRUE(window->isVisible());
+    Find<QPushButton>(window, "btnClose")->click();
     EXPECT_TRUE(window->isHidden());
 }
 

@@ -6,7 +6,7 @@
 #include "platform/shell.h"
 #include "platform/windowbuttons.h"
 #include "widgets/controlbuilder.h"
-#include "widgets/showandwait.h"
+#include "widgets/showwindow.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -16,8 +16,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
-
-#include <memory>
 
 namespace {
 
@@ -87,19 +85,21 @@ AboutWindow* AboutWindow::Create() {
     return window;
 }
 
-void AboutWindow::ShowModal() {
+AboutWindow* AboutWindow::ShowModal() {
     // While one is up, it is only brought forward.
     if (AboutWindow* shown = Current()) {
-        ShowAndWait(shown);
-        return;
+        ShowWindow(shown);
+        return shown;
     }
     // The window has no parent, so nothing else can delete it while it is
-    // up; it is only placed over the front window.
+    // up; it is only placed over the front window, and goes once closed.
     QWidget* front = FrontWindow();
-    std::unique_ptr<AboutWindow> window(Create());
+    AboutWindow* window = Create();
+    connect(window, &QDialog::finished, window, &QObject::deleteLater);
     window->PlaceOver(front);
-    Keep(window.get());
-    ShowAndWait(window.get());
+    Keep(window);
+    ShowWindow(window);
+    return window;
 }
 
 void AboutWindow::Layout() {

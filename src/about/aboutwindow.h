@@ -14,9 +14,10 @@ class AboutWindow : public QDialog, public OneAtATime<AboutWindow> {
     Q_OBJECT
 public:
     // Builds a window centred over the application's front window (or on the
-    // screen when there is none), shows it modally and destroys it once it
-    // has closed. While one is up, a second call only brings it forward.
-    static void ShowModal();
+    // screen when there is none), shows it modally and returns it at once; it
+    // is destroyed once it has closed. While one is up, a second call only
+    // brings it forward and returns it.
+    static AboutWindow* ShowModal();
     // The window that ShowModal is showing (Current()), or nullptr.
     // Builds and fills a window without showing it.
     static AboutWindow* Create();

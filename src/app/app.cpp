@@ -41,12 +41,11 @@ void StartPause(App& app) {
 }
 
 void ShowAbout(MyNSMenuItem& entry) {
-    // The entry may go away while the window is up (the program quits).
-    QPointer<MyNSMenuItem> guard(&entry);
+    // The entry comes back once the window is gone (unless the entry went
+    // first: the program quits).
     entry.setEnabled(false);
-    AboutWindow::ShowModal();
-    if (guard)
-        guard->setEnabled(true);
+    QObject::connect(AboutWindow::ShowModal(), &QObject::destroyed, &entry,
+                     [&entry] { entry.setEnabled(true); });
 }
 
 const MenuRow kSeparator = {nullptr, nullptr};
@@ -176,15 +175,14 @@ void App::BuildMenu() {
         QTimer::singleShot(0, this, &App::ShowPreferences);
 }
 
-bool App::ShowFirstTimeNotice() {
+bool App::ShowFirstTimeNotice(NotificationServices::Closed closed) {
     const QString firstTime = PrefKeys::Text(PrefKeys::Key::FirstTime);
     if (firstTime.isEmpty() || PrefKeys::IsSet(firstTime)) {
         PrefKeys::Put(PrefKeys::Key::FirstTime, PrefKeys::FlagText(false));
-        Notices::NotifyUser(QLatin1String(kFirstRunNotice), false);
-        if (Quitting())
-            return false;
+        Notices::NotifyUser(QLatin1String(kFirstRunNotice), false, std::move(closed));
+        return true;
     }
-    return true;
+    return false;
 }
 
 void App::ShowPreferences() {
@@ -224,14 +222,15 @@ void App::Event_Open() {
     // period.
     m_cycle->SetState(Cycle::ModeBreak, m_cycle->Counter(), m_cycle->Target());
 
-    // 5, 6. The status item, or the notice that there is no status area.
+    // 5, 6. The status item, or the notice that there is no status area;
+    // the program ends once it is closed.
     statusitem = m_statusItem.get();
     if (!statusitem->CreateMenu()) {
         const bool gnome = m_statusItem->DesktopIsGnomeShell();
         statusitem = nullptr;
-        NotifyUser(QLatin1String(gnome ? kNoTrayOnGnomeNotice : kNoTrayNotice), false);
         SetQuitting();
-        QCoreApplication::exit(1);
+        NotifyUser(QLatin1String(gnome ? kNoTrayOnGnomeNotice : kNoTrayNotice), false,
+                   [] { QCoreApplication::exit(1); });
         return;
     }
 
@@ -241,14 +240,17 @@ void App::Event_Open() {
     // 8. The status menu.
     BuildMenu();
 
-    // 9. The one-time notice about the status item.
-    if (!ShowFirstTimeNotice())
-        return;
-
-    // 10. The first work period.
+    // 9, 10. The one-time notice about the status item, and the first work
+    // period, which runs while the notice is up: a command chosen from the
+    // menu meanwhile acts on it, as it would at any other time.
+    // 11. The preferences window, when the user wants it at start: after
+    // the notice, when there is one, so that it does not cover it.
+    const auto preferences = [self = QPointer<App>(this)] {
+        if (self && PrefKeys::Flag(PrefKeys::Key::ShowPrefsOnStart))
+            self->ShowPreferences();
+    };
+    const bool noticeUp = ShowFirstTimeNotice(preferences);
     SetMode(true);
-
-    // 11. The preferences window, when the user wants it at start.
-    if (PrefKeys::Flag(PrefKeys::Key::ShowPrefsOnStart))
-        ShowPreferences();
+    if (!noticeUp)
+        preferences();
 }

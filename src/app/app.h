@@ -51,10 +51,11 @@ public:
 private:
     // Start-up's steps 7 to 9: the status item's look before the first
     // period (the paused icon and "Dozel"), the status menu, and the
-    // one-time notice when it is due (false: the user quit meanwhile).
+    // one-time notice when it is due (true: it is up, and closed runs once
+    // it has closed).
     void ShowFirstLook();
     void BuildMenu();
-    bool ShowFirstTimeNotice();
+    bool ShowFirstTimeNotice(NotificationServices::Closed closed);
     void ShowTitle(const CycleState& state);
     // The icon for a state, with its time where the panel draws no title
     // beside it.

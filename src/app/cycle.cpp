@@ -6,6 +6,8 @@
 #include "settings/sounds.h"
 #include "widgets/colourtext.h"
 
+#include <QPointer>
+
 using PrefKeys::Key;
 
 namespace {
@@ -110,15 +112,6 @@ void Cycle::Tick() {
         m_counter = 0;
         SetMode(true);
         AnnouncePeriod();
-        // The new period began at the switch: the seconds its announcement
-        // held (the wait before the voice and the message window) are part
-        // of it. The tick is not re-entered meanwhile, so they are counted
-        // now, at once.
-        const int held = m_timer.CountHeldTicks(MaxHeldSeconds);
-        if (held > 0) {
-            m_counter = qMin(held, m_target - 1);
-            MakeMenuTitle();
-        }
     }
     m_timer.RestartCountdown();
 }
@@ -140,13 +133,21 @@ void Cycle::AnnouncePeriod() {
     QString text = Text(isBreak ? Key::BreakCustom : Key::WorkCustom);
     if (text.isEmpty())
         text = Tr(isBreak ? kStandardBreakText : kStandardWorkText);
-    if (Flag(isBreak ? Key::BreakSpeak : Key::WorkSpeak)) {
-        // Let the sound be heard before the voice.
-        if (soundAsked)
-            Notifications().Delay(1.5);
-        Notifications().Speak(text);
-    }
-    Notifications().MsgUser(text, true, LookOf(m_mode));
+    const bool speak = Flag(isBreak ? Key::BreakSpeak : Key::WorkSpeak);
+    // The voice, then the message window. Neither is waited for: the period
+    // counts on from the switch whatever the user does with the window.
+    auto tell = [self = QPointer<Cycle>(this), text, speak, look = LookOf(m_mode)] {
+        if (!self)
+            return;
+        if (speak)
+            self->Notifications().Speak(text);
+        self->Notifications().MsgUser(text, true, look);
+    };
+    // Let the sound be heard before the voice.
+    if (speak && soundAsked)
+        Notifications().Delay(1.5, std::move(tell));
+    else
+        tell();
 }
 
 void Cycle::Stop() {
@@ -162,7 +163,7 @@ void Cycle::Resume() {
 
 void Cycle::DoPostpone(int minutes) {
     if (m_timer.IsOff()) {
-        Notifications().NotifyUser(QLatin1String(kPostponePausedText), false);
+        Notifications().NotifyUser(QLatin1String(kPostponePausedText), false, {});
         return;
     }
     m_timer.CatchUp();

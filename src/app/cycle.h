@@ -26,10 +26,6 @@ class Cycle : public QObject, public CycleFace, public CycleModes {
 public:
     // No period lasts longer than ten hours.
     static constexpr int MaxTargetSeconds = 36000;
-    // The most an announcement holds the tick: the 1.5-second wait before
-    // the voice and the 30-second message window, with a little room for
-    // showing it. A longer hold (the machine slept) counts this much.
-    static constexpr int MaxHeldSeconds = 32;
 
     // What the engine is connected to.
     struct Wiring {
@@ -61,7 +57,8 @@ public:
     // timer even when the cycle was paused.
     void SetMode(bool toggle);
     // The one-second tick: counts, and at a period's end switches and
-    // announces the new period.
+    // announces the new period. It never waits: the announcement's pause
+    // before the voice and its message window come from the event loop.
     void Tick();
     // Pauses the cycle.
     void Stop();

@@ -48,10 +48,8 @@ void CycleTimer::RestartCountdown() {
     const qint64 now = m_clock->NowNs();
     qint64 due = m_baseNs + PeriodNs;
     // After a long tick, or when the machine was asleep past the planned
-    // wake, the count goes on one period from now; seconds are not made up,
-    // unless the tick counted them itself.
-    const bool held = std::exchange(m_heldCounted, false);
-    if ((!held && now - m_fireStartNs > kLongTickNs) || (due <= now && due > m_wakeNs))
+    // wake, the count goes on one period from now; seconds are not made up.
+    if (now - m_fireStartNs > kLongTickNs || (due <= now && due > m_wakeNs))
         due = now + PeriodNs;
     m_baseNs = due;
     // While owed ticks are run in a row, the wake is planned once after them.
@@ -59,19 +57,6 @@ void CycleTimer::RestartCountdown() {
         m_dueNs = due;
     else
         Arm(due);
-}
-
-int CycleTimer::CountHeldTicks(int maxTicks) {
-    if (m_off || !m_firing || maxTicks <= 0)
-        return 0;
-    const qint64 ticks = (m_clock->NowNs() - m_baseNs) / PeriodNs;
-    if (ticks <= 0)
-        return 0;
-    if (ticks > maxTicks)
-        return maxTicks;
-    m_baseNs += ticks * PeriodNs;
-    m_heldCounted = true;
-    return int(ticks);
 }
 
 void CycleTimer::Arm(qint64 dueNs) {

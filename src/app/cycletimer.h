@@ -48,10 +48,9 @@ private:
 //
 // Ticks are scheduled from a monotonic clock, each one period after the
 // previous tick was due, so a 60-minute period lasts 60 minutes and does not
-// drift by the time each tick takes. A tick that ran long (an announcement
-// waiting on its message window) is followed by a full period after it ended.
-// Qt runs timers inside nested event loops, so a tick is never re-entered:
-// while its handler runs, the timer does not fire.
+// drift by the time each tick takes. A tick that ran long (a busy machine) is
+// followed by a full period after it ended. A tick is never re-entered: while
+// its handler runs, the timer does not fire.
 //
 // To stay light, the timer does not wake for ticks that would change nothing
 // the user can see (the owner says how many of those lie ahead): it sleeps
@@ -75,13 +74,6 @@ public:
     void SetRepeating();
     // The tick's last step: schedule the next tick.
     void RestartCountdown();
-    // Inside a tick that held on (an announcement), after the period began
-    // anew: how many whole timer periods have passed since then, at most
-    // maxTicks. The next tick keeps to the same beat, so the seconds the tick
-    // held count toward the period exactly. Longer holds (the machine slept)
-    // count maxTicks, and the beat starts again when the tick ends.
-    int CountHeldTicks(int maxTicks);
-
     // How many of the coming ticks would change nothing visible.
     void SetQuietTicks(std::function<int()> count) { m_quietTicks = std::move(count); }
     // Runs the ticks that were due by now and have not run yet.
@@ -102,7 +94,6 @@ private:
     bool m_off = true;
     bool m_firing = false;
     bool m_catchingUp = false;
-    bool m_heldCounted = false; // this tick counted the periods it held
     qint64 m_lastArmedDueNs = -1;
     std::function<int()> m_quietTicks;
     qint64 m_dueNs = 0;  // when the next tick is due

@@ -1,12 +1,9 @@
 #include "base/delay.h"
 
-#include <QEventLoop>
+#include <QCoreApplication>
 #include <QTimer>
 
-void DelayMBS(double seconds) {
-    if (seconds <= 0)
-        return;
-    QEventLoop loop;
-    QTimer::singleShot(int(seconds * 1000), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
+void DelayMBS(double seconds, std::function<void()> then) {
+    QTimer::singleShot(seconds > 0 ? int(seconds * 1000) : 0, Qt::PreciseTimer,
+                       QCoreApplication::instance(), std::move(then));
 }

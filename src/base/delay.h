@@ -1,5 +1,8 @@
 #pragma once
 
-// Waits the given seconds while windows stay painted and responsive. The
-// cycle's tick is not run again meanwhile (its timer guards against that).
-void DelayMBS(double seconds);
+#include <functional>
+
+// Runs then once the given seconds have passed (at once for none), from the
+// event loop; returns at once. Nothing waits meanwhile: the cycle, the tray
+// and every window go on.
+void DelayMBS(double seconds, std::function<void()> then);

@@ -27,17 +27,29 @@ void DesktopNotificationServices::MsgUser(const QString& text, bool autoDismiss,
     window->showModally(NotificationWindow::Opening::Unasked);
 }
 
-void DesktopNotificationServices::NotifyUser(const QString& text, bool autoDismiss) {
+void DesktopNotificationServices::NotifyUser(const QString& text, bool autoDismiss, Closed closed) {
     // Notices and questions are the program's own texts, shown in the
     // user's language (a work or break message is chosen before it comes).
     // A notice that no click brought up (a save that failed at a period's
     // switch, say) leaves the user the keyboard.
     const auto opening = UnaskedWindow::UserAsked() ? NotificationWindow::Opening::Asked
                                                     : NotificationWindow::Opening::Unasked;
+    const QString shown = Tr(text);
+    // A notice already up with other words keeps them: this one comes once
+    // it has closed, so that neither is lost.
+    if (NotifyWindow* up = NotifyWindow::Current(); up && !up->shows(shown)) {
+        QObject::connect(
+            up, &QObject::destroyed, QCoreApplication::instance(),
+            [this, text, autoDismiss, closed] { NotifyUser(text, autoDismiss, closed); });
+        return;
+    }
     NotifyWindow* window = NotifyWindow::Instance();
-    window->setMessage(Tr(text));
+    window->setMessage(shown);
     if (autoDismiss)
         window->StartTimer();
+    if (closed)
+        QObject::connect(window, &QDialog::finished, QCoreApplication::instance(),
+                         [closed](int) { closed(); });
     window->showModally(opening);
 }
 
@@ -47,8 +59,8 @@ void DesktopNotificationServices::NotifyBox(const QString& text) {
     window->showModally();
 }
 
-bool DesktopNotificationServices::AskUser(const QString& question) {
-    return AskWindow::Instance()->Ask(Tr(question));
+void DesktopNotificationServices::AskUser(const QString& question, Answered answered) {
+    AskWindow::Instance()->Ask(Tr(question), std::move(answered));
 }
 
 void DesktopNotificationServices::PlaySound(const QString& name, int volume) {
@@ -87,6 +99,6 @@ void DesktopNotificationServices::BringToFront() {
     }
 }
 
-void DesktopNotificationServices::Delay(double seconds) {
-    DelayMBS(seconds);
+void DesktopNotificationServices::Delay(double seconds, std::function<void()> then) {
+    DelayMBS(seconds, std::move(then));
 }

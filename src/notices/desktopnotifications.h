@@ -7,11 +7,11 @@
 class DesktopNotificationServices : public NotificationServices {
 public:
     void MsgUser(const QString& text, bool autoDismiss, const MessageLook& look) override;
-    void NotifyUser(const QString& text, bool autoDismiss) override;
+    void NotifyUser(const QString& text, bool autoDismiss, Closed closed) override;
     void NotifyBox(const QString& text) override;
-    bool AskUser(const QString& question) override;
+    void AskUser(const QString& question, Answered answered) override;
     void PlaySound(const QString& name, int volume) override;
     void Speak(const QString& text) override;
     void BringToFront() override;
-    void Delay(double seconds) override;
+    void Delay(double seconds, std::function<void()> then) override;
 };

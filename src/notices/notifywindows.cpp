@@ -3,7 +3,7 @@
 #include "base/resources.h"
 #include "base/translation.h"
 #include "platform/windowbuttons.h"
-#include "widgets/showandwait.h"
+#include "widgets/showwindow.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -98,9 +98,9 @@ QAccessibleInterface* AlertAccessible(const QString& className, QObject* object)
 NotificationWindow::NotificationWindow(std::span<const ControlRow> controls)
     : QDialog(nullptr, Qt::Dialog) {
     WindowButtons::Set(this, TitleButtons::None);
-    // Shown modally, the call waiting until the window closes, but blocking
-    // only the windows it belongs to, and it belongs to none: the tray icon
-    // keeps answering, also where the tray is a window of ours (XEmbed).
+    // Modal, but blocking only the windows it belongs to, and it belongs to
+    // none: the tray icon keeps answering, also where the tray is a window of
+    // ours (XEmbed).
     setWindowModality(Qt::WindowModal);
     setWindowTitle(QStringLiteral("Untitled"));
     setFixedSize(WindowWidth, WindowHeight);
@@ -141,6 +141,10 @@ QString NotificationWindow::message() const {
     return m_stMsg->text();
 }
 
+bool NotificationWindow::shows(const QString& text) const {
+    return message() == Shown(text);
+}
+
 void NotificationWindow::setPicture(const QImage& picture, const QImage& dense) {
     if (!picture.isNull())
         m_canvas->setPixmap(Pictures::ForScreen(picture, dense, 48, devicePixelRatioF()));
@@ -148,7 +152,7 @@ void NotificationWindow::setPicture(const QImage& picture, const QImage& dense) 
 
 void NotificationWindow::showModally(Opening opening) {
     if (!m_closed)
-        ShowAndWait(this, opening);
+        ShowWindow(this, opening);
 }
 
 void NotificationWindow::addDismissTimer(QPushButton* button) {
@@ -268,15 +272,16 @@ AskWindow::AskWindow() : NotificationWindow(kAskControls) {
     setWindowTitle(WindowTitle);
 }
 
-bool AskWindow::Ask(const QString& question) {
-    // Already asking: that question is brought forward and keeps its own
-    // answer; this one is not asked.
+void AskWindow::Ask(const QString& question, std::function<void(bool)> answered) {
     if (isVisible()) {
         showModally();
-        return false;
+        if (answered)
+            answered(false);
+        return;
     }
     m_yes = false;
     setMessage(question);
+    if (answered)
+        connect(this, &QDialog::finished, this, [this, answered](int) { answered(m_yes); });
     showModally();
-    return m_yes;
 }

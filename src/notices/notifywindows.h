@@ -7,8 +7,9 @@
 #include "notices/services.h"
 #include "widgets/controlbuilder.h"
 #include "widgets/oneatatime.h"
-#include "widgets/showandwait.h"
+#include "widgets/showwindow.h"
 
+#include <functional>
 #include <span>
 
 class QImage;
@@ -30,16 +31,18 @@ class NotificationWindow : public QDialog {
 public:
     void setMessage(const QString& text);
     QString message() const;
+    // Whether the window shows the text as its message.
+    bool shows(const QString& text) const;
 
     // Whether the user's own action opens the window, or the program of its
     // own accord (see WindowOpening).
     using Opening = WindowOpening;
 
-    // Shows the window and returns when it has closed (see ShowAndWait).
-    // Asked, it is modal, to no window in particular, and takes the focus;
-    // unasked, it is not modal, shows above the user's window and leaves
-    // them the keyboard. When it is already on screen (an earlier call is
-    // still waiting for it), brings it forward and returns at once.
+    // Shows the window and returns at once (see ShowWindow); QDialog's
+    // finished() tells when it closes. Asked, it is modal, to no window in
+    // particular, and takes the focus; unasked, it is not modal, shows
+    // above the user's window and leaves them the keyboard. When it is
+    // already on screen, it is only brought forward.
     void showModally(Opening opening = Opening::Asked);
     // True once the window has closed; it is deleted soon after.
     bool isClosed() const { return m_closed; }
@@ -121,9 +124,11 @@ private:
 class AskWindow : public NotificationWindow, public OneAtATime<AskWindow> {
     Q_OBJECT
 public:
-    // Shows the question and returns true when the user pressed "Yes"; any
-    // other way out is a no.
-    bool Ask(const QString& question);
+    // Shows the question and returns at once; answered gets true once the
+    // user pressed "Yes", false for any other way out. While a question is
+    // up, it is brought forward and keeps its own answer; this one gets a no
+    // at once.
+    void Ask(const QString& question, std::function<void(bool)> answered);
 
 private:
     AskWindow();

@@ -16,7 +16,7 @@
 #include "settings/sounds.h"
 #include "widgets/accessibility.h"
 #include "widgets/controlbuilder.h"
-#include "widgets/showandwait.h"
+#include "widgets/showwindow.h"
 #include "widgets/smartcolorwell.h"
 
 #include <QCheckBox>
@@ -380,12 +380,16 @@ void PreferencesWindow::AskToRestart(int workMinutes, int breakMinutes) {
         changed = true;
         m_origBM = breakMinutes;
     }
-    if (changed && Notices::AskUser(QLatin1String(kResetQuestion)) && g_cycle)
-        g_cycle->RestartPeriod();
+    if (changed)
+        Notices::AskUser(QLatin1String(kResetQuestion), [](bool yes) {
+            // The cycle of when the answer comes.
+            if (yes && g_cycle)
+                g_cycle->RestartPeriod();
+        });
 }
 
 void PreferencesWindow::ShowModal() {
-    ShowAndWait(this);
+    ShowWindow(this);
 }
 
 // Handlers.

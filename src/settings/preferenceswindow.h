@@ -47,8 +47,8 @@ public:
     // entry; unless closing, offers to restart the running period when its
     // length changed.
     void SaveSettings(bool closing);
-    // Shows the window and returns when it is hidden again (see
-    // ShowAndWait); when it is already on screen, only brings it forward.
+    // Shows the window and returns at once (see ShowWindow); when it is
+    // already on screen, only brings it forward.
     void ShowModal();
     void DoTitle();
 

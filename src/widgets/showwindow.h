@@ -7,11 +7,10 @@ class QWidget;
 // switch), when it must not take the keyboard.
 enum class WindowOpening { Asked, Unasked };
 
-// The one way the program shows a window and waits for it: shows the window
-// and returns once it is closed, hidden or destroyed (not when it is only
-// minimised). The wait is a loop of its own, not an application-modal one,
-// so the tray keeps answering meanwhile, also where the tray is a window of
-// ours (XEmbed).
+// The one way the program shows a window. It returns at once: nothing waits
+// for a window in a loop of its own, so a window the user leaves open holds
+// neither the cycle nor another window. Whoever needs to know when it closes
+// connects to the window (QDialog::finished, QObject::destroyed).
 //
 // Asked, the window is raised and takes the focus (with the token the panel
 // handed over, on Wayland). Unasked, it shows above the user's window and
@@ -19,7 +18,5 @@ enum class WindowOpening { Asked, Unasked };
 // activates a modal window as it maps.
 //
 // A window already on screen is only brought forward (unasked, without the
-// focus) and the call returns at once: an earlier call is waiting for it, and
-// waiting here too would nest one event loop in another for every repeat (a
-// command clicked again and again), until the stack runs out.
-void ShowAndWait(QWidget* window, WindowOpening opening = WindowOpening::Asked);
+// focus).
+void ShowWindow(QWidget* window, WindowOpening opening = WindowOpening::Asked);

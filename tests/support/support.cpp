@@ -61,9 +61,13 @@ StartedProgram::~StartedProgram() {
 
 void StartedProgram::Start(const QStringList& lines, CycleClock* clock) {
     TestSupport::ResetSettings();
-    QByteArray bytes = "FirstTime=False\nShowPrefsOnStart=False\n";
+    QByteArray bytes;
     for (const QString& line : lines)
         bytes += line.toUtf8() + '\n';
+    for (const char* key : {"FirstTime", "ShowPrefsOnStart"})
+        if (!bytes.startsWith(QByteArray(key) + '=') &&
+            !bytes.contains('\n' + QByteArray(key) + '='))
+            bytes += QByteArray(key) + "=False\n";
     TestSupport::WriteSettings(bytes);
     auto fake = std::make_unique<FakeStatusItem>();
     item = fake.get();

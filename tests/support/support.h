@@ -122,13 +122,15 @@ public:
 };
 
 // Notification services that record each call as a line of text, in order,
-// and answer questions from a queue (no when it is empty).
+// and answer questions from a queue (no when it is empty). Nothing is shown,
+// so every window is "up" until the test closes it (CloseNotices).
 class RecordingNotifications : public NotificationServices {
 public:
     QStringList calls;
     std::deque<bool> answers;
-    // Runs while a message is "on screen".
-    std::function<void()> duringMessage;
+    // With holdDelays, what waits for a delay runs only at RunDelayed();
+    // otherwise at once.
+    bool holdDelays = false;
     // In use for as long as the recorder lives.
     ServicesScope services{[this](Services& set) {
         set.notifications = this;
@@ -140,27 +142,55 @@ public:
 
     void MsgUser(const QString& text, bool autoDismiss, const MessageLook&) override {
         calls << QStringLiteral("MsgUser(%1,%2)").arg(text, Bool(autoDismiss));
-        if (duringMessage)
-            duringMessage();
     }
-    void NotifyUser(const QString& text, bool autoDismiss) override {
+    void NotifyUser(const QString& text, bool autoDismiss, Closed closed) override {
         calls << QStringLiteral("NotifyUser(%1,%2)").arg(text, Bool(autoDismiss));
+        if (closed)
+            m_closed.push_back(std::move(closed));
     }
     void NotifyBox(const QString& text) override {
         calls << QStringLiteral("NotifyBox(%1)").arg(text);
     }
-    bool AskUser(const QString& question) override {
+    void AskUser(const QString& question, Answered answered) override {
         calls << QStringLiteral("AskUser(%1)").arg(question);
-        if (answers.empty())
-            return false;
-        const bool answer = answers.front();
-        answers.pop_front();
-        return answer;
+        bool answer = false;
+        if (!answers.empty()) {
+            answer = answers.front();
+            answers.pop_front();
+        }
+        if (answered)
+            answered(answer);
     }
     void PlaySound(const QString& name, int volume) override {
         calls << QStringLiteral("PlaySound(%1,%2)").arg(name).arg(volume);
     }
     void Speak(const QString& text) override { calls << QStringLiteral("Speak(%1)").arg(text); }
     void BringToFront() override { calls << QStringLiteral("BringToFront"); }
-    void Delay(double seconds) override { calls << QStringLiteral("Delay(%1)").arg(seconds); }
+    void Delay(double seconds, std::function<void()> then) override {
+        calls << QStringLiteral("Delay(%1)").arg(seconds);
+        if (holdDelays)
+            m_delayed.push_back(std::move(then));
+        else if (then)
+            then();
+    }
+
+    // Runs what waited for a delay, in order.
+    void RunDelayed() {
+        std::deque<std::function<void()>> due;
+        due.swap(m_delayed);
+        for (auto& then : due)
+            if (then)
+                then();
+    }
+    // The user closes every notice still up.
+    void CloseNotices() {
+        std::deque<Closed> closing;
+        closing.swap(m_closed);
+        for (auto& closed : closing)
+            closed();
+    }
+
+private:
+    std::deque<std::function<void()>> m_delayed;
+    std::deque<Closed> m_closed;
 };
