@@ -1,6 +1,7 @@
-# The user manual: docs/manual.md rendered to help.pdf, with the version and
-# the maker's addresses of this build filled in and the program's pictures.
-set(MANUAL_SOURCE ${PROJECT_SOURCE_DIR}/docs/manual.md)
+# The user manual: docs/manual/manual.md rendered to help.pdf, with the
+# version and the maker's addresses of this build filled in and the
+# program's pictures.
+set(MANUAL_SOURCE ${ORVANTI_MANUAL_DIR}/manual.md)
 set(MANUAL_PDF ${ORVANTI_RESOURCE_DIR}/help.pdf)
 
 # The version as the About window writes it: the minor number in two digits.
@@ -15,11 +16,11 @@ endif()
 # (manual-pictures/ for English, manual-pictures/<language>/ for another).
 set(MANUAL_SCREENS_DIR ${CMAKE_BINARY_DIR}/manual-pictures)
 
-# Each edition: docs/manual.md is the English one (help.pdf), and
-# docs/manual.<language>.md another language's (help.<language>.pdf, the
+# Each edition: docs/manual/manual.md is the English one (help.pdf), and
+# docs/manual/manual.<language>.md another language's (help.<language>.pdf, the
 # language named as its catalogue is: "pt_BR"), which the Help command opens
 # when the program shows that language.
-file(GLOB MANUAL_EDITIONS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/manual.*.md)
+file(GLOB MANUAL_EDITIONS CONFIGURE_DEPENDS ${ORVANTI_MANUAL_DIR}/manual.*.md)
 set(MANUAL_PDFS)
 foreach(source IN ITEMS ${MANUAL_SOURCE} ${MANUAL_EDITIONS})
   get_filename_component(file_name ${source} NAME)

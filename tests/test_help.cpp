@@ -288,11 +288,12 @@ std::vector<Section> Sections(const QString& path) {
     return sections;
 }
 
-// Every edition docs/manual.<language>.md has each section of the English
-// docs/manual.md in the same order: the same headings' levels, as many
-// paragraphs, list items, table rows and code blocks, and the same pictures.
+// Every edition docs/manual/manual.<language>.md has each section of the
+// English docs/manual/manual.md in the same order: the same headings' levels,
+// as many paragraphs, list items, table rows and code blocks, and the same
+// pictures.
 TEST(Manuals, EachEditionHasEverySectionOfTheEnglishOne) {
-    const QDir docs(QStringLiteral(SOURCE_DIR "/docs"));
+    const QDir docs(QStringLiteral(MANUAL_DIR));
     const std::vector<Section> english = Sections(docs.filePath(QStringLiteral("manual.md")));
     ASSERT_GT(english.size(), 3u);
     const QStringList editions =
@@ -317,7 +318,7 @@ TEST(Manuals, EachEditionHasEverySectionOfTheEnglishOne) {
 // The edition's first heading is its title, which the build gives the PDF:
 // each is in its own language, so none repeats the English title.
 TEST(Manuals, EachEditionHasItsOwnTitle) {
-    const QDir docs(QStringLiteral(SOURCE_DIR "/docs"));
+    const QDir docs(QStringLiteral(MANUAL_DIR));
     const std::vector<Section> english = Sections(docs.filePath(QStringLiteral("manual.md")));
     ASSERT_FALSE(english.empty());
     ASSERT_EQ(english.front().level, 1);

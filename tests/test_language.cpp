@@ -76,8 +76,7 @@ QString ToolkitText(const QString& code) {
 // The manual Help opens: the language's own where the build renders one.
 QString ManualFor(const QString& code) {
     const QString edition = QStringLiteral("help.%1.pdf").arg(code);
-    const bool rendered =
-        QFileInfo::exists(QStringLiteral(SOURCE_DIR "/docs/manual.%1.md").arg(code));
+    const bool rendered = QFileInfo::exists(QStringLiteral(MANUAL_DIR "/manual.%1.md").arg(code));
     return QDir(ResourcesFolder()).filePath(rendered ? edition : QStringLiteral("help.pdf"));
 }
 
