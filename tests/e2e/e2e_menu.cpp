@@ -3,6 +3,7 @@
 
 #include "desktop.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -102,6 +103,90 @@ TEST_F(TrayMenu, WindowsOpenAndTheMenuKeepsWorkingWhileTheyAreUp) {
     ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Quit Orvanti Dozel")));
     ASSERT_TRUE(desktop.WaitForExit(kWait));
     EXPECT_EQ(desktop.Program().exitCode(), 0);
+}
+
+// Windows the user opens while the program announces or greets: the cycle
+// runs on whatever is open, and nothing comes that the user did not ask for.
+class WindowsBesideTheCycle : public ::testing::Test {
+protected:
+    void Launch(const QStringList& settings) {
+        QString error;
+        ASSERT_TRUE(desktop.Start(&error)) << error.toStdString();
+        desktop.ExposeToScreenReaders();
+        desktop.WriteSettings(settings);
+        ASSERT_TRUE(desktop.Launch());
+        ASSERT_TRUE(desktop.WaitForItem(kWait));
+    }
+    // Waits for a tool tip that starts with the word (the period's title).
+    bool WaitForPeriod(const QString& word, int timeoutMs) {
+        return WaitUntil([&] { return desktop.ToolTip().startsWith(word + u' '); }, timeoutMs);
+    }
+    // The preferences window's id (its title loses " - Preferences" once
+    // it is active).
+    QString WaitForPreferences() {
+        return desktop.WaitForWindowOfKind(
+            {QStringLiteral("Orvanti Dozel - Preferences"), QStringLiteral("Orvanti Dozel")},
+            PrivateDesktop::WindowKind::Plain, kWait);
+    }
+
+    PrivateDesktop desktop;
+};
+
+// The preferences, opened while the break message is up and left open for
+// two periods: each period still lasts its minute, and the title counts on.
+TEST_F(WindowsBesideTheCycle, PreferencesLeftOpenOverTheBreakMessageHoldNothing) {
+    ASSERT_NO_FATAL_FAILURE(Launch({"FirstTime=False", "ShowPrefsOnStart=False", "WorkMins=1",
+                                    "BreakMins=1", "PlayWorkSound=False", "PlayBreakSound=False",
+                                    "WorkMsg=False", "BreakMsg=True", "BreakSpeak=False"}));
+    ASSERT_TRUE(WaitForPeriod(QStringLiteral("Work"), kWait));
+    ASSERT_TRUE(WaitForPeriod(QStringLiteral("Break"), 90000)) << desktop.ToolTip().toStdString();
+    QElapsedTimer sinceBreak;
+    sinceBreak.start();
+    ASSERT_FALSE(desktop
+                     .WaitForWindowOfKind({QStringLiteral("Orvanti Dozel")},
+                                          PrivateDesktop::WindowKind::Dialog, kWait)
+                     .isEmpty())
+        << "no break message";
+    ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Preferences")));
+    const QString preferences = WaitForPreferences();
+    ASSERT_FALSE(preferences.isEmpty()) << "no preferences window";
+
+    // The title goes on changing while both windows are up.
+    const QString shown = desktop.ToolTip();
+    EXPECT_TRUE(WaitUntil([&] { return desktop.ToolTip() != shown; }, 5000))
+        << "the title stayed " << shown.toStdString();
+    ASSERT_TRUE(WaitForPeriod(QStringLiteral("Work"), 90000)) << desktop.ToolTip().toStdString();
+    const double breakLasted = sinceBreak.elapsed() / 1000.0;
+    EXPECT_NEAR(breakLasted, 60.0, 1.5);
+    ASSERT_TRUE(WaitForPeriod(QStringLiteral("Break"), 90000)) << desktop.ToolTip().toStdString();
+    EXPECT_NEAR(sinceBreak.elapsed() / 1000.0 - breakLasted, 60.0, 1.5);
+    EXPECT_TRUE(desktop.ProgramWindows().contains(preferences))
+        << "the preferences closed meanwhile";
+}
+
+// Start/Pause while the first start's notice is up pauses the first work
+// period; closing the notice brings no message and no break.
+TEST_F(WindowsBesideTheCycle, StartPauseDuringTheFirstNoticePausesTheFirstWorkPeriod) {
+    ASSERT_NO_FATAL_FAILURE(
+        Launch({"FirstTime=True", "ShowPrefsOnStart=False", "WorkMins=30", "BreakMins=10",
+                "PlayWorkSound=False", "PlayBreakSound=False", "WorkMsg=True", "WorkSpeak=False",
+                "BreakMsg=True", "BreakSpeak=False"}));
+    const QString title = QStringLiteral("Orvanti Dozel");
+    ASSERT_TRUE(desktop.WaitForWindow(title, kWait)) << "no first-start notice";
+    EXPECT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 30m"), kWait))
+        << desktop.ToolTip().toStdString();
+    ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Start/Pause")));
+    EXPECT_TRUE(desktop.WaitForToolTip(QStringLiteral("Paused"), kWait))
+        << desktop.ToolTip().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return desktop.PressControl(QStringLiteral("OK")); }, 3 * kWait))
+        << "no OK button in the notice";
+    ASSERT_TRUE(desktop.WaitForNoWindow(title, kWait));
+    // A command after the close has gone through the program's loop: what the
+    // close brought would be on screen by now.
+    ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Start/Pause")));
+    EXPECT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 30m"), kWait))
+        << desktop.ToolTip().toStdString();
+    EXPECT_TRUE(desktop.WindowsTitled(title).isEmpty()) << "a window came after the notice";
 }
 
 } // namespace
