@@ -40,7 +40,6 @@ bool IsDrawnCharacter(char32_t character) {
     case QChar::Separator_Space:
     case QChar::Separator_Line:
     case QChar::Separator_Paragraph:
-    case QChar::Other_Control:
     case QChar::Other_Format:
         return false;
     default:

@@ -18,8 +18,10 @@
 
 class QTextLayout;
 
-// Whether a character is drawn at all: white space, control and format
-// characters and the stand-in for an inline picture leave no glyph to miss.
+// Whether a character is drawn at all: white space, format characters and
+// the stand-in for an inline picture leave no glyph to miss. A control
+// character is drawn, as the box that stands for a missing glyph (tabs and
+// line breaks are laid out, not drawn: they have no glyph to look at).
 bool IsDrawnCharacter(char32_t character);
 
 class GlyphCheck {
