@@ -65,6 +65,9 @@ protected:
 
     Run Start(const QString& program, const QStringList& arguments, Fonts fonts) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // A sanitizer build's makers report leaks at exit, as the build
+        // itself lets them.
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         if (fonts == Fonts::WithoutCjk) {
             Write(Path(QStringLiteral("fonts.conf")), kWithoutCjk);
             env.insert(QStringLiteral("FONTCONFIG_FILE"), Path(QStringLiteral("fonts.conf")));
