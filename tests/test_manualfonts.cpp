@@ -86,7 +86,7 @@ protected:
     QTemporaryDir temp;
 };
 
-TEST_P(ManualFonts, FailsNamingWhatNoFontDraws) {
+TEST_P(ManualFonts, BuildsOrNamesWhatNoFontDraws) {
     const Case& c = GetParam();
     const QString language = QLatin1String(c.language);
     QStringList made;
