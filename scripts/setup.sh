@@ -22,6 +22,12 @@ run_packages=(
   libpulse-dev libspeechd-dev libsndfile1-dev sound-theme-freedesktop flite1-dev
   # the window manager hints of the title-bar buttons (xcb)
   libxcb1-dev
+  # the fonts the manuals and their pictures are drawn in, and the Japanese
+  # and Chinese windows with them: DejaVu (already there: fontconfig depends
+  # on it) and WenQuanYi Micro Hei for Japanese and Chinese (no dependencies;
+  # 1.6 MB to fetch, 5.0 MiB installed). The build fails on a character that
+  # no installed font draws.
+  fonts-dejavu-core fonts-wqy-microhei
 )
 
 # The tests, the Debian package's checks, the benchmarks and the fuzz targets.
@@ -42,9 +48,6 @@ test_packages=(
   clang libclang-rt-14-dev
   # the end-to-end tests' German locale and accessibility bus
   locales at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-  # a font that draws the Japanese and Chinese translations, so that their
-  # windows can be measured and looked at
-  fonts-wqy-microhei
   # real panels and a Wayland compositor for the status item's end-to-end tests
   xfce4-panel xfce4-indicator-plugin ayatana-indicator-application weston
   # which icon folders the indicator plug-in looks in

@@ -6,8 +6,12 @@
 // site and the e-mail address come from the build). Pictures named in the
 // text are read from the first of the picture folders (separated by ":")
 // that holds them; a missing one is an error, as are
-// a machine without fonts and an empty result.
+// a machine without fonts, a character that no installed font draws (it would
+// come out as an empty box) and an empty result.
 
+#include "glyphcheck.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -86,6 +90,27 @@ void Tidy(QTextDocument& manual) {
     }
 }
 
+// The characters of the laid out manual that no installed font draws.
+GlyphCheck CheckGlyphs(QTextDocument& manual) {
+    GlyphCheck check;
+    QAbstractTextDocumentLayout* layout = manual.documentLayout();
+    for (QTextBlock block = manual.begin(); block.isValid(); block = block.next()) {
+        // Lays the manual out as far as this block, headings, tables and code
+        // in the fonts they are drawn in.
+        layout->blockBoundingRect(block);
+        check.CheckLayout(*block.layout(), block.text(), QString());
+    }
+    return check;
+}
+
+// The edition's language as its file names it: "ja" for help.ja.pdf, "en"
+// for help.pdf.
+QString Edition(const QString& target) {
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("^help\\.(.+)\\.pdf$"))
+                                              .match(QFileInfo(target).fileName());
+    return match.hasMatch() ? match.captured(1) : QStringLiteral("en");
+}
+
 int Fail(const QString& text) {
     std::fprintf(stderr, "makemanual: %s\n", qPrintable(text));
     return 1;
@@ -137,6 +162,15 @@ int main(int argc, char* argv[]) {
         title = heading.captured(1).trimmed();
     manual.setMetaInformation(QTextDocument::DocumentTitle, title);
     Tidy(manual);
+
+    const GlyphCheck glyphs = CheckGlyphs(manual);
+    if (!glyphs.IsClean())
+        return Fail(QStringLiteral("the %1 manual (%2) has characters that no installed font "
+                                   "draws; they would come out as empty boxes:\n  %3\n"
+                                   "Install a font for them (Debian: fonts-wqy-microhei draws "
+                                   "Chinese and Japanese).")
+                        .arg(Edition(target), QFileInfo(source).fileName(),
+                             glyphs.Report().join(QStringLiteral("\n  "))));
 
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);

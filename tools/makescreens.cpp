@@ -6,6 +6,8 @@
 //
 // Writes "Preferences Work.png", "Preferences Break.png" and "Tray.png".
 // Runs without a display, on settings of its own in a temporary folder.
+// Fails, naming them, when the pictures would draw characters that no
+// installed font has (they would show as empty boxes).
 
 #include "app/app.h"
 #include "app/cycle.h"
@@ -15,6 +17,8 @@
 #include "settings/preferenceswindow.h"
 #include "settings/prefkeys.h"
 #include "widgets/controlbuilder.h"
+
+#include "glyphcheck.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,9 +39,19 @@ int Fail(const QString& text) {
     return 1;
 }
 
+// Looks at every text a widget draws, its style's included, in the font it
+// is drawn in.
+void CheckWidget(QWidget& widget, GlyphCheck& check, const QString& place) {
+    TextRecorder recorder(widget.size());
+    widget.render(&recorder);
+    for (const TextRecorder::Text& text : recorder.texts)
+        check.CheckText(text.text, text.font, place);
+}
+
 // A strip of a desktop panel with the tray item at its right: the work icon
-// and, beside it, its title; the item's menu open below it.
-QImage TrayPicture() {
+// and, beside it, its title; the item's menu open below it. Its texts go
+// through `check` too.
+QImage TrayPicture(GlyphCheck& check) {
     QMenu menu;
     for (const MenuRow& row : App::MenuRows()) {
         if (row.caption)
@@ -47,6 +61,7 @@ QImage TrayPicture() {
     }
     menu.adjustSize();
     const QPixmap menuPicture = menu.grab();
+    CheckWidget(menu, check, QStringLiteral("Tray.png"));
 
     const QImage icon = Title::IconFor({Cycle::ModeWork, true, 3540}, false).pixmap(16).toImage();
     const QString title = Title::MenuTitle(true, Cycle::ModeWork, 60, 3600);
@@ -74,6 +89,8 @@ QImage TrayPicture() {
     p.drawImage(itemLeft + 6, (panelHeight - icon.height()) / 2, icon);
     p.drawText(QRect(itemLeft + 12 + icon.width(), 0, itemWidth, panelHeight),
                Qt::AlignLeft | Qt::AlignVCenter, title);
+    check.CheckText(clock, font, QStringLiteral("Tray.png"));
+    check.CheckText(title, font, QStringLiteral("Tray.png"));
     // The menu below the item, with a thin frame.
     const int menuLeft = std::min(itemLeft, width - menuPicture.width() - 4);
     p.drawPixmap(menuLeft, panelHeight + 2, menuPicture);
@@ -105,8 +122,8 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(out);
     // The pictures of a manual in another language show the program in it.
     QTranslator catalogue;
+    const QString language = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("en");
     if (argc == 3) {
-        const QString language = QString::fromLocal8Bit(argv[2]);
         const QString name = QStringLiteral("orvanti-dozel_") + language + QStringLiteral(".qm");
         if (!catalogue.load(QDir(ResourcesFolder()).filePath(name)))
             return Fail(QStringLiteral("no catalogue %1 in %2").arg(name, ResourcesFolder()));
@@ -125,17 +142,29 @@ int main(int argc, char* argv[]) {
         int page;
         const char* file;
     } pages[] = {{0, "Preferences Work.png"}, {1, "Preferences Break.png"}};
+    GlyphCheck check;
+    QList<std::pair<QString, QImage>> pictures;
     for (const auto& page : pages) {
         window->findChild<TabPanel*>(QStringLiteral("TabPanel1"))->SetValue(page.page);
         QCoreApplication::processEvents();
-        const QString path = out + QLatin1Char('/') + QLatin1String(page.file);
-        if (!window->grab().save(path, "PNG"))
-            return Fail(QStringLiteral("cannot write %1").arg(path));
+        pictures.append({QLatin1String(page.file), window->grab().toImage()});
+        CheckWidget(*window, check, QLatin1String(page.file));
     }
     delete window;
+    pictures.append({QStringLiteral("Tray.png"), TrayPicture(check)});
 
-    const QString tray = out + QStringLiteral("/Tray.png");
-    if (!TrayPicture().save(tray, "PNG"))
-        return Fail(QStringLiteral("cannot write %1").arg(tray));
+    // Nothing is written when a picture would show boxes: the build stops
+    // here rather than at its next run.
+    if (!check.IsClean())
+        return Fail(QStringLiteral("the %1 manual's pictures have characters that no installed "
+                                   "font draws; they would come out as empty boxes:\n  %2\n"
+                                   "Install a font for them (Debian: fonts-wqy-microhei draws "
+                                   "Chinese and Japanese).")
+                        .arg(language, check.Report().join(QStringLiteral("\n  "))));
+    for (const auto& [file, picture] : pictures) {
+        const QString path = out + QLatin1Char('/') + file;
+        if (!picture.save(path, "PNG"))
+            return Fail(QStringLiteral("cannot write %1").arg(path));
+    }
     return 0;
 }

@@ -2,7 +2,7 @@
 # Checks of the Debian package that cpack makes from this build:
 #   checkpackage.sh <step> <build folder> <package folder> <version>
 # build: makes the package and unpacks it into <package folder>/root;
-# contents, validate, lintian, apt, remove: check the package made by build.
+# contents, validate, manuals, lintian, apt, remove: check the package made by build.
 set -euo pipefail
 step=$1 build=$2 out=$3 version=$4
 arch=$(dpkg --print-architecture)
@@ -124,6 +124,31 @@ validate)
         grep -qF -- "$want" <<<"$page" || fail "the manual page lacks \"$want\""
     done
     echo "desktop entry, AppStream entry and manual page are valid"
+    ;;
+
+manuals)
+    need_package
+    # Each edition of the manual draws its text with real glyphs: its fonts
+    # are embedded, and its first page gives back its title (the PDF's Title,
+    # the edition's first heading) as text. A character drawn as the missing
+    # glyph's box has no text behind it, so an edition whose script had no
+    # font loses its title's letters here.
+    count=0
+    for pdf in "$root"/usr/share/orvanti-dozel/help.pdf "$root"/usr/share/orvanti-dozel/help.*.pdf; do
+        name=${pdf##*/}
+        fonts=$(pdffonts "$pdf") || fail "pdffonts $name"
+        [ "$(sed 1,2d <<<"$fonts" | wc -l)" -gt 0 ] || fail "$name has no fonts"
+        unembedded=$(sed 1,2d <<<"$fonts" | awk '$(NF-4) != "yes"')
+        [ -z "$unembedded" ] || fail "$name does not embed: $unembedded"
+        title=$(pdfinfo -enc UTF-8 "$pdf" | sed -n 's/^Title: *//p')
+        [ -n "$title" ] || fail "$name has no title"
+        page=$(pdftotext -enc UTF-8 -l 1 "$pdf" -) || fail "pdftotext $name"
+        # Compared without white space: the title may wrap.
+        grep -qF -- "$(tr -d '[:space:]' <<<"$title")" <<<"$(tr -d '[:space:]' <<<"$page")" ||
+            fail "$name does not draw its title \"$title\" as text (boxes for missing glyphs?); its first page begins: $(tr -s '[:space:]' ' ' <<<"$page" | head -c 160)"
+        count=$((count + 1))
+    done
+    echo "$count manuals draw their titles with embedded fonts"
     ;;
 
 lintian)
