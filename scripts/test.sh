@@ -9,7 +9,11 @@ jobs=$(nproc)
 # end (a work minute, a break minute), each on a desktop of its own, so six
 # tests for each processor run at a time.
 tests=$((jobs * 6))
+# Each step's time is printed as it ends, from the script's start.
+began=$(date +%s)
+step() { echo "== $1 (at $(($(date +%s) - began)) s)"; }
 "$here/scripts/setup.sh" test
+step "packages ready"
 # A compiler cache, where the machine has one, makes a second run quick.
 cache=()
 if command -v ccache >/dev/null 2>&1; then
@@ -23,6 +27,7 @@ fi
 
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${cache[@]}" >/dev/null
 cmake --build "$here/build" -j "$jobs"
+step "the normal build built"
 
 # The sanitizer build runs the normal build's resource makers (pictures,
 # sounds, the manual) rather than build them again, and that build's
@@ -39,10 +44,12 @@ sanitize_build=$!
 
 normal=0
 ctest --test-dir "$here/build" --output-on-failure -j "$tests" || normal=$?
+step "the normal build's tests ran"
 
 echo "== the sanitizer build"
 built=0
 wait "$sanitize_build" || built=$?
+step "the sanitizer build built"
 cat "$sanitize_log"
 if [ "$built" -ne 0 ]; then
     echo "the sanitizer build failed" >&2
@@ -55,6 +62,7 @@ sanitized=0
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$here/build-sanitize" --output-on-failure -j "$tests" \
     -LE "listening|windowmanagers" || sanitized=$?
+step "the sanitizer build's tests ran"
 if [ "$normal" -ne 0 ]; then
     echo "the normal build's tests failed (see above)" >&2
     exit "$normal"
