@@ -27,8 +27,9 @@ inline constexpr const char* ManualFailedPathText =
 QString ManualFailedNotice(const QString& manual);
 
 // The manual for a language (a BCP 47 tag as Translation::Language() gives
-// it): help.<language>.pdf as the build names it ("help.pt_BR.pdf" for
-// "pt-BR"), else the English help.pdf; empty text when neither is there.
+// it): help.<catalogue>.pdf for the first of Translation::CatalogueNames()
+// the build rendered ("help.pt_BR.pdf" for "pt-BR", "help.zh_TW.pdf" for
+// "zh-HK"), else the English help.pdf; empty text when neither is there.
 QString ManualFile(const QString& resourcesFolder, const QString& language);
 
 // Opens the user manual "help.pdf" of the resources folder, or tells the
