@@ -18,7 +18,8 @@ inline constexpr const char* ManualFailedText =
 // The same when the manual is there but the desktop could not open it: %1 is
 // where the file is, so the user can open it by hand.
 inline constexpr const char* ManualFailedPathText =
-    //: %1 is the full path of the manual's PDF file.
+    //: %1 is the full path of the manual's PDF file. Begin with exactly the
+    //: words of "Unable to open the user manual.", the notice this one extends.
     QT_TRANSLATE_NOOP("OrvantiDozel", "Unable to open the user manual. It is the file \"%1\": "
                                       "open it with a PDF viewer.");
 
