@@ -543,6 +543,27 @@ TEST_P(EveryLanguage, TheStatusMenuAndTitleHaveNoBoxes) {
     }
 }
 
+// The software centre's description gives titles the program shows, in the
+// language's own words and units (translations/metadata/<language>.txt,
+// P1): a work title with 59 minutes left and a break title with 15.
+TEST_P(EveryLanguage, TheSoftwareCentreQuotesTitlesAsTheProgramShowsThem) {
+    QFile file(QStringLiteral(SOURCE_DIR "/translations/metadata/%1.txt")
+                   .arg(QString::fromStdString(GetParam().code)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QString description;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("P1=")))
+            description = line.mid(3);
+    }
+    for (const auto& [mode, left] :
+         {std::pair{CycleModes::ModeWork, 59 * 60}, std::pair{CycleModes::ModeBreak, 15 * 60}}) {
+        const QString title = Title::MenuTitle(true, mode, 0, left);
+        EXPECT_TRUE(description.contains(title))
+            << GetParam().code << ": the description does not show the title \""
+            << title.toStdString() << "\": " << description.toStdString();
+    }
+}
+
 // A text that repeats another is translated with the other's words: a
 // notice that extends a shorter one, a button that does what its neighbour
 // does and more, the status title that names the preferences' tab, the
