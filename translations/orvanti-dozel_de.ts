@@ -13,12 +13,12 @@
     </message>
     <message>
         <source>Postpone 1 min</source>
-        <extracomment>Write the minutes as the durations&apos; &quot;%1m&quot; does.</extracomment>
+        <extracomment>Name the minutes with the unit of the durations&apos; &quot;%1m&quot;.</extracomment>
         <translation>1 min aufschieben</translation>
     </message>
     <message>
         <source>Postpone 5 min</source>
-        <extracomment>Write the minutes as the durations&apos; &quot;%1m&quot; does.</extracomment>
+        <extracomment>Name the minutes with the unit of the durations&apos; &quot;%1m&quot;.</extracomment>
         <translation>5 min aufschieben</translation>
     </message>
     <message>

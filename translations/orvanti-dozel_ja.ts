@@ -13,13 +13,13 @@
     </message>
     <message>
         <source>Postpone 1 min</source>
-        <extracomment>Write the minutes as the durations&apos; &quot;%1m&quot; does.</extracomment>
-        <translation>1分延期</translation>
+        <extracomment>Name the minutes with the unit of the durations&apos; &quot;%1m&quot;.</extracomment>
+        <translation>1 分延期</translation>
     </message>
     <message>
         <source>Postpone 5 min</source>
-        <extracomment>Write the minutes as the durations&apos; &quot;%1m&quot; does.</extracomment>
-        <translation>5分延期</translation>
+        <extracomment>Name the minutes with the unit of the durations&apos; &quot;%1m&quot;.</extracomment>
+        <translation>5 分延期</translation>
     </message>
     <message>
         <source>Postpone custom</source>

@@ -13,12 +13,12 @@
     </message>
     <message>
         <source>Postpone 1 min</source>
-        <extracomment>Write the minutes as the durations&apos; &quot;%1m&quot; does.</extracomment>
+        <extracomment>Name the minutes with the unit of the durations&apos; &quot;%1m&quot;.</extracomment>
         <translation>Отложить на 1 мин</translation>
     </message>
     <message>
         <source>Postpone 5 min</source>
-        <extracomment>Write the minutes as the durations&apos; &quot;%1m&quot; does.</extracomment>
+        <extracomment>Name the minutes with the unit of the durations&apos; &quot;%1m&quot;.</extracomment>
         <translation>Отложить на 5 мин</translation>
     </message>
     <message>

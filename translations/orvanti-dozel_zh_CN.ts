@@ -13,13 +13,13 @@
     </message>
     <message>
         <source>Postpone 1 min</source>
-        <extracomment>Write the minutes as the durations&apos; &quot;%1m&quot; does.</extracomment>
-        <translation>推迟1分钟</translation>
+        <extracomment>Name the minutes with the unit of the durations&apos; &quot;%1m&quot;.</extracomment>
+        <translation>推迟 1 分钟</translation>
     </message>
     <message>
         <source>Postpone 5 min</source>
-        <extracomment>Write the minutes as the durations&apos; &quot;%1m&quot; does.</extracomment>
-        <translation>推迟5分钟</translation>
+        <extracomment>Name the minutes with the unit of the durations&apos; &quot;%1m&quot;.</extracomment>
+        <translation>推迟 5 分钟</translation>
     </message>
     <message>
         <source>Postpone custom</source>

@@ -13,13 +13,13 @@
     </message>
     <message>
         <source>Postpone 1 min</source>
-        <extracomment>Write the minutes as the durations&apos; &quot;%1m&quot; does.</extracomment>
-        <translation>延後1分鐘</translation>
+        <extracomment>Name the minutes with the unit of the durations&apos; &quot;%1m&quot;.</extracomment>
+        <translation>延後 1 分鐘</translation>
     </message>
     <message>
         <source>Postpone 5 min</source>
-        <extracomment>Write the minutes as the durations&apos; &quot;%1m&quot; does.</extracomment>
-        <translation>延後5分鐘</translation>
+        <extracomment>Name the minutes with the unit of the durations&apos; &quot;%1m&quot;.</extracomment>
+        <translation>延後 5 分鐘</translation>
     </message>
     <message>
         <source>Postpone custom</source>

@@ -63,12 +63,12 @@ const MenuRow kMenuRows[] = {
          app.SetMode(false);
      }},
     kSeparator,
-    //: Write the minutes as the durations' "%1m" does.
+    //: Name the minutes with the unit of the durations' "%1m".
     {QT_TRANSLATE_NOOP("OrvantiDozel", "Postpone 1 min"),
      [](App& app, MyNSMenuItem&) {
          app.cycle().DoPostpone(1);
      }},
-    //: Write the minutes as the durations' "%1m" does.
+    //: Name the minutes with the unit of the durations' "%1m".
     {QT_TRANSLATE_NOOP("OrvantiDozel", "Postpone 5 min"),
      [](App& app, MyNSMenuItem&) {
          app.cycle().DoPostpone(5);
