@@ -56,6 +56,18 @@ foreach(language IN LISTS METADATA_LANGUAGES)
 endforeach()
 string(REGEX REPLACE "\n$" "" APPSTREAM_Keywords "${APPSTREAM_Keywords}")
 
+# The languages the program's texts come in, for a software centre to tell
+# users which it speaks: one <lang> for each catalogue the build compiles and
+# installs (resources/translations.cmake), named as the catalogue is.
+file(GLOB shipped_catalogues CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/*.ts)
+set(APPSTREAM_Languages)
+foreach(catalogue IN LISTS shipped_catalogues)
+  get_filename_component(language ${catalogue} NAME_WE)
+  string(REGEX REPLACE "^orvanti-dozel_" "" language ${language})
+  string(APPEND APPSTREAM_Languages "    <lang>${language}</lang>\n")
+endforeach()
+string(REGEX REPLACE "\n$" "" APPSTREAM_Languages "${APPSTREAM_Languages}")
+
 set(METADATA_DIR ${CMAKE_CURRENT_BINARY_DIR}/metadata)
 set(METAINFO_FILE ${METADATA_DIR}/${ORVANTI_APPSTREAM_ID}.metainfo.xml)
 configure_file(orvanti-dozel.metainfo.xml.in ${METAINFO_FILE} @ONLY)

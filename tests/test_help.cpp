@@ -133,6 +133,15 @@ TEST_F(HelpTest, OpensTheEditionInTheProgramsLanguage) {
         {"pt-BR", "help.pdf help.pt_BR.pdf help.pt_PT.pdf", "help.pt_BR.pdf"},
         {"zh-CN", "help.pdf help.zh_CN.pdf help.zh_TW.pdf", "help.zh_CN.pdf"},
         {"zh-TW", "help.pdf help.zh_CN.pdf", "help.pdf"},
+        // The regions and scripts find their editions as they find their
+        // catalogues, and never one in another script or spelling.
+        {"zh-HK", "help.pdf help.zh_CN.pdf help.zh_TW.pdf", "help.zh_TW.pdf"},
+        {"zh-Hant-MO", "help.pdf help.zh_CN.pdf help.zh_TW.pdf", "help.zh_TW.pdf"},
+        {"zh-HK", "help.pdf help.zh_CN.pdf", "help.pdf"},
+        {"zh-SG", "help.pdf help.zh_CN.pdf help.zh_TW.pdf", "help.zh_CN.pdf"},
+        {"pt", "help.pdf help.pt_BR.pdf help.pt_PT.pdf", "help.pt_PT.pdf"},
+        {"pt-AO", "help.pdf help.pt_BR.pdf", "help.pdf"},
+        {"de-AT", "help.pdf help.de.pdf", "help.de.pdf"},
         {"de", "help.pdf help.de.pdf", "help.de.pdf"},
         {"fi", "help.pdf help.de.pdf", "help.pdf"},
         {"en", "help.pdf help.en.pdf", "help.pdf"},

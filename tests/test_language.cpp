@@ -1,9 +1,9 @@
 // The language the program chooses at start: from LANGUAGE's list, then
 // LC_ALL, LC_MESSAGES and LANG; English under the C locale; a region falling
-// back to its language but never to another region's catalogue; and the
-// toolkit's own dialogs in the same language as the program. Each case
-// starts a program that chooses as the real one does, since the choice is
-// read from the environment once.
+// back to its language, Chinese finding the catalogue of its script and
+// Portuguese outside Brazil Portugal's; and the toolkit's own dialogs in the
+// same language as the program. Each case starts a program that chooses as
+// the real one does, since the choice is read from the environment once.
 
 #include "base/resources.h"
 #include "support/support.h"
@@ -171,19 +171,37 @@ TEST(Language, ListsAndTheCLocale) {
     }
 }
 
-// A region never gets another region's catalogue: Portugal's Portuguese is
-// not Brazil's, and Taiwan writes Chinese in another script than China.
-// Each gets its own where there is one, else the next language listed.
-TEST(Language, ARegionNeverGetsAnotherRegionsCatalogue) {
+// Chinese goes by its script, which the region tells where the tag does
+// not; Portuguese outside Brazil is Portugal's. A language never gets the
+// catalogue of another script or spelling: where its own is missing the
+// next language listed is chosen.
+TEST(Language, RegionsAndScriptsFindTheirCatalogue) {
     const QStringList codes = Catalogues();
-    ASSERT_TRUE(codes.contains(QStringLiteral("pt_BR")));
-    ASSERT_TRUE(codes.contains(QStringLiteral("zh_CN")));
-    for (const char* region : {"pt_PT", "zh_TW", "zh_HK", "pt_AO"}) {
-        const QString code = QLatin1String(region);
-        const QString settings = QStringLiteral("LANGUAGE=%1:fr LANG=%1.UTF-8").arg(code);
-        const Choice choice = Probe(settings.split(' '));
-        ExpectLanguage(choice, codes.contains(code) ? code : QStringLiteral("fr"),
-                       settings.toStdString());
+    for (const char* code : {"pt_BR", "pt_PT", "zh_CN", "zh_TW"})
+        ASSERT_TRUE(codes.contains(QLatin1String(code))) << code;
+    const ListCase cases[] = {
+        {"LANG=zh_SG.UTF-8", "zh_CN"},
+        {"LANG=zh_MY.UTF-8", "zh_CN"},
+        {"LANG=zh_HK.UTF-8", "zh_TW"},
+        {"LANG=zh_MO.UTF-8", "zh_TW"},
+        {"LANGUAGE=zh:fr LANG=fr_FR.UTF-8", "zh_CN"},
+        {"LANGUAGE=zh_Hant:fr LANG=fr_FR.UTF-8", "zh_TW"},
+        {"LANGUAGE=zh_Hant_HK:fr LANG=fr_FR.UTF-8", "zh_TW"},
+        {"LANGUAGE=zh_Hans:fr LANG=fr_FR.UTF-8", "zh_CN"},
+        {"LANGUAGE=zh_Hans_HK:fr LANG=fr_FR.UTF-8", "zh_CN"},
+        {"LANGUAGE=zh_Hant_CN:fr LANG=fr_FR.UTF-8", "zh_TW"},
+        {"LANG=pt_BR.UTF-8", "pt_BR"},
+        {"LANG=pt_PT.UTF-8", "pt_PT"},
+        {"LANG=pt_AO.UTF-8", "pt_PT"},
+        {"LANG=pt_MZ.UTF-8", "pt_PT"},
+        {"LANG=pt_CV.UTF-8", "pt_PT"},
+        {"LANGUAGE=pt:fr LANG=fr_FR.UTF-8", "pt_PT"},
+        {"LANGUAGE=pt_AO:pt_BR LANG=pt_BR.UTF-8", "pt_PT"},
+        {"LANGUAGE=pt_BR:pt_PT LANG=pt_PT.UTF-8", "pt_BR"},
+    };
+    for (const ListCase& c : cases) {
+        const QStringList settings = QString::fromLatin1(c.settings).split(' ', Qt::SkipEmptyParts);
+        ExpectLanguage(Probe(settings), QLatin1String(c.chosen), c.settings);
     }
 }
 

@@ -543,6 +543,59 @@ TEST_P(EveryLanguage, TheStatusMenuAndTitleHaveNoBoxes) {
     }
 }
 
+// The software centre's description gives titles the program shows, in the
+// language's own words and units (translations/metadata/<language>.txt,
+// P1): a work title with 59 minutes left and a break title with 15.
+TEST_P(EveryLanguage, TheSoftwareCentreQuotesTitlesAsTheProgramShowsThem) {
+    QFile file(QStringLiteral(SOURCE_DIR "/translations/metadata/%1.txt")
+                   .arg(QString::fromStdString(GetParam().code)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QString description;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("P1=")))
+            description = line.mid(3);
+    }
+    for (const auto& [mode, left] :
+         {std::pair{CycleModes::ModeWork, 59 * 60}, std::pair{CycleModes::ModeBreak, 15 * 60}}) {
+        const QString title = Title::MenuTitle(true, mode, 0, left);
+        EXPECT_TRUE(description.contains(title))
+            << GetParam().code << ": the description does not show the title \""
+            << title.toStdString() << "\": " << description.toStdString();
+    }
+}
+
+// A text that repeats another is translated with the other's words: a
+// notice that extends a shorter one, a button that does what its neighbour
+// does and more, the status title that names the preferences' tab, the
+// hours written alike with and without minutes.
+struct Repeat {
+    const char* part;
+    const char* whole;
+    bool begins; // the whole begins with the part, else holds it somewhere
+};
+
+const Repeat kRepeats[] = {
+    {"Unable to open the user manual.",
+     "Unable to open the user manual. It is the file \"%1\": open it with a PDF viewer.", true},
+    {"This application requires a desktop with a system tray (status area).", kMessages[8], true},
+    {"Apply", "Apply && hide", true},
+    {"Work", "Work %1", true},
+    {"Break", "Break %1", true},
+    {"%1h", "%1h %2m", true},
+    {"Preferences", " - Preferences", false},
+};
+
+TEST_P(EveryLanguage, ATextThatRepeatsAnotherUsesItsWords) {
+    for (const Repeat& repeat : kRepeats) {
+        const QString part = Tr(repeat.part);
+        const QString whole = Tr(repeat.whole);
+        EXPECT_TRUE(repeat.begins ? whole.startsWith(part) : whole.contains(part))
+            << GetParam().code << ": \"" << whole.toStdString() << "\" does not "
+            << (repeat.begins ? "begin with" : "hold") << " \"" << part.toStdString()
+            << "\", the translation of \"" << repeat.part << '"';
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Translations, EveryLanguage, ::testing::ValuesIn(Languages()),
                          [](const ::testing::TestParamInfo<Language>& info) {
                              return info.param.code;
@@ -666,6 +719,37 @@ TEST(Catalogues, HoldEveryTextOfTheCodeAndNothingElse) {
                 << language.code << " keeps \"" << it.key().toStdString()
                 << "\", which the code no longer has"
                 << (it->type.isEmpty() ? "" : " (marked " + it->type.toStdString() + ")");
+        }
+    }
+}
+
+// Each catalogue quotes a name (%1) one way and writes apostrophes one way:
+// "„%1“" beside "\"%1\"", or "l'heure" beside "l’extension", reads as two
+// hands at work.
+TEST(Catalogues, EachQuotesAndWritesApostrophesOneWay) {
+    static const QRegularExpression quoted(QStringLiteral(
+        "([\"“”„«»‘’「」『』])[\\x{a0}\\x{202f} ]?%\\d[\\x{a0}\\x{202f} ]?([\"“”„«»‘’「」『』])"));
+    static const QRegularExpression apostrophe(QStringLiteral("(?<=\\w)(['’])(?=\\w)"));
+    for (const Language& language : Languages()) {
+        const QString path = QStringLiteral(SOURCE_DIR "/translations/orvanti-dozel_%1.ts")
+                                 .arg(QString::fromStdString(language.code));
+        QMap<QString, QString> quotes;      // a style and one text that uses it
+        QMap<QString, QString> apostrophes; // the same
+        const QMap<QString, Entry> catalogue = ReadCatalogue(path);
+        for (const Entry& entry : catalogue) {
+            for (auto it = quoted.globalMatch(entry.translation); it.hasNext();) {
+                const auto match = it.next();
+                quotes.insert(match.captured(1) + QStringLiteral("%1") + match.captured(2),
+                              entry.translation);
+            }
+            for (auto it = apostrophe.globalMatch(entry.translation); it.hasNext();)
+                apostrophes.insert(it.next().captured(1), entry.translation);
+        }
+        for (const QMap<QString, QString>* styles : {&quotes, &apostrophes}) {
+            EXPECT_LE(styles->size(), 1)
+                << language.code << " mixes " << QStringList(styles->keys()).join(' ').toStdString()
+                << ":\n  "
+                << QStringList(styles->values()).join(QStringLiteral("\n  ")).toStdString();
         }
     }
 }

@@ -13,10 +13,12 @@
     </message>
     <message>
         <source>Postpone 1 min</source>
+        <extracomment>Name the minutes with the unit of the durations&apos; &quot;%1m&quot;.</extracomment>
         <translation>Reporter de 1 min</translation>
     </message>
     <message>
         <source>Postpone 5 min</source>
+        <extracomment>Name the minutes with the unit of the durations&apos; &quot;%1m&quot;.</extracomment>
         <translation>Reporter de 5 min</translation>
     </message>
     <message>
@@ -50,17 +52,17 @@
     </message>
     <message>
         <source>Work %1</source>
-        <extracomment>The status title while a work period runs. %1 is the time left: &quot;59m&quot;, &quot;1h 30m&quot;, &quot;2h&quot; or, in the last minute, &quot;45s&quot;. The panel has little room. The number on the icon does not come from this text: any wording is safe.</extracomment>
+        <extracomment>The status title while a work period runs. %1 is the time left: &quot;59m&quot;, &quot;1h 30m&quot;, &quot;2h&quot; or, in the last minute, &quot;45s&quot;. The panel has little room. The number on the icon does not come from this text: any wording is safe. Name the mode with the word of the preferences&apos; &quot;Work&quot; tab.</extracomment>
         <translation>Travail %1</translation>
     </message>
     <message>
         <source>Break %1</source>
-        <extracomment>The status title during a break. %1 is the time left: &quot;15m&quot;, &quot;1h 30m&quot; or, in the last minute, &quot;45s&quot;. The panel has little room.</extracomment>
+        <extracomment>The status title during a break. %1 is the time left: &quot;15m&quot;, &quot;1h 30m&quot; or, in the last minute, &quot;45s&quot;. The panel has little room. Name the mode with the word of the preferences&apos; &quot;Break&quot; tab.</extracomment>
         <translation>Pause %1</translation>
     </message>
     <message>
         <source>%1h %2m</source>
-        <extracomment>A duration in hours and minutes, in the status title (&quot;Work 1h 30m&quot;) and beside the preferences&apos; period sliders. %1 is the hours, %2 the minutes.</extracomment>
+        <extracomment>A duration in hours and minutes, in the status title (&quot;Work 1h 30m&quot;) and beside the preferences&apos; period sliders. %1 is the hours, %2 the minutes. Write the hours as &quot;%1h&quot; does, with the same spacing.</extracomment>
         <translation>%1 h %2</translation>
     </message>
     <message>
@@ -85,7 +87,7 @@
     </message>
     <message>
         <source> - Preferences</source>
-        <extracomment>Put after the program&apos;s name in the window&apos;s title bar.</extracomment>
+        <extracomment>Put after the program&apos;s name in the window&apos;s title bar: keep the leading space, and use the word of the status menu&apos;s &quot;Preferences&quot;.</extracomment>
         <translation> - Préférences</translation>
     </message>
     <message>
@@ -99,11 +101,11 @@
     </message>
     <message>
         <source>Open default email application to compose an email</source>
-        <translation>Ouvre l&apos;application de messagerie par défaut pour écrire un courriel</translation>
+        <translation>Ouvre l’application de messagerie par défaut pour écrire un courriel</translation>
     </message>
     <message>
         <source>Open default web browser and go to applications&apos; website</source>
-        <translation>Ouvre le navigateur web par défaut sur le site de l&apos;application</translation>
+        <translation>Ouvre le navigateur web par défaut sur le site de l’application</translation>
     </message>
     <message>
         <source>OK</source>
@@ -137,12 +139,12 @@
     </message>
     <message>
         <source>Apply &amp;&amp; hide</source>
-        <extracomment>A button; &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;. Keep it short: the button is 115 pixels wide.</extracomment>
-        <translation>Valider et masquer</translation>
+        <extracomment>A button; &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;. Keep it short: the button is 115 pixels wide. Use the same verb as the &quot;Apply&quot; button beside it: this one applies too, then hides the window.</extracomment>
+        <translation>Appliquer et masquer</translation>
     </message>
     <message>
         <source>Save changes and hide window (access the application via it&apos;s icon in the status area on the menu bar)</source>
-        <translation>Enregistre les modifications et masque la fenêtre (l&apos;application reste accessible par son icône dans la zone de notification)</translation>
+        <translation>Enregistre les modifications et masque la fenêtre (l’application reste accessible par son icône dans la zone de notification)</translation>
     </message>
     <message>
         <source>Show this window when application starts</source>
@@ -150,7 +152,7 @@
     </message>
     <message>
         <source>Add application to your log-in items</source>
-        <translation>Lancer à l&apos;ouverture de session</translation>
+        <translation>Lancer à l’ouverture de session</translation>
     </message>
     <message>
         <source>Work period:</source>
@@ -272,23 +274,23 @@
     </message>
     <message>
         <source>Time to take a break from this computer!</source>
-        <translation>C&apos;est l&apos;heure de faire une pause loin de l&apos;ordinateur&#xa0;!</translation>
+        <translation>C’est l’heure de faire une pause loin de l’ordinateur&#xa0;!</translation>
     </message>
     <message>
         <source>Break time is over, you can start using the computer again.</source>
-        <translation>La pause est terminée, vous pouvez reprendre l&apos;ordinateur.</translation>
+        <translation>La pause est terminée, vous pouvez reprendre l’ordinateur.</translation>
     </message>
     <message>
         <source>Postpone can only be used in work or break mode.</source>
-        <translation>Le report n&apos;est possible que pendant le travail ou la pause.</translation>
+        <translation>Le report n’est possible que pendant le travail ou la pause.</translation>
     </message>
     <message>
         <source>You should see the icon for Orvanti Dozel in your menu bar status area, click on it to access the application&apos;s menu.</source>
-        <translation>L&apos;icône d&apos;Orvanti Dozel devrait apparaître dans la zone de notification. Cliquez dessus pour ouvrir le menu de l&apos;application.</translation>
+        <translation>L’icône d’Orvanti Dozel devrait apparaître dans la zone de notification. Cliquez dessus pour ouvrir le menu de l’application.</translation>
     </message>
     <message>
         <source>This application requires a desktop with a system tray (status area).</source>
-        <translation>Cette application nécessite un bureau doté d&apos;une zone de notification.</translation>
+        <translation>Cette application nécessite un bureau doté d’une zone de notification.</translation>
     </message>
     <message>
         <source>Would you like to reset the counter to reflect your changes?</source>
@@ -296,30 +298,30 @@
     </message>
     <message>
         <source>User manual was not found, it is missing.</source>
-        <translation>Le manuel d&apos;utilisation est introuvable.</translation>
+        <translation>Le manuel d’utilisation est introuvable.</translation>
     </message>
     <message>
         <source>Unable to open the user manual.</source>
-        <translation>Impossible d&apos;ouvrir le manuel d&apos;utilisation.</translation>
+        <translation>Impossible d’ouvrir le manuel d’utilisation.</translation>
     </message>
     <message>
         <source>Your settings could not be saved in &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the full path of the settings file, %2 the system&apos;s reason (already translated).</extracomment>
-        <translation>Vos réglages n&apos;ont pas pu être enregistrés dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+        <translation>Vos réglages n’ont pas pu être enregistrés dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source> Orvanti Dozel goes on with your settings until it quits.</source>
         <extracomment>Follows the sentence that the settings could not be saved, after a space.</extracomment>
-        <translation> Orvanti Dozel conserve vos réglages jusqu&apos;à sa fermeture.</translation>
+        <translation> Orvanti Dozel conserve vos réglages jusqu’à sa fermeture.</translation>
     </message>
     <message>
         <source>The log-in item &quot;%1&quot; could not be changed: %2.</source>
         <extracomment>%1 is the full path of the autostart entry, %2 the system&apos;s reason (already translated).</extracomment>
-        <translation>L&apos;élément de démarrage «&#xa0;%1&#xa0;» n&apos;a pas pu être modifié&#xa0;: %2.</translation>
+        <translation>L’élément de démarrage «&#xa0;%1&#xa0;» n’a pas pu être modifié&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Orvanti Dozel clock</source>
-        <translation>Horloge d&apos;Orvanti Dozel</translation>
+        <translation>Horloge d’Orvanti Dozel</translation>
     </message>
     <message>
         <source>Work period length</source>
@@ -403,11 +405,11 @@
     </message>
     <message>
         <source>Idle minutes</source>
-        <translation>Minutes d&apos;inactivité</translation>
+        <translation>Minutes d’inactivité</translation>
     </message>
     <message>
         <source>When idle</source>
-        <translation>En cas d&apos;inactivité</translation>
+        <translation>En cas d’inactivité</translation>
     </message>
     <message>
         <source>Work message background colour</source>
@@ -436,17 +438,18 @@
     </message>
     <message>
         <source>This application requires a desktop with a system tray (status area). On GNOME, install gnome-shell-extension-appindicator, log in again and turn on the AppIndicator extension.</source>
-        <translation>Cette application nécessite un bureau doté d&apos;une zone de notification. Sous GNOME, installez gnome-shell-extension-appindicator, reconnectez-vous et activez l’extension AppIndicator.</translation>
+        <extracomment>Begin with exactly the words of &quot;This application requires a desktop with a system tray (status area).&quot;, the notice this one extends.</extracomment>
+        <translation>Cette application nécessite un bureau doté d’une zone de notification. Sous GNOME, installez gnome-shell-extension-appindicator, reconnectez-vous et activez l’extension AppIndicator.</translation>
     </message>
     <message>
         <source>Unable to open the user manual. It is the file &quot;%1&quot;: open it with a PDF viewer.</source>
-        <extracomment>%1 is the full path of the manual&apos;s PDF file.</extracomment>
-        <translation>Impossible d’ouvrir le manuel d’utilisation. C’est le fichier « %1 » : ouvrez-le avec un lecteur PDF.</translation>
+        <extracomment>%1 is the full path of the manual&apos;s PDF file. Begin with exactly the words of &quot;Unable to open the user manual.&quot;, the notice this one extends.</extracomment>
+        <translation>Impossible d’ouvrir le manuel d’utilisation. Ouvrez le fichier «&#xa0;%1&#xa0;» avec un lecteur PDF.</translation>
     </message>
     <message>
         <source>Reminds you to take regular breaks from the computer</source>
         <extracomment>The comment of the entry that starts the program at log-in, as a desktop&apos;s list of start-up programs shows it.</extracomment>
-        <translation>Vous rappelle de faire des pauses régulières loin de l&apos;ordinateur</translation>
+        <translation>Vous rappelle de faire des pauses régulières loin de l’ordinateur</translation>
     </message>
     <message>
         <source>the program&apos;s own path is unknown</source>

@@ -13,10 +13,12 @@
     </message>
     <message>
         <source>Postpone 1 min</source>
+        <extracomment>Name the minutes with the unit of the durations&apos; &quot;%1m&quot;.</extracomment>
         <translation>1분 미루기</translation>
     </message>
     <message>
         <source>Postpone 5 min</source>
+        <extracomment>Name the minutes with the unit of the durations&apos; &quot;%1m&quot;.</extracomment>
         <translation>5분 미루기</translation>
     </message>
     <message>
@@ -50,17 +52,17 @@
     </message>
     <message>
         <source>Work %1</source>
-        <extracomment>The status title while a work period runs. %1 is the time left: &quot;59m&quot;, &quot;1h 30m&quot;, &quot;2h&quot; or, in the last minute, &quot;45s&quot;. The panel has little room. The number on the icon does not come from this text: any wording is safe.</extracomment>
+        <extracomment>The status title while a work period runs. %1 is the time left: &quot;59m&quot;, &quot;1h 30m&quot;, &quot;2h&quot; or, in the last minute, &quot;45s&quot;. The panel has little room. The number on the icon does not come from this text: any wording is safe. Name the mode with the word of the preferences&apos; &quot;Work&quot; tab.</extracomment>
         <translation>작업 %1</translation>
     </message>
     <message>
         <source>Break %1</source>
-        <extracomment>The status title during a break. %1 is the time left: &quot;15m&quot;, &quot;1h 30m&quot; or, in the last minute, &quot;45s&quot;. The panel has little room.</extracomment>
+        <extracomment>The status title during a break. %1 is the time left: &quot;15m&quot;, &quot;1h 30m&quot; or, in the last minute, &quot;45s&quot;. The panel has little room. Name the mode with the word of the preferences&apos; &quot;Break&quot; tab.</extracomment>
         <translation>휴식 %1</translation>
     </message>
     <message>
         <source>%1h %2m</source>
-        <extracomment>A duration in hours and minutes, in the status title (&quot;Work 1h 30m&quot;) and beside the preferences&apos; period sliders. %1 is the hours, %2 the minutes.</extracomment>
+        <extracomment>A duration in hours and minutes, in the status title (&quot;Work 1h 30m&quot;) and beside the preferences&apos; period sliders. %1 is the hours, %2 the minutes. Write the hours as &quot;%1h&quot; does, with the same spacing.</extracomment>
         <translation>%1시간 %2분</translation>
     </message>
     <message>
@@ -85,7 +87,7 @@
     </message>
     <message>
         <source> - Preferences</source>
-        <extracomment>Put after the program&apos;s name in the window&apos;s title bar.</extracomment>
+        <extracomment>Put after the program&apos;s name in the window&apos;s title bar: keep the leading space, and use the word of the status menu&apos;s &quot;Preferences&quot;.</extracomment>
         <translation> - 환경설정</translation>
     </message>
     <message>
@@ -137,7 +139,7 @@
     </message>
     <message>
         <source>Apply &amp;&amp; hide</source>
-        <extracomment>A button; &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;. Keep it short: the button is 115 pixels wide.</extracomment>
+        <extracomment>A button; &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;. Keep it short: the button is 115 pixels wide. Use the same verb as the &quot;Apply&quot; button beside it: this one applies too, then hides the window.</extracomment>
         <translation>적용 후 숨기기</translation>
     </message>
     <message>
@@ -436,12 +438,13 @@
     </message>
     <message>
         <source>This application requires a desktop with a system tray (status area). On GNOME, install gnome-shell-extension-appindicator, log in again and turn on the AppIndicator extension.</source>
+        <extracomment>Begin with exactly the words of &quot;This application requires a desktop with a system tray (status area).&quot;, the notice this one extends.</extracomment>
         <translation>이 프로그램에는 시스템 트레이(알림 영역)가 있는 데스크톱이 필요합니다. GNOME에서는 gnome-shell-extension-appindicator를 설치하고 다시 로그인한 뒤 AppIndicator 확장을 켜십시오.</translation>
     </message>
     <message>
         <source>Unable to open the user manual. It is the file &quot;%1&quot;: open it with a PDF viewer.</source>
-        <extracomment>%1 is the full path of the manual&apos;s PDF file.</extracomment>
-        <translation>사용 설명서를 열 수 없습니다. 파일은 &quot;%1&quot;입니다. PDF 뷰어로 여십시오.</translation>
+        <extracomment>%1 is the full path of the manual&apos;s PDF file. Begin with exactly the words of &quot;Unable to open the user manual.&quot;, the notice this one extends.</extracomment>
+        <translation>사용자 설명서를 열 수 없습니다. PDF 뷰어로 &quot;%1&quot; 파일을 여십시오.</translation>
     </message>
     <message>
         <source>Reminds you to take regular breaks from the computer</source>

@@ -13,10 +13,12 @@
     </message>
     <message>
         <source>Postpone 1 min</source>
+        <extracomment>Name the minutes with the unit of the durations&apos; &quot;%1m&quot;.</extracomment>
         <translation>Skjut upp 1 min</translation>
     </message>
     <message>
         <source>Postpone 5 min</source>
+        <extracomment>Name the minutes with the unit of the durations&apos; &quot;%1m&quot;.</extracomment>
         <translation>Skjut upp 5 min</translation>
     </message>
     <message>
@@ -50,17 +52,17 @@
     </message>
     <message>
         <source>Work %1</source>
-        <extracomment>The status title while a work period runs. %1 is the time left: &quot;59m&quot;, &quot;1h 30m&quot;, &quot;2h&quot; or, in the last minute, &quot;45s&quot;. The panel has little room. The number on the icon does not come from this text: any wording is safe.</extracomment>
+        <extracomment>The status title while a work period runs. %1 is the time left: &quot;59m&quot;, &quot;1h 30m&quot;, &quot;2h&quot; or, in the last minute, &quot;45s&quot;. The panel has little room. The number on the icon does not come from this text: any wording is safe. Name the mode with the word of the preferences&apos; &quot;Work&quot; tab.</extracomment>
         <translation>Arbete %1</translation>
     </message>
     <message>
         <source>Break %1</source>
-        <extracomment>The status title during a break. %1 is the time left: &quot;15m&quot;, &quot;1h 30m&quot; or, in the last minute, &quot;45s&quot;. The panel has little room.</extracomment>
+        <extracomment>The status title during a break. %1 is the time left: &quot;15m&quot;, &quot;1h 30m&quot; or, in the last minute, &quot;45s&quot;. The panel has little room. Name the mode with the word of the preferences&apos; &quot;Break&quot; tab.</extracomment>
         <translation>Paus %1</translation>
     </message>
     <message>
         <source>%1h %2m</source>
-        <extracomment>A duration in hours and minutes, in the status title (&quot;Work 1h 30m&quot;) and beside the preferences&apos; period sliders. %1 is the hours, %2 the minutes.</extracomment>
+        <extracomment>A duration in hours and minutes, in the status title (&quot;Work 1h 30m&quot;) and beside the preferences&apos; period sliders. %1 is the hours, %2 the minutes. Write the hours as &quot;%1h&quot; does, with the same spacing.</extracomment>
         <translation>%1 h %2 min</translation>
     </message>
     <message>
@@ -85,7 +87,7 @@
     </message>
     <message>
         <source> - Preferences</source>
-        <extracomment>Put after the program&apos;s name in the window&apos;s title bar.</extracomment>
+        <extracomment>Put after the program&apos;s name in the window&apos;s title bar: keep the leading space, and use the word of the status menu&apos;s &quot;Preferences&quot;.</extracomment>
         <translation> - Inställningar</translation>
     </message>
     <message>
@@ -137,7 +139,7 @@
     </message>
     <message>
         <source>Apply &amp;&amp; hide</source>
-        <extracomment>A button; &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;. Keep it short: the button is 115 pixels wide.</extracomment>
+        <extracomment>A button; &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;. Keep it short: the button is 115 pixels wide. Use the same verb as the &quot;Apply&quot; button beside it: this one applies too, then hides the window.</extracomment>
         <translation>Verkställ &amp;&amp; dölj</translation>
     </message>
     <message>
@@ -436,12 +438,13 @@
     </message>
     <message>
         <source>This application requires a desktop with a system tray (status area). On GNOME, install gnome-shell-extension-appindicator, log in again and turn on the AppIndicator extension.</source>
+        <extracomment>Begin with exactly the words of &quot;This application requires a desktop with a system tray (status area).&quot;, the notice this one extends.</extracomment>
         <translation>Det här programmet kräver en skrivbordsmiljö med systemfält (statusfält). I GNOME: installera gnome-shell-extension-appindicator, logga in igen och slå på tillägget AppIndicator.</translation>
     </message>
     <message>
         <source>Unable to open the user manual. It is the file &quot;%1&quot;: open it with a PDF viewer.</source>
-        <extracomment>%1 is the full path of the manual&apos;s PDF file.</extracomment>
-        <translation>Användarhandboken kan inte öppnas. Den är filen ”%1”: öppna den med en PDF-läsare.</translation>
+        <extracomment>%1 is the full path of the manual&apos;s PDF file. Begin with exactly the words of &quot;Unable to open the user manual.&quot;, the notice this one extends.</extracomment>
+        <translation>Det gick inte att öppna användarhandboken. Öppna filen ”%1” med en PDF-läsare.</translation>
     </message>
     <message>
         <source>Reminds you to take regular breaks from the computer</source>

@@ -13,10 +13,12 @@
     </message>
     <message>
         <source>Postpone 1 min</source>
+        <extracomment>Name the minutes with the unit of the durations&apos; &quot;%1m&quot;.</extracomment>
         <translation>1 dk ertele</translation>
     </message>
     <message>
         <source>Postpone 5 min</source>
+        <extracomment>Name the minutes with the unit of the durations&apos; &quot;%1m&quot;.</extracomment>
         <translation>5 dk ertele</translation>
     </message>
     <message>
@@ -46,21 +48,21 @@
     </message>
     <message>
         <source>Quit Orvanti Dozel</source>
-        <translation>Orvanti Dozel&apos;den çık</translation>
+        <translation>Orvanti Dozel’den çık</translation>
     </message>
     <message>
         <source>Work %1</source>
-        <extracomment>The status title while a work period runs. %1 is the time left: &quot;59m&quot;, &quot;1h 30m&quot;, &quot;2h&quot; or, in the last minute, &quot;45s&quot;. The panel has little room. The number on the icon does not come from this text: any wording is safe.</extracomment>
+        <extracomment>The status title while a work period runs. %1 is the time left: &quot;59m&quot;, &quot;1h 30m&quot;, &quot;2h&quot; or, in the last minute, &quot;45s&quot;. The panel has little room. The number on the icon does not come from this text: any wording is safe. Name the mode with the word of the preferences&apos; &quot;Work&quot; tab.</extracomment>
         <translation>Çalışma %1</translation>
     </message>
     <message>
         <source>Break %1</source>
-        <extracomment>The status title during a break. %1 is the time left: &quot;15m&quot;, &quot;1h 30m&quot; or, in the last minute, &quot;45s&quot;. The panel has little room.</extracomment>
+        <extracomment>The status title during a break. %1 is the time left: &quot;15m&quot;, &quot;1h 30m&quot; or, in the last minute, &quot;45s&quot;. The panel has little room. Name the mode with the word of the preferences&apos; &quot;Break&quot; tab.</extracomment>
         <translation>Mola %1</translation>
     </message>
     <message>
         <source>%1h %2m</source>
-        <extracomment>A duration in hours and minutes, in the status title (&quot;Work 1h 30m&quot;) and beside the preferences&apos; period sliders. %1 is the hours, %2 the minutes.</extracomment>
+        <extracomment>A duration in hours and minutes, in the status title (&quot;Work 1h 30m&quot;) and beside the preferences&apos; period sliders. %1 is the hours, %2 the minutes. Write the hours as &quot;%1h&quot; does, with the same spacing.</extracomment>
         <translation>%1 sa %2 dk</translation>
     </message>
     <message>
@@ -85,7 +87,7 @@
     </message>
     <message>
         <source> - Preferences</source>
-        <extracomment>Put after the program&apos;s name in the window&apos;s title bar.</extracomment>
+        <extracomment>Put after the program&apos;s name in the window&apos;s title bar: keep the leading space, and use the word of the status menu&apos;s &quot;Preferences&quot;.</extracomment>
         <translation> - Tercihler</translation>
     </message>
     <message>
@@ -137,7 +139,7 @@
     </message>
     <message>
         <source>Apply &amp;&amp; hide</source>
-        <extracomment>A button; &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;. Keep it short: the button is 115 pixels wide.</extracomment>
+        <extracomment>A button; &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;. Keep it short: the button is 115 pixels wide. Use the same verb as the &quot;Apply&quot; button beside it: this one applies too, then hides the window.</extracomment>
         <translation>Uygula ve gizle</translation>
     </message>
     <message>
@@ -305,7 +307,7 @@
     <message>
         <source>Your settings could not be saved in &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the full path of the settings file, %2 the system&apos;s reason (already translated).</extracomment>
-        <translation>Ayarlarınız &quot;%1&quot; konumuna kaydedilemedi: %2.</translation>
+        <translation>Ayarlarınız “%1” konumuna kaydedilemedi: %2.</translation>
     </message>
     <message>
         <source> Orvanti Dozel goes on with your settings until it quits.</source>
@@ -315,7 +317,7 @@
     <message>
         <source>The log-in item &quot;%1&quot; could not be changed: %2.</source>
         <extracomment>%1 is the full path of the autostart entry, %2 the system&apos;s reason (already translated).</extracomment>
-        <translation>Oturum açma öğesi &quot;%1&quot; değiştirilemedi: %2.</translation>
+        <translation>Oturum açma öğesi “%1” değiştirilemedi: %2.</translation>
     </message>
     <message>
         <source>Orvanti Dozel clock</source>
@@ -436,11 +438,12 @@
     </message>
     <message>
         <source>This application requires a desktop with a system tray (status area). On GNOME, install gnome-shell-extension-appindicator, log in again and turn on the AppIndicator extension.</source>
+        <extracomment>Begin with exactly the words of &quot;This application requires a desktop with a system tray (status area).&quot;, the notice this one extends.</extracomment>
         <translation>Bu uygulama sistem tepsisi (bildirim alanı) olan bir masaüstü gerektirir. GNOME’da gnome-shell-extension-appindicator paketini kurun, yeniden oturum açın ve AppIndicator uzantısını etkinleştirin.</translation>
     </message>
     <message>
         <source>Unable to open the user manual. It is the file &quot;%1&quot;: open it with a PDF viewer.</source>
-        <extracomment>%1 is the full path of the manual&apos;s PDF file.</extracomment>
+        <extracomment>%1 is the full path of the manual&apos;s PDF file. Begin with exactly the words of &quot;Unable to open the user manual.&quot;, the notice this one extends.</extracomment>
         <translation>Kullanım kılavuzu açılamıyor. Dosya “%1”: bir PDF görüntüleyiciyle açın.</translation>
     </message>
     <message>

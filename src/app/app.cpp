@@ -27,6 +27,8 @@ constexpr const char* kFirstRunNotice = QT_TRANSLATE_NOOP(
 constexpr const char* kNoTrayNotice = QT_TRANSLATE_NOOP(
     "OrvantiDozel", "This application requires a desktop with a system tray (status area).");
 // GNOME Shell shows status items only through an extension.
+//: Begin with exactly the words of "This application requires a desktop with
+//: a system tray (status area).", the notice this one extends.
 constexpr const char* kNoTrayOnGnomeNotice = QT_TRANSLATE_NOOP(
     "OrvantiDozel",
     "This application requires a desktop with a system tray (status area). On GNOME, install "
@@ -60,10 +62,12 @@ const MenuRow kMenuRows[] = {
          app.SetMode(false);
      }},
     kSeparator,
+    //: Name the minutes with the unit of the durations' "%1m".
     {QT_TRANSLATE_NOOP("OrvantiDozel", "Postpone 1 min"),
      [](App& app, MyNSMenuItem&) {
          app.cycle().DoPostpone(1);
      }},
+    //: Name the minutes with the unit of the durations' "%1m".
     {QT_TRANSLATE_NOOP("OrvantiDozel", "Postpone 5 min"),
      [](App& app, MyNSMenuItem&) {
          app.cycle().DoPostpone(5);

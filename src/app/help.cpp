@@ -18,9 +18,12 @@ QString ManualFailedNotice(const QString& manual) {
 QString ManualFile(const QString& resourcesFolder, const QString& language) {
     const QDir folder(resourcesFolder);
     QStringList names;
-    if (!language.isEmpty() && language != QLatin1String("en"))
-        names << QStringLiteral("help.%1.pdf")
-                     .arg(QString(language).replace(QLatin1Char('-'), QLatin1Char('_')));
+    // The editions are named as the catalogues are, and found as they are:
+    // "zh-HK" reads the Traditional Chinese edition, "de-AT" the German one.
+    if (!language.isEmpty() && !language.startsWith(QLatin1String("en"))) {
+        for (const QString& name : Translation::CatalogueNames(language))
+            names << QStringLiteral("help.%1.pdf").arg(name);
+    }
     names << QStringLiteral("help.pdf");
     for (const QString& name : names) {
         if (QFileInfo(folder.filePath(name)).isFile())

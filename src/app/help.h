@@ -18,7 +18,8 @@ inline constexpr const char* ManualFailedText =
 // The same when the manual is there but the desktop could not open it: %1 is
 // where the file is, so the user can open it by hand.
 inline constexpr const char* ManualFailedPathText =
-    //: %1 is the full path of the manual's PDF file.
+    //: %1 is the full path of the manual's PDF file. Begin with exactly the
+    //: words of "Unable to open the user manual.", the notice this one extends.
     QT_TRANSLATE_NOOP("OrvantiDozel", "Unable to open the user manual. It is the file \"%1\": "
                                       "open it with a PDF viewer.");
 
@@ -27,8 +28,9 @@ inline constexpr const char* ManualFailedPathText =
 QString ManualFailedNotice(const QString& manual);
 
 // The manual for a language (a BCP 47 tag as Translation::Language() gives
-// it): help.<language>.pdf as the build names it ("help.pt_BR.pdf" for
-// "pt-BR"), else the English help.pdf; empty text when neither is there.
+// it): help.<catalogue>.pdf for the first of Translation::CatalogueNames()
+// the build rendered ("help.pt_BR.pdf" for "pt-BR", "help.zh_TW.pdf" for
+// "zh-HK"), else the English help.pdf; empty text when neither is there.
 QString ManualFile(const QString& resourcesFolder, const QString& language);
 
 // Opens the user manual "help.pdf" of the resources folder, or tells the

@@ -20,9 +20,11 @@ namespace {
 //: The status title while a work period runs. %1 is the time left: "59m",
 //: "1h 30m", "2h" or, in the last minute, "45s". The panel has little room.
 //: The number on the icon does not come from this text: any wording is safe.
+//: Name the mode with the word of the preferences' "Work" tab.
 constexpr const char* kWorkTitle = QT_TRANSLATE_NOOP("OrvantiDozel", "Work %1");
 //: The status title during a break. %1 is the time left: "15m", "1h 30m" or,
-//: in the last minute, "45s". The panel has little room.
+//: in the last minute, "45s". The panel has little room. Name the mode with
+//: the word of the preferences' "Break" tab.
 constexpr const char* kBreakTitle = QT_TRANSLATE_NOOP("OrvantiDozel", "Break %1");
 //: The seconds left in the last minute of a period, in the status title
 //: ("Work 45s"). Keep it short: the panel has little room.

@@ -3,6 +3,7 @@
 #include "base/resources.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -26,6 +27,27 @@ bool MessagesInC() {
     return true;
 }
 
+// The parts of a language tag: "zh-Hant-HK" is "zh", "Hant" and "HK".
+struct Tag {
+    QString language;
+    QString script;
+    QString region;
+};
+
+Tag Parse(const QString& tag) {
+    const QStringList parts =
+        QString(tag).replace(QLatin1Char('-'), QLatin1Char('_')).split(QLatin1Char('_'));
+    Tag parsed{parts.value(0).toLower(), {}, {}};
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QString& part = parts[i];
+        if (part.size() == 4 && parsed.script.isEmpty() && parsed.region.isEmpty())
+            parsed.script = part.left(1).toUpper() + part.mid(1).toLower();
+        else if ((part.size() == 2 || part.size() == 3) && parsed.region.isEmpty())
+            parsed.region = part.toUpper();
+    }
+    return parsed;
+}
+
 } // namespace
 
 QString Tr(const char* english) {
@@ -39,6 +61,34 @@ QString Tr(const QString& english) {
 }
 
 namespace Translation {
+
+QStringList CatalogueNames(const QString& tag) {
+    const Tag parsed = Parse(tag);
+    if (parsed.language.isEmpty())
+        return {};
+    // Chinese is written in two scripts, and the region tells which where
+    // the tag does not: Traditional in Taiwan, Hong Kong and Macau,
+    // Simplified in mainland China, Singapore and Malaysia.
+    if (parsed.language == QLatin1String("zh")) {
+        const bool traditional =
+            parsed.script == QLatin1String("Hant") ||
+            (parsed.script.isEmpty() &&
+             (parsed.region == QLatin1String("TW") || parsed.region == QLatin1String("HK") ||
+              parsed.region == QLatin1String("MO")));
+        return {traditional ? QStringLiteral("zh_TW") : QStringLiteral("zh_CN")};
+    }
+    // Brazil spells Portuguese its own way; every other country that speaks
+    // it (Angola, Mozambique, Cape Verde ...) writes as Portugal does.
+    if (parsed.language == QLatin1String("pt"))
+        return {parsed.region == QLatin1String("BR") ? QStringLiteral("pt_BR")
+                                                     : QStringLiteral("pt_PT")};
+    // Otherwise the region's own catalogue, then the language's.
+    QStringList names;
+    if (!parsed.region.isEmpty())
+        names << parsed.language + QLatin1Char('_') + parsed.region;
+    names << parsed.language;
+    return names;
+}
 
 bool Load() {
     if (MessagesInC())
@@ -56,18 +106,27 @@ bool Load() {
         return false;
 
     for (const QString& language : languages) {
-        // "de_AT" finds orvanti-dozel_de_AT.qm, else orvanti-dozel_de.qm. A
-        // region never borrows another region's catalogue: "pt_PT" does not
-        // get Brazilian texts, nor "zh_TW" (Traditional script) Simplified
-        // Chinese ones; the next language of the list is tried instead.
+        // "de_AT" finds orvanti-dozel_de_AT.qm, else orvanti-dozel_de.qm;
+        // "zh_HK" finds the Traditional Chinese catalogue, "pt_AO" Portugal's.
+        // Where none of a language's names has a catalogue, the next
+        // language of the list is tried.
+        QString chosen;
+        for (const QString& name : CatalogueNames(language)) {
+            if (QFileInfo::exists(
+                    QDir(folder).filePath(QStringLiteral("orvanti-dozel_%1.qm").arg(name)))) {
+                chosen = name;
+                break;
+            }
+        }
+        if (chosen.isEmpty())
+            continue;
         auto* program = new QTranslator(QCoreApplication::instance());
-        if (!program->load(QStringLiteral("orvanti-dozel_") + language, folder)) {
+        if (!program->load(
+                QDir(folder).filePath(QStringLiteral("orvanti-dozel_%1.qm").arg(chosen)))) {
             delete program;
             continue;
         }
         QCoreApplication::installTranslator(program);
-        QString chosen = QFileInfo(program->filePath()).completeBaseName();
-        chosen.remove(0, chosen.indexOf(QLatin1Char('_')) + 1);
         g_language = QString(chosen).replace(QLatin1Char('_'), QLatin1Char('-'));
 
         // The toolkit's own texts (the colour picker's buttons and labels)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // The program's texts are written in English in the code and shown in the
@@ -30,6 +31,16 @@ namespace Translation {
 // whatever LANGUAGE says.
 // Returns true when a catalogue of the program's was installed.
 bool Load();
+
+// The names of the catalogues that serve one of the user's languages, in the
+// order to try them ("de_AT", then "de"). The tag may be written with "-" or
+// "_" ("zh-Hant-HK", "pt_AO"). Chinese goes by its script: Traditional
+// ("zh_Hant", Hong Kong, Macau, Taiwan) is "zh_TW", every other Chinese is
+// "zh_CN". Portuguese outside Brazil is "pt_PT". A language never gets the
+// catalogue of another script or spelling: Hong Kong is never given
+// Simplified Chinese, nor Angola Brazilian Portuguese. The manual's editions
+// are chosen by the same names.
+QStringList CatalogueNames(const QString& tag);
 
 // The language the program's texts are shown in, as a BCP 47 tag ("de",
 // "pt-BR"; "en" when no catalogue is installed): the language in which to

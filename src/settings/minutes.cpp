@@ -8,6 +8,7 @@ namespace {
 
 //: A duration in hours and minutes, in the status title ("Work 1h 30m") and
 //: beside the preferences' period sliders. %1 is the hours, %2 the minutes.
+//: Write the hours as "%1h" does, with the same spacing.
 constexpr const char* kHoursMinutes = QT_TRANSLATE_NOOP("OrvantiDozel", "%1h %2m");
 //: A duration in whole hours, in the status title ("Work 2h") and beside the
 //: preferences' period sliders. %1 is the hours.

@@ -135,7 +135,8 @@ constexpr WindowRow kWindowControls[] = {
     //: After the field for the idle minutes: "If no mouse/keyboard activity for [5] minutes".
     {W::StaticText8, {"StaticText8", K::Label, 0, 765, 2, 55, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "minutes"), 0, Hidden, nullptr, {}}, 11, {}, nullptr},
     {W::edIdleOption, {"edIdleOption", K::PopupMenu, 0, 823, 2, 138, 20, "Restart counter|Pause counter", 0, Hidden, nullptr, {}, QT_TRANSLATE_NOOP("OrvantiDozel", "When idle")}, 13, Key::IdleOption, nullptr},
-    //: A button; "&&" shows as one "&". Keep it short: the button is 115 pixels wide.
+    //: A button; "&&" shows as one "&". Keep it short: the button is 115 pixels wide. Use the
+    //: same verb as the "Apply" button beside it: this one applies too, then hides the window.
     {W::btnHide, {"btnHide", K::PushButton, 0, 112, 443, 117, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "Apply && hide"), 0, 0, kHideTag, {}}, 2, {}, &PreferencesWindow::btnHide_Action},
     {W::Canvas1, {"Canvas1", K::Canvas, 0, 395, 14, 48, 48, "", 0, NoFocus, nullptr, {}}, 4, {}, nullptr},
     {W::cbShowPrefsOnStart, {"cbShowPrefsOnStart", K::CheckBox, 0, 20, 42, 299, 20, QT_TRANSLATE_NOOP("OrvantiDozel", "Show this window when application starts"), 0, 0, nullptr, {}}, 3, Key::ShowPrefsOnStart, nullptr},
@@ -294,7 +295,8 @@ void PreferencesWindow::LoadEverything() {
 
     Notices::BringToFront();
     DoTitle();
-    //: Put after the program's name in the window's title bar.
+    //: Put after the program's name in the window's title bar: keep the leading space, and
+    //: use the word of the status menu's "Preferences".
     setWindowTitle(windowTitle() + Tr(QT_TRANSLATE_NOOP("OrvantiDozel", " - Preferences")));
     Get<QLabel>(W::stInfo)->clear();
 

@@ -133,8 +133,8 @@ TEST_F(Language, GermanStartShowsGermanTextsAndStoresWhatEnglishDoes) {
         << "no German first-run notice";
     EXPECT_EQ(
         desktop.MenuLabels(),
-        QStringList({"Starten/Anhalten", "Zähler zurücksetzen", "-", "1 Min. aufschieben",
-                     "5 Min. aufschieben", "Um eigene Zeit aufschieben", "-", "Modus wechseln", "-",
+        QStringList({"Starten/Anhalten", "Zähler zurücksetzen", "-", "1 min aufschieben",
+                     "5 min aufschieben", "Um eigene Zeit aufschieben", "-", "Modus wechseln", "-",
                      "Einstellungen", "Hilfe", "Website", "Über", "Orvanti Dozel beenden"}));
 
     DismissNotice();

@@ -94,8 +94,9 @@ validate)
     [ -n "$metainfo" ] || fail "no AppStream entry in /usr/share/metainfo"
     appstreamcli validate --no-net --explain $metainfo || fail "appstreamcli validate"
     # Every language the program ships a catalogue for has the desktop
-    # entry's and the AppStream entry's texts in it, and every manual edition
-    # is named as a catalogue is ("help.pt_BR.pdf"), so Help finds it.
+    # entry's and the AppStream entry's texts in it and is among the AppStream
+    # entry's languages, which name no other; and every manual edition is
+    # named as a catalogue is ("help.pt_BR.pdf"), so Help finds it.
     desktop="$root/usr/share/applications/orvanti-dozel.desktop"
     for qm in "$root"/usr/share/orvanti-dozel/orvanti-dozel_*.qm; do
         lang=${qm##*/orvanti-dozel_}
@@ -107,6 +108,11 @@ validate)
             grep -q "<$element xml:lang=\"$lang\">" $metainfo ||
                 fail "the AppStream entry lacks <$element xml:lang=\"$lang\">"
         done
+        grep -q "<lang>$lang</lang>" $metainfo || fail "the AppStream entry lacks <lang>$lang</lang>"
+    done
+    for lang in $(sed -n 's|.*<lang>\(.*\)</lang>.*|\1|p' $metainfo); do
+        [ -f "$root/usr/share/orvanti-dozel/orvanti-dozel_$lang.qm" ] ||
+            fail "the AppStream entry names the language $lang, which has no catalogue"
     done
     for pdf in "$root"/usr/share/orvanti-dozel/help.*.pdf; do
         lang=${pdf##*/help.}
