@@ -152,9 +152,13 @@ TEST_F(Startup, FirstRunWritesDefaultsShowsNoticeThenStartsWork) {
     ASSERT_TRUE(desktop.Launch());
     ASSERT_TRUE(desktop.WaitForItem(kWait)) << "the tray item never registered";
 
-    // While the one-time notice is up, the item already shows its start title.
+    // The first work period runs while the one-time notice is up; the
+    // preferences wait until it is closed.
     ASSERT_TRUE(desktop.WaitForWindow(kNotice, kWait)) << "no notice window";
-    EXPECT_EQ(desktop.ToolTip(), QStringLiteral("Dozel"));
+    EXPECT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 1h "), kWait))
+        << "tool tip is " << desktop.ToolTip().toStdString();
+    EXPECT_TRUE(desktop.WindowsTitled(QStringLiteral("Orvanti Dozel - Preferences")).isEmpty());
+    EXPECT_EQ(desktop.WindowsTitled(kNotice).size(), 1);
     EXPECT_EQ(desktop.ReadSettings(), Lines(kDefaultLines));
 
     EXPECT_EQ(desktop.MenuLabels(),
@@ -165,8 +169,6 @@ TEST_F(Startup, FirstRunWritesDefaultsShowsNoticeThenStartsWork) {
     const QStringList notices = desktop.WindowsTitled(kNotice);
     ASSERT_FALSE(notices.isEmpty());
     ASSERT_TRUE(desktop.PressKey(notices.first(), QStringLiteral("Return")));
-    EXPECT_TRUE(desktop.WaitForToolTip(QStringLiteral("Work 1h "), kWait))
-        << "tool tip is " << desktop.ToolTip().toStdString();
     EXPECT_TRUE(WaitUntil([&] { return !desktop.WindowsTitled(kNotice).contains(notices.first()); },
                           kWait));
     // The first run shows the preferences too.
