@@ -142,11 +142,9 @@ TEST_F(WindowsBesideTheCycle, PreferencesLeftOpenOverTheBreakMessageHoldNothing)
     ASSERT_TRUE(WaitForPeriod(QStringLiteral("Break"), 90000)) << desktop.ToolTip().toStdString();
     QElapsedTimer sinceBreak;
     sinceBreak.start();
-    ASSERT_FALSE(desktop
-                     .WaitForWindowOfKind({QStringLiteral("Orvanti Dozel")},
-                                          PrivateDesktop::WindowKind::Dialog, kWait)
-                     .isEmpty())
-        << "no break message";
+    const QString message = desktop.WaitForWindowOfKind({QStringLiteral("Orvanti Dozel")},
+                                                        PrivateDesktop::WindowKind::Dialog, kWait);
+    ASSERT_FALSE(message.isEmpty()) << "no break message";
     ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Preferences")));
     const QString preferences = WaitForPreferences();
     ASSERT_FALSE(preferences.isEmpty()) << "no preferences window";
@@ -155,6 +153,10 @@ TEST_F(WindowsBesideTheCycle, PreferencesLeftOpenOverTheBreakMessageHoldNothing)
     const QString shown = desktop.ToolTip();
     EXPECT_TRUE(WaitUntil([&] { return desktop.ToolTip() != shown; }, 5000))
         << "the title stayed " << shown.toStdString();
+    // The message still closes itself after its 30 s; the preferences stay.
+    EXPECT_TRUE(WaitUntil([&] { return !desktop.ProgramWindows().contains(message); }, 40000));
+    EXPECT_NEAR(sinceBreak.elapsed() / 1000.0, 30.0, 3.0);
+    EXPECT_TRUE(desktop.ProgramWindows().contains(preferences));
     ASSERT_TRUE(WaitForPeriod(QStringLiteral("Work"), 90000)) << desktop.ToolTip().toStdString();
     const double breakLasted = sinceBreak.elapsed() / 1000.0;
     EXPECT_NEAR(breakLasted, 60.0, 1.5);
