@@ -22,11 +22,12 @@ run_packages=(
   libpulse-dev libspeechd-dev libsndfile1-dev sound-theme-freedesktop flite1-dev
   # the window manager hints of the title-bar buttons (xcb)
   libxcb1-dev
-  # the fonts the manuals and their pictures are drawn in, and the Japanese
-  # and Chinese windows with them: DejaVu (already there: fontconfig depends
-  # on it) and WenQuanYi Micro Hei for Japanese and Chinese (no dependencies;
-  # 1.6 MB to fetch, 5.0 MiB installed). The build fails on a character that
-  # no installed font draws.
+  # the fonts the manuals and their pictures are drawn in, and the Japanese,
+  # Chinese and Korean windows with them: DejaVu (already there: fontconfig
+  # depends on it) and WenQuanYi Micro Hei for Japanese, Chinese (Simplified
+  # and Traditional) and Korean: it has every Hangul syllable, so Korean needs
+  # no font of its own (no dependencies; 1.6 MB to fetch, 5.0 MiB installed).
+  # The build fails on a character that no installed font draws.
   fonts-dejavu-core fonts-wqy-microhei
 )
 

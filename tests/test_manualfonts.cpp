@@ -1,7 +1,7 @@
 // The manual's makers refuse to draw a character that no installed font has
 // (it would come out as an empty box): they fail, name the edition's
 // language and the characters, and write nothing. Run on small texts of the
-// test's own, and on the real Japanese and Chinese editions with the
+// test's own, and on the real Japanese, Chinese and Korean editions with the
 // machine's fonts and with every font for those languages hidden.
 
 #include <QDir>
@@ -33,8 +33,9 @@ std::ostream& operator<<(std::ostream& out, const Case& c) {
     return out << c.name;
 }
 
-// The machine's own font configuration less every font that draws Japanese
-// or Simplified Chinese, as on a machine where none is installed.
+// The machine's own font configuration less every font that draws Japanese,
+// Chinese (Simplified or Traditional) or Korean, as on a machine where none is
+// installed.
 const char* const kWithoutCjk = R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
@@ -42,6 +43,8 @@ const char* const kWithoutCjk = R"(<?xml version="1.0"?>
   <selectfont><rejectfont>
     <pattern><patelt name="lang"><string>ja</string></patelt></pattern>
     <pattern><patelt name="lang"><string>zh-cn</string></patelt></pattern>
+    <pattern><patelt name="lang"><string>zh-tw</string></patelt></pattern>
+    <pattern><patelt name="lang"><string>ko</string></patelt></pattern>
   </rejectfont></selectfont>
 </fontconfig>
 )";
@@ -150,10 +153,13 @@ INSTANTIATE_TEST_SUITE_P(
              Fonts::WithoutCjk,
              true,
              {}},
-        // The real editions: Japanese and Chinese draw through a fallback
-        // font, the manual's own font (DejaVu) has none of their characters.
+        // The real editions: Japanese, Chinese and Korean draw through a
+        // fallback font, the manual's own font (DejaVu) has none of their
+        // characters.
         Case{"Japanese", Tool::Manual, nullptr, "ja", Fonts::Installed, true, {}},
         Case{"Chinese", Tool::Manual, nullptr, "zh_CN", Fonts::Installed, true, {}},
+        Case{"TraditionalChinese", Tool::Manual, nullptr, "zh_TW", Fonts::Installed, true, {}},
+        Case{"Korean", Tool::Manual, nullptr, "ko", Fonts::Installed, true, {}},
         Case{"JapaneseWithoutFont",
              Tool::Manual,
              nullptr,
@@ -168,8 +174,32 @@ INSTANTIATE_TEST_SUITE_P(
              Fonts::WithoutCjk,
              false,
              {"the zh_CN manual", "manual.zh_CN.md", "U+7528 '用'"}},
+        // Hangul syllables: a font for Chinese or Japanese need not have
+        // them, so they are looked at on their own.
+        Case{"KoreanWithoutFont",
+             Tool::Manual,
+             nullptr,
+             "ko",
+             Fonts::WithoutCjk,
+             false,
+             {"the ko manual", "manual.ko.md", "U+C0AC '사'", "DejaVu Sans"}},
+        Case{"TraditionalChineseWithoutFont",
+             Tool::Manual,
+             nullptr,
+             "zh_TW",
+             Fonts::WithoutCjk,
+             false,
+             {"the zh_TW manual", "manual.zh_TW.md", "U+4F7F '使'"}},
         // The pictures of the program in the edition's language.
         Case{"ChinesePictures", Tool::Pictures, nullptr, "zh_CN", Fonts::Installed, true, {}},
+        Case{"KoreanPictures", Tool::Pictures, nullptr, "ko", Fonts::Installed, true, {}},
+        Case{"KoreanPicturesWithoutFont",
+             Tool::Pictures,
+             nullptr,
+             "ko",
+             Fonts::WithoutCjk,
+             false,
+             {"the ko manual's pictures", "Preferences Work.png"}},
         Case{"JapanesePicturesWithoutFont",
              Tool::Pictures,
              nullptr,
