@@ -38,9 +38,12 @@ void DesktopNotificationServices::NotifyUser(const QString& text, bool autoDismi
     // A notice already up with other words keeps them: this one comes once
     // it has closed, so that neither is lost.
     if (NotifyWindow* up = NotifyWindow::Current(); up && !up->shows(shown)) {
+        // From the event loop once its close is done (the window counts as
+        // gone from then on), not from inside the close.
         QObject::connect(
-            up, &QObject::destroyed, QCoreApplication::instance(),
-            [this, text, autoDismiss, closed] { NotifyUser(text, autoDismiss, closed); });
+            up, &QDialog::finished, QCoreApplication::instance(),
+            [this, text, autoDismiss, closed](int) { NotifyUser(text, autoDismiss, closed); },
+            Qt::QueuedConnection);
         return;
     }
     NotifyWindow* window = NotifyWindow::Instance();
