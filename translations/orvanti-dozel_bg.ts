@@ -140,7 +140,7 @@
     <message>
         <source>Apply &amp;&amp; hide</source>
         <extracomment>A button; &quot;&amp;&amp;&quot; shows as one &quot;&amp;&quot;. Keep it short: the button is 115 pixels wide. Use the same verb as the &quot;Apply&quot; button beside it: this one applies too, then hides the window.</extracomment>
-        <translation>Прилагане и скриване</translation>
+        <translation>Приложи и скрий</translation>
     </message>
     <message>
         <source>Save changes and hide window (access the application via it&apos;s icon in the status area on the menu bar)</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Apply</source>
-        <translation>Прилагане</translation>
+        <translation>Приложи</translation>
     </message>
     <message>
         <source>Save changes</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Hide</source>
-        <translation>Скриване</translation>
+        <translation>Скрий</translation>
     </message>
     <message>
         <source>&amp;File</source>
