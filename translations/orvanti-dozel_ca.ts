@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Postpone:</source>
-        <translation>Ajornament:</translation>
+        <translation>Pròrroga:</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -192,11 +192,11 @@
     </message>
     <message>
         <source>Show a message when work period starts</source>
-        <translation>Mostra un missatge en començar el treball</translation>
+        <translation>Mostra un missatge en iniciar el treball</translation>
     </message>
     <message>
         <source>Show a message when break period starts</source>
-        <translation>Mostra un missatge en començar el descans</translation>
+        <translation>Mostra un missatge en iniciar el descans</translation>
     </message>
     <message>
         <source>Custom message (leave blank for standard message)</source>
@@ -212,11 +212,11 @@
     </message>
     <message>
         <source>Play a sound when work period starts</source>
-        <translation>Reprodueix un so en començar el treball</translation>
+        <translation>Reprodueix un so en iniciar el treball</translation>
     </message>
     <message>
         <source>Play a sound when break period starts</source>
-        <translation>Reprodueix un so en començar el descans</translation>
+        <translation>Reprodueix un so en iniciar el descans</translation>
     </message>
     <message>
         <source>Speak the message</source>
