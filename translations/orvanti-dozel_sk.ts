@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Speak the message</source>
-        <translation>Prečítať správu nahlas</translation>
+        <translation>Prečítať nahlas</translation>
     </message>
     <message>
         <source>Play</source>
