@@ -225,7 +225,7 @@
     <message>
         <source>Play</source>
         <extracomment>Small button (about six letters) that plays the chosen sound.</extracomment>
-        <translation>Пускане</translation>
+        <translation>Пусни</translation>
     </message>
     <message>
         <source>Volume</source>
