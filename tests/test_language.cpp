@@ -154,6 +154,9 @@ TEST(Language, ListsAndTheCLocale) {
         // A region falls back to its language.
         {"LANG=de_AT.UTF-8", "de"},
         {"LANG=fr_CA.UTF-8", "fr"},
+        // A modifier after the codeset hides neither the language nor its region.
+        {"LANG=ca_ES.UTF-8@valencia", "ca"},
+        {"LANGUAGE=ca_ES@valencia:de LANG=de_DE.UTF-8", "ca"},
         // The C locale keeps English, whatever LANGUAGE says.
         {"LANGUAGE=de LANG=C", nullptr},
         {"LANGUAGE=de LANG=C.UTF-8", nullptr},
