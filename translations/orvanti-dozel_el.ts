@@ -122,7 +122,7 @@
     <message>
         <source>If no mouse/keyboard activity for</source>
         <extracomment>A check box followed by a field for a number of minutes, the word &quot;minutes&quot; and a choice of &quot;Restart counter&quot; or &quot;Pause counter&quot;.</extracomment>
-        <translation>Αν δεν χρησιμοποιηθεί ποντίκι/πληκτρολόγιο για</translation>
+        <translation>Χωρίς ποντίκι/πληκτρολόγιο για</translation>
     </message>
     <message>
         <source>minutes</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Show this window when application starts</source>
-        <translation>Εμφάνιση αυτού του παραθύρου κατά την εκκίνηση</translation>
+        <translation>Εμφάνιση του παραθύρου στην εκκίνηση</translation>
     </message>
     <message>
         <source>Add application to your log-in items</source>
@@ -192,11 +192,11 @@
     </message>
     <message>
         <source>Show a message when work period starts</source>
-        <translation>Εμφάνιση μηνύματος στην αρχή της εργασίας</translation>
+        <translation>Μήνυμα στην αρχή της εργασίας</translation>
     </message>
     <message>
         <source>Show a message when break period starts</source>
-        <translation>Εμφάνιση μηνύματος στην αρχή του διαλείμματος</translation>
+        <translation>Μήνυμα στην αρχή του διαλείμματος</translation>
     </message>
     <message>
         <source>Custom message (leave blank for standard message)</source>
@@ -212,15 +212,15 @@
     </message>
     <message>
         <source>Play a sound when work period starts</source>
-        <translation>Αναπαραγωγή ήχου στην αρχή της εργασίας</translation>
+        <translation>Ήχος στην αρχή της εργασίας</translation>
     </message>
     <message>
         <source>Play a sound when break period starts</source>
-        <translation>Αναπαραγωγή ήχου στην αρχή του διαλείμματος</translation>
+        <translation>Ήχος στην αρχή του διαλείμματος</translation>
     </message>
     <message>
         <source>Speak the message</source>
-        <translation>Εκφώνηση του μηνύματος</translation>
+        <translation>Ανάγνωση φωναχτά</translation>
     </message>
     <message>
         <source>Play</source>
