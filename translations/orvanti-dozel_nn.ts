@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>Window background colour</source>
-        <translation>Bakgrunnsfarge på vindauget</translation>
+        <translation>Bakgrunnsfarge</translation>
     </message>
     <message>
         <source>Click to set colour</source>
@@ -212,11 +212,11 @@
     </message>
     <message>
         <source>Play a sound when work period starts</source>
-        <translation>Spel av ein lyd når arbeidsperioden startar</translation>
+        <translation>Spel av lyd når arbeidsperioden startar</translation>
     </message>
     <message>
         <source>Play a sound when break period starts</source>
-        <translation>Spel av ein lyd når pausen startar</translation>
+        <translation>Spel av lyd når pausen startar</translation>
     </message>
     <message>
         <source>Speak the message</source>
