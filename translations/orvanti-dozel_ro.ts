@@ -122,7 +122,7 @@
     <message>
         <source>If no mouse/keyboard activity for</source>
         <extracomment>A check box followed by a field for a number of minutes, the word &quot;minutes&quot; and a choice of &quot;Restart counter&quot; or &quot;Pause counter&quot;.</extracomment>
-        <translation>Fără activitate a mouse-ului/tastaturii timp de</translation>
+        <translation>Fără mouse/tastatură timp de</translation>
     </message>
     <message>
         <source>minutes</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>Show a message when work period starts</source>
-        <translation>Arată un mesaj la începutul perioadei de lucru</translation>
+        <translation>Arată un mesaj la începutul lucrului</translation>
     </message>
     <message>
         <source>Show a message when break period starts</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>Window background colour</source>
-        <translation>Culoarea de fundal a ferestrei</translation>
+        <translation>Culoare de fundal</translation>
     </message>
     <message>
         <source>Click to set colour</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Play a sound when work period starts</source>
-        <translation>Redă un sunet la începutul perioadei de lucru</translation>
+        <translation>Redă un sunet la începutul lucrului</translation>
     </message>
     <message>
         <source>Play a sound when break period starts</source>
