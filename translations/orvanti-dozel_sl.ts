@@ -230,7 +230,7 @@
     <message>
         <source>Volume</source>
         <extracomment>Small label (about six letters) beside a volume slider.</extracomment>
-        <translation>Glasnost</translation>
+        <translation>Glasn.</translation>
     </message>
     <message>
         <source>Hide</source>
