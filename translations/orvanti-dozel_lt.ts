@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Speak the message</source>
-        <translation>Perskaityti pranešimą balsu</translation>
+        <translation>Perskaityti balsu</translation>
     </message>
     <message>
         <source>Play</source>
