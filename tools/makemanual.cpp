@@ -18,11 +18,14 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScreen>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -111,6 +114,61 @@ QString Edition(const QString& target) {
     return match.hasMatch() ? match.captured(1) : QStringLiteral("en");
 }
 
+// Prints the manual onto the PDF as QTextDocument::print() lays it out: 2 cm
+// around the text within the writer's margins, the page's number at its
+// bottom right. But where print() embeds pictures as JPEG, this embeds them
+// losslessly: the pictures are screenshots and icons, whose letters and
+// edges JPEG blurs, and which compress losslessly to about half the size.
+// The manual's layout is changed to the PDF's pages for good.
+void Print(QTextDocument& manual, QPdfWriter& writer) {
+    QPainter painter(&writer);
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal sourceDpiX = screen ? screen->logicalDotsPerInchX() : 96;
+    const qreal sourceDpiY = screen ? screen->logicalDotsPerInchY() : 96;
+    const qreal scaleX = writer.logicalDpiX() / sourceDpiX;
+    const qreal scaleY = writer.logicalDpiY() / sourceDpiY;
+
+    // Laid out at the PDF's resolution; the frame's margins are in the
+    // screen's units and scaled to the PDF's by the layout.
+    QAbstractTextDocumentLayout* layout = manual.documentLayout();
+    layout->setPaintDevice(&writer);
+    const int horizontalMargin = int((2 / 2.54) * sourceDpiX);
+    const int verticalMargin = int((2 / 2.54) * sourceDpiY);
+    QTextFrameFormat frame = manual.rootFrame()->frameFormat();
+    frame.setLeftMargin(horizontalMargin);
+    frame.setRightMargin(horizontalMargin);
+    frame.setTopMargin(verticalMargin);
+    frame.setBottomMargin(verticalMargin);
+    manual.rootFrame()->setFrameFormat(frame);
+    const QRectF body(0, 0, writer.width(), writer.height());
+    manual.setPageSize(body.size());
+    const QPointF pageNumberAt(body.width() - horizontalMargin * scaleX,
+                               body.height() - verticalMargin * scaleY +
+                                   QFontMetrics(manual.defaultFont(), &writer).ascent() +
+                                   5 * writer.logicalDpiY() / 72.0);
+
+    const int pages = manual.pageCount();
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            writer.newPage();
+        painter.save();
+        const QRectF view(0, page * body.height(), body.width(), body.height());
+        painter.translate(body.left(), body.top() - view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        layout->draw(&painter, context);
+        painter.setClipping(false);
+        painter.setFont(manual.defaultFont());
+        const QString number = QString::number(page + 1);
+        painter.drawText(qRound(pageNumberAt.x() - painter.fontMetrics().horizontalAdvance(number)),
+                         qRound(pageNumberAt.y() + view.top()), number);
+        painter.restore();
+    }
+}
+
 int Fail(const QString& text) {
     std::fprintf(stderr, "makemanual: %s\n", qPrintable(text));
     return 1;
@@ -180,7 +238,7 @@ int main(int argc, char* argv[]) {
         writer.setCreator(QStringLiteral("Orvanti Dozel"));
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setResolution(300);
-        manual.print(&writer);
+        Print(manual, writer);
     }
     if (!manual.missing.isEmpty())
         return Fail(QStringLiteral("pictures not found: %1").arg(manual.missing.join(", ")));
