@@ -63,14 +63,19 @@ QString Translated(const QString& catalogue, const char* context, const char* en
 }
 
 // "Preferences" in a language of the program's, and the toolkit's "Cancel"
-// in it ("Cancel" where the toolkit has no such language).
+// in it: Qt's own, else the one the program carries for a language Qt has no
+// catalogue for ("Cancel" where neither has the language).
 QString ProgramText(const QString& code) {
     return Translated(QStringLiteral("orvanti-dozel_") + code, "OrvantiDozel", "Preferences",
                       ResourcesFolder());
 }
 QString ToolkitText(const QString& code) {
-    return Translated(QStringLiteral("qtbase_") + code, "QPlatformTheme", "Cancel",
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    const QString name = QStringLiteral("qtbase_") + code;
+    const QString qt = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    return Translated(name, "QPlatformTheme", "Cancel",
+                      QFileInfo::exists(QDir(qt).filePath(name + QStringLiteral(".qm")))
+                          ? qt
+                          : ResourcesFolder());
 }
 
 // The manual Help opens: the language's own where the build renders one.
@@ -100,10 +105,53 @@ TEST(Language, EachCatalogueIsChosenByItsLocaleWithItsManualAndTheToolkitsTexts)
     const QStringList codes = Catalogues();
     ASSERT_FALSE(codes.isEmpty()) << "no catalogue in " << ResourcesFolder().toStdString();
     for (const QString& code : codes) {
-        // The catalogue was read: its "Preferences" is not the English one.
+        // The catalogue was read: its "Preferences" is not the English one;
+        // and the toolkit's texts have the language too.
         EXPECT_NE(ProgramText(code), QStringLiteral("Preferences")) << code.toStdString();
+        EXPECT_NE(ToolkitText(code), QStringLiteral("Cancel"))
+            << code.toStdString() << ": neither Qt nor translations/toolkit/ has the toolkit's "
+            << "texts in it";
         const QString lang = QStringLiteral("LANG=%1.UTF-8").arg(code);
         ExpectLanguage(Probe({lang}), code, lang.toStdString());
+    }
+}
+
+// The texts of the colour dialog the preferences open, as the probe started
+// under the locale settings shows them.
+QStringList ColourDialogTexts(const QString& settings) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(QLatin1String(name));
+    env.insert(settings.section(QLatin1Char('='), 0, 0), settings.section(QLatin1Char('='), 1));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    probe.start(QStringLiteral(LANGUAGE_PROBE_EXE), {QStringLiteral("--colour-dialog")});
+    EXPECT_TRUE(probe.waitForFinished(30000)) << settings.toStdString();
+    EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+    return QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// The colour dialog shows its labels and buttons in the program's language:
+// from Qt's catalogues, and from the program's own where Debian's Qt has
+// none (Swedish, Portugal's Portuguese). Only the names that every language
+// writes as English does may stay.
+TEST(Language, TheColourDialogSpeaksTheProgramsLanguage) {
+    const QStringList english = ColourDialogTexts(QStringLiteral("LANG=C.UTF-8"));
+    ASSERT_TRUE(english.contains(QStringLiteral("&Basic colors")) &&
+                english.contains(QStringLiteral("Cancel")))
+        << english.join(QStringLiteral(" | ")).toStdString();
+    const QStringList alike = {QStringLiteral("&HTML:"), QStringLiteral("OK")};
+    for (const char* code : {"sv", "pt_PT", "de", "ja"}) {
+        const QStringList shown = ColourDialogTexts(QStringLiteral("LANG=%1.UTF-8").arg(code));
+        ASSERT_EQ(shown.size(), english.size())
+            << code << ": " << shown.join(QStringLiteral(" | ")).toStdString();
+        for (qsizetype i = 0; i < english.size(); ++i) {
+            if (!alike.contains(english[i])) {
+                EXPECT_NE(shown[i], english[i])
+                    << code << " shows the English \"" << english[i].toStdString() << '"';
+            }
+        }
     }
 }
 

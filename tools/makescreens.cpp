@@ -2,9 +2,13 @@
 // on each of its two pages, as the first start shows it, and the tray item
 // with its title and its open menu, drawn from the program's own pieces.
 //
-//   makescreens <output folder>
+//   makescreens <output folder> [language] [--texts <file>]
 //
-// Writes "Preferences Work.png", "Preferences Break.png" and "Tray.png".
+// Writes "Preferences Work.png", "Preferences Break.png" and "Tray.png",
+// showing the program in the language whose catalogue is named ("de" for
+// orvanti-dozel_de.qm), English without one. With --texts it also writes
+// every text the pictures draw, one a line: the picture's file name, a tab
+// and the text as drawn.
 // Runs without a display, on settings of its own in a temporary folder.
 // Fails, naming them, when the pictures would draw characters that no
 // installed font has (they would show as empty boxes).
@@ -14,6 +18,7 @@
 #include "app/menuitem.h"
 #include "app/title.h"
 #include "base/resources.h"
+#include "base/translation.h"
 #include "settings/preferenceswindow.h"
 #include "settings/prefkeys.h"
 #include "widgets/controlbuilder.h"
@@ -25,6 +30,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPainter>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -39,29 +45,42 @@ int Fail(const QString& text) {
     return 1;
 }
 
-// Looks at every text a widget draws, its style's included, in the font it
-// is drawn in.
-void CheckWidget(QWidget& widget, GlyphCheck& check, const QString& place) {
-    TextRecorder recorder(widget.size());
-    widget.render(&recorder);
-    for (const TextRecorder::Text& text : recorder.texts)
-        check.CheckText(text.text, text.font, place);
-}
+// The texts the pictures draw: each goes through the glyph check and is
+// kept, for --texts, with the picture it is drawn in.
+struct DrawnTexts {
+    GlyphCheck check;
+    QStringList lines;
+
+    void Add(const QString& text, const QFont& font, const QString& place) {
+        check.CheckText(text, font, place);
+        lines << place + QLatin1Char('\t') + text;
+    }
+    // Every text a widget draws, its style's included, in the font it is
+    // drawn in.
+    void AddWidget(QWidget& widget, const QString& place) {
+        TextRecorder recorder(widget.size());
+        widget.render(&recorder);
+        for (const TextRecorder::Text& text : recorder.texts)
+            Add(text.text, text.font, place);
+    }
+};
 
 // A strip of a desktop panel with the tray item at its right: the work icon
-// and, beside it, its title; the item's menu open below it. Its texts go
-// through `check` too.
-QImage TrayPicture(GlyphCheck& check) {
+// and, beside it, its title; the item's menu open below it, with the
+// captions the program gives its own menu (Tr(), as the menu's entries do),
+// drawn by the same kind of menu: an "&" in a caption marks an access key
+// and is not drawn, as in the program. Its texts go to `drawn`.
+QImage TrayPicture(DrawnTexts& drawn) {
     QMenu menu;
     for (const MenuRow& row : App::MenuRows()) {
         if (row.caption)
-            menu.addAction(QLatin1String(row.caption));
+            menu.addAction(Tr(row.caption));
         else
             menu.addSeparator();
     }
     menu.adjustSize();
     const QPixmap menuPicture = menu.grab();
-    CheckWidget(menu, check, QStringLiteral("Tray.png"));
+    drawn.AddWidget(menu, QStringLiteral("Tray.png"));
 
     const QImage icon = Title::IconFor({Cycle::ModeWork, true, 3540}, false).pixmap(16).toImage();
     const QString title = Title::MenuTitle(true, Cycle::ModeWork, 60, 3600);
@@ -89,8 +108,8 @@ QImage TrayPicture(GlyphCheck& check) {
     p.drawImage(itemLeft + 6, (panelHeight - icon.height()) / 2, icon);
     p.drawText(QRect(itemLeft + 12 + icon.width(), 0, itemWidth, panelHeight),
                Qt::AlignLeft | Qt::AlignVCenter, title);
-    check.CheckText(clock, font, QStringLiteral("Tray.png"));
-    check.CheckText(title, font, QStringLiteral("Tray.png"));
+    drawn.Add(clock, font, QStringLiteral("Tray.png"));
+    drawn.Add(title, font, QStringLiteral("Tray.png"));
     // The menu below the item, with a thin frame.
     const int menuLeft = std::min(itemLeft, width - menuPicture.width() - 4);
     p.drawPixmap(menuLeft, panelHeight + 2, menuPicture);
@@ -116,14 +135,21 @@ int main(int argc, char* argv[]) {
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path() + QStringLiteral("/runtime")));
     }
     QApplication app(argc, argv);
-    if (argc != 2 && argc != 3)
-        return Fail(QStringLiteral("usage: makescreens <output folder> [language]"));
-    const QString out = QString::fromLocal8Bit(argv[1]);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    QString textsFile;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--texts")); at >= 0) {
+        textsFile = args.value(at + 1);
+        args.remove(at, std::min<qsizetype>(2, args.size() - at));
+    }
+    if (args.size() != 1 && args.size() != 2)
+        return Fail(
+            QStringLiteral("usage: makescreens <output folder> [language] [--texts <file>]"));
+    const QString out = args[0];
     QDir().mkpath(out);
     // The pictures of a manual in another language show the program in it.
     QTranslator catalogue;
-    const QString language = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("en");
-    if (argc == 3) {
+    const QString language = args.value(1, QStringLiteral("en"));
+    if (args.size() == 2) {
         const QString name = QStringLiteral("orvanti-dozel_") + language + QStringLiteral(".qm");
         if (!catalogue.load(QDir(ResourcesFolder()).filePath(name)))
             return Fail(QStringLiteral("no catalogue %1 in %2").arg(name, ResourcesFolder()));
@@ -142,29 +168,35 @@ int main(int argc, char* argv[]) {
         int page;
         const char* file;
     } pages[] = {{0, "Preferences Work.png"}, {1, "Preferences Break.png"}};
-    GlyphCheck check;
+    DrawnTexts drawn;
     QList<std::pair<QString, QImage>> pictures;
     for (const auto& page : pages) {
         window->findChild<TabPanel*>(QStringLiteral("TabPanel1"))->SetValue(page.page);
         QCoreApplication::processEvents();
         pictures.append({QLatin1String(page.file), window->grab().toImage()});
-        CheckWidget(*window, check, QLatin1String(page.file));
+        drawn.AddWidget(*window, QLatin1String(page.file));
     }
     delete window;
-    pictures.append({QStringLiteral("Tray.png"), TrayPicture(check)});
+    pictures.append({QStringLiteral("Tray.png"), TrayPicture(drawn)});
 
     // Nothing is written when a picture would show boxes: the build stops
     // here rather than at its next run.
-    if (!check.IsClean())
+    if (!drawn.check.IsClean())
         return Fail(QStringLiteral("the %1 manual's pictures have characters that no installed "
                                    "font draws; they would come out as empty boxes:\n  %2\n"
                                    "Install a font for them (Debian: fonts-wqy-microhei draws "
                                    "Chinese and Japanese).")
-                        .arg(language, check.Report().join(QStringLiteral("\n  "))));
+                        .arg(language, drawn.check.Report().join(QStringLiteral("\n  "))));
     for (const auto& [file, picture] : pictures) {
         const QString path = out + QLatin1Char('/') + file;
         if (!picture.save(path, "PNG"))
             return Fail(QStringLiteral("cannot write %1").arg(path));
+    }
+    if (!textsFile.isEmpty()) {
+        QSaveFile texts(textsFile);
+        if (!texts.open(QIODevice::WriteOnly) ||
+            texts.write(drawn.lines.join(QLatin1Char('\n')).toUtf8() + '\n') < 0 || !texts.commit())
+            return Fail(QStringLiteral("cannot write %1").arg(textsFile));
     }
     return 0;
 }

@@ -132,10 +132,13 @@ bool Load() {
         // The toolkit's own texts (the colour picker's buttons and labels)
         // in the language the program shows, never in one the program has
         // no texts for: with LANGUAGE=cs:de and no Czech catalogue both are
-        // German. Where the toolkit lacks the language they stay English.
+        // German. Where the toolkit lacks the language, the program's
+        // folder may carry those texts (qtbase_sv.qm); else they stay
+        // English.
         auto* toolkit = new QTranslator(QCoreApplication::instance());
-        if (toolkit->load(QStringLiteral("qtbase_") + chosen,
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        const QString toolkitName = QStringLiteral("qtbase_") + chosen;
+        if (toolkit->load(toolkitName, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+            toolkit->load(toolkitName, folder))
             QCoreApplication::installTranslator(toolkit);
         else
             delete toolkit;

@@ -27,7 +27,9 @@ namespace Translation {
 // Installs the program's catalogue for the user's language (LANGUAGE, then
 // LC_ALL, LC_MESSAGES and LANG, as QLocale::uiLanguages() gives them), found
 // in the resources folder, and the toolkit's own catalogue for its standard
-// dialogs in the same language. Under the C locale nothing is installed,
+// dialogs in the same language (Qt's, else the resources folder's
+// qtbase_<language>.qm for a language Qt has none for). Under the C locale
+// nothing is installed,
 // whatever LANGUAGE says.
 // Returns true when a catalogue of the program's was installed.
 bool Load();
