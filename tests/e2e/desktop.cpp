@@ -165,6 +165,15 @@ bool PrivateDesktop::Start(QString* error, bool withWatcher) {
         *error = QStringLiteral("Xvfb on ") + m_display + QStringLiteral(" serves no client");
         return false;
     }
+    return StartBus(error, withWatcher);
+}
+
+bool PrivateDesktop::StartBus(QString* error) {
+    return StartBus(error, true);
+}
+
+bool PrivateDesktop::StartBus(QString* error, bool withWatcher) {
+    QByteArray line;
     m_dbus = std::make_unique<QProcess>();
     if (!StartProcess(m_dbus.get(), QStringLiteral("dbus-daemon"),
                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
@@ -193,10 +202,20 @@ bool PrivateDesktop::Start(QString* error, bool withWatcher) {
 }
 
 QProcess* PrivateDesktop::StartHelper(const QString& program, const QStringList& args) {
+    return StartHelper(program, args, QString());
+}
+
+QProcess* PrivateDesktop::StartHelper(const QString& program, const QStringList& args,
+                                      const QString& log) {
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(m_env);
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->setStandardOutputFile(QProcess::nullDevice());
+    if (log.isEmpty()) {
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->setStandardOutputFile(QProcess::nullDevice());
+    } else {
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        process->setStandardOutputFile(log);
+    }
     process->start(program, args);
     if (!process->waitForStarted(10000))
         return nullptr;
