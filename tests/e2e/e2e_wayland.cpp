@@ -135,7 +135,7 @@ public:
             if (enter)
                 keys += QStringLiteral("0xff0d");
             return Eval(QStringLiteral("for (const k of [%1]) {"
-                                       "  const t = GLib.get_monotonic_time();"
+                                       "  const t = imports.gi.GLib.get_monotonic_time();"
                                        "  global._typer.notify_keyval(t, k, 1);"
                                        "  global._typer.notify_keyval(t + 1000, k, 0); }"
                                        "true")
@@ -143,6 +143,26 @@ public:
         }
         }
         return false;
+    }
+
+    // Gives the window with this title the keyboard, as a click into it
+    // does (sway gives it to each new window itself).
+    void Activate(const QString& title) {
+        switch (m_compositor.kind) {
+        case Kind::Sway:
+            return;
+        case Kind::Kwin:
+            KwinScript(QStringLiteral("workspace.clientList().filter(c => c.caption == '%1')"
+                                      ".map(c => workspace.activeClient = c).length")
+                           .arg(title));
+            return;
+        case Kind::Gnome:
+            Eval(QStringLiteral("global.get_window_actors().map(a => a.meta_window)"
+                                ".filter(w => w.get_title() == '%1')"
+                                ".map(w => w.activate(global.get_current_time())).length")
+                     .arg(title));
+            return;
+        }
     }
 
     // The title of the window that has the keyboard, as the compositor says.
@@ -347,17 +367,27 @@ private:
             return *error = QStringLiteral("GNOME Shell never came up: ") + m_log, false;
         if (!FindSocket(error))
             return false;
-        const QString display = Eval(QStringLiteral("GLib.getenv('DISPLAY')")).remove('"');
-        const QString authority = Eval(QStringLiteral("GLib.getenv('XAUTHORITY')")).remove('"');
+        // Its scripts run once it has started up.
+        QString display;
+        WaitUntil(
+            [&] {
+                display = Eval(QStringLiteral("imports.gi.GLib.getenv('DISPLAY')")).remove('"');
+                return display.startsWith(QLatin1Char(':'));
+            },
+            kWait);
+        const QString authority = Eval(QStringLiteral("imports.gi.GLib.getenv('XAUTHORITY')")).remove('"');
         if (!display.startsWith(QLatin1Char(':')))
             return *error = QStringLiteral("GNOME Shell runs no Xwayland: ") + display, false;
         m_desktop.SetEnvironment(QStringLiteral("DISPLAY"), display);
         m_desktop.SetEnvironment(QStringLiteral("XAUTHORITY"), authority);
+        // It starts in its overview, where no window has the keyboard.
+        Eval(QStringLiteral("Main.overview.hide(); true"));
         // A keyboard to type with; its first key may be lost.
-        Eval(QStringLiteral("const seat = Clutter.get_default_backend().get_default_seat();"
+        Eval(QStringLiteral("const Clutter = imports.gi.Clutter;"
+                            "const seat = Clutter.get_default_backend().get_default_seat();"
                             "global._typer = seat.create_virtual_device("
                             "Clutter.InputDeviceType.KEYBOARD_DEVICE);"
-                            "const t = GLib.get_monotonic_time();"
+                            "const t = imports.gi.GLib.get_monotonic_time();"
                             "global._typer.notify_keyval(t, 0xffe1, 1);"
                             "global._typer.notify_keyval(t + 1000, 0xffe1, 0); true"));
         return true;
@@ -387,12 +417,10 @@ private:
             return m_desktop.Bus().call(call, QDBus::Block, 10000);
         };
         const QString plugin = QStringLiteral("orvanti-query-%1").arg(m_scripts);
-        const QDBusMessage loaded =
-            kwinCall(QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting"),
-                     QStringLiteral("loadScript"), {script, plugin});
-        const int id = loaded.arguments().value(0).toInt();
-        kwinCall(QStringLiteral("/Scripting/Script%1").arg(id), QStringLiteral("org.kde.kwin.Script"),
-                 QStringLiteral("run"), {});
+        kwinCall(QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting"),
+                 QStringLiteral("loadScript"), {script, plugin});
+        kwinCall(QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting"),
+                 QStringLiteral("start"), {});
         QString answer;
         WaitUntil(
             [&] {
@@ -505,7 +533,12 @@ TEST_P(Wayland, BreakMessageIsSeenAndLeavesTheKeysToTheUsersWindow) {
     folder.setAutoRemove(false);
     const QString typed = folder.filePath(QStringLiteral("typed"));
     ASSERT_TRUE(session.StartTerminal(typed, variant.fullscreen));
-    ASSERT_TRUE(WaitUntil([&] { return session.Focused() == kTerminalTitle; }, kWait))
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            session.Activate(kTerminalTitle);
+            return session.Focused() == kTerminalTitle;
+        },
+        kWait))
         << "the terminal never had the keyboard; " << session.Focused().toStdString()
         << " has it";
 
@@ -545,15 +578,26 @@ TEST_P(Wayland, BreakMessageIsSeenAndLeavesTheKeysToTheUsersWindow) {
     EXPECT_TRUE(WaitUntil([&] { return !seen(); }, 45000, 1000))
         << "the message did not close itself";
 
-    // A window the user asks for does take the keyboard.
-    ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Preferences")));
-    EXPECT_TRUE(WaitUntil([&] { return session.Focused() == kPreferencesTitle; }, kWait))
-        << "the preferences window did not take the keyboard; "
-        << session.Focused().toStdString() << " has it";
+    // A window the user asks for does take the keyboard; but sway opens
+    // every new window, the user's own too, behind a full-screen one.
+    if (compositor.kind != Kind::Sway || !variant.fullscreen) {
+        ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Preferences")));
+        EXPECT_TRUE(WaitUntil([&] { return session.Focused() == kPreferencesTitle; }, kWait))
+            << "the preferences window did not take the keyboard; "
+            << session.Focused().toStdString() << " has it";
+    }
 
     EXPECT_TRUE(desktop.Terminate(kWait));
     if (!HasFailure())
         folder.setAutoRemove(true);
+}
+
+void PrintTo(const Compositor& compositor, std::ostream* out) {
+    *out << compositor.name;
+}
+
+void PrintTo(const Variant& variant, std::ostream* out) {
+    *out << variant.name;
 }
 
 std::string CaseName(const ::testing::TestParamInfo<Wayland::ParamType>& info) {
