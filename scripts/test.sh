@@ -49,12 +49,12 @@ if [ "$built" -ne 0 ]; then
     exit "$built"
 fi
 # The tests that listen to real sound and speech, and the window managers'
-# table but for a cell of each way the message stays above, ran in the
-# normal build.
+# and the Wayland compositors' tables but for a cell of each way the message
+# stays above, ran in the normal build.
 sanitized=0
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$here/build-sanitize" --output-on-failure -j "$tests" \
-    -LE "listening|windowmanagers" || sanitized=$?
+    -LE "listening|windowmanagers|compositors" || sanitized=$?
 if [ "$normal" -ne 0 ]; then
     echo "the normal build's tests failed (see above)" >&2
     exit "$normal"

@@ -51,8 +51,8 @@ enum class Kind { Sway, Kwin, Gnome };
 struct Compositor {
     const char* name;
     Kind kind;
-    const char* program;    // what must be installed
-    const char* desktop;    // XDG_CURRENT_DESKTOP of such a session
+    const char* program; // what must be installed
+    const char* desktop; // XDG_CURRENT_DESKTOP of such a session
 };
 
 // clang-format off
@@ -78,8 +78,8 @@ QByteArray FileText(const QString& path) {
 bool WriteFile(const QString& path, const QByteArray& text,
                QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner) {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size() &&
-           file.setPermissions(permissions);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(text) == text.size() && file.setPermissions(permissions);
 }
 
 // A Wayland session on one compositor: the private desktop's bus and
@@ -178,9 +178,9 @@ public:
                         self(self, child.toObject());
                 }
             };
-            walk(walk, QJsonDocument::fromJson(m_desktop.Run(QStringLiteral("swaymsg"),
-                                                             {QStringLiteral("-t"),
-                                                              QStringLiteral("get_tree")}))
+            walk(walk, QJsonDocument::fromJson(
+                           m_desktop.Run(QStringLiteral("swaymsg"),
+                                         {QStringLiteral("-t"), QStringLiteral("get_tree")}))
                            .object());
             return focused;
         }
@@ -302,8 +302,9 @@ private:
         m_desktop.SetEnvironment(QStringLiteral("SWAYSOCK"), runtime.filePath(ipc.first()));
         // sway's own clients learn Xwayland's display.
         const QString display = m_desktop.Root() + QStringLiteral("/display");
-        m_desktop.Run(QStringLiteral("swaymsg"),
-                      {QStringLiteral("exec"), QStringLiteral("echo $DISPLAY > '%1'").arg(display)});
+        m_desktop.Run(
+            QStringLiteral("swaymsg"),
+            {QStringLiteral("exec"), QStringLiteral("echo $DISPLAY > '%1'").arg(display)});
         return ReadDisplay(display, error);
     }
 
@@ -340,15 +341,14 @@ private:
         // that lets everyone do everything.
         const QString systemBus = m_desktop.Root() + QStringLiteral("/system_bus");
         const QString config = m_desktop.Root() + QStringLiteral("/system.conf");
-        WriteFile(config, "<busconfig><type>system</type><listen>unix:path=" +
-                              systemBus.toUtf8() +
+        WriteFile(config, "<busconfig><type>system</type><listen>unix:path=" + systemBus.toUtf8() +
                               "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
                               "<allow user=\"*\"/><allow own=\"*\"/>"
                               "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
                               "<allow eavesdrop=\"true\"/></policy></busconfig>");
-        if (!m_desktop.StartHelper(QStringLiteral("dbus-daemon"),
-                                   {QStringLiteral("--nofork"),
-                                    QStringLiteral("--config-file=") + config}))
+        if (!m_desktop.StartHelper(
+                QStringLiteral("dbus-daemon"),
+                {QStringLiteral("--nofork"), QStringLiteral("--config-file=") + config}))
             return *error = QStringLiteral("the system bus did not start"), false;
         m_desktop.SetEnvironment(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
                                  QStringLiteral("unix:path=") + systemBus);
@@ -375,7 +375,8 @@ private:
                 return display.startsWith(QLatin1Char(':'));
             },
             kWait);
-        const QString authority = Eval(QStringLiteral("imports.gi.GLib.getenv('XAUTHORITY')")).remove('"');
+        const QString authority =
+            Eval(QStringLiteral("imports.gi.GLib.getenv('XAUTHORITY')")).remove('"');
         if (!display.startsWith(QLatin1Char(':')))
             return *error = QStringLiteral("GNOME Shell runs no Xwayland: ") + display, false;
         m_desktop.SetEnvironment(QStringLiteral("DISPLAY"), display);
@@ -502,7 +503,8 @@ TEST_P(Wayland, BreakMessageIsSeenAndLeavesTheKeysToTheUsersWindow) {
         if (QStandardPaths::findExecutable(program).isEmpty())
             GTEST_SKIP() << program.toStdString() << " is not installed";
     }
-    if (compositor.kind == Kind::Kwin && !QFileInfo::exists(QStringLiteral(ORVANTI_BIN_DIR "/fakekeys")))
+    if (compositor.kind == Kind::Kwin &&
+        !QFileInfo::exists(QStringLiteral(ORVANTI_BIN_DIR "/fakekeys")))
         GTEST_SKIP() << "fakekeys was not built (libwayland-dev, plasma-wayland-protocols)";
 
     if (::geteuid() == 0) {
@@ -539,8 +541,7 @@ TEST_P(Wayland, BreakMessageIsSeenAndLeavesTheKeysToTheUsersWindow) {
             return session.Focused() == kTerminalTitle;
         },
         kWait))
-        << "the terminal never had the keyboard; " << session.Focused().toStdString()
-        << " has it";
+        << "the terminal never had the keyboard; " << session.Focused().toStdString() << " has it";
 
     desktop.WriteSettings(kSettings);
     ASSERT_TRUE(desktop.Launch());
@@ -553,7 +554,9 @@ TEST_P(Wayland, BreakMessageIsSeenAndLeavesTheKeysToTheUsersWindow) {
     const qsizetype shownAlready = ColouredPixels(before);
     // Most of the 387 x 146 window is its colour.
     const qsizetype enough = shownAlready + 387 * 146 / 2;
-    const auto seen = [&] { return ColouredPixels(session.Screen()) >= enough; };
+    const auto seen = [&] {
+        return ColouredPixels(session.Screen()) >= enough;
+    };
     const bool appeared = WaitUntil(seen, 90000, 500);
     const QString shot = folder.filePath(QStringLiteral("screen.png"));
     session.Screen().save(shot);
