@@ -188,9 +188,28 @@ public:
             return KwinScript(QStringLiteral("workspace.activeClient ? "
                                              "workspace.activeClient.caption : ''"));
         case Kind::Gnome:
-            return Eval(QStringLiteral("global.display.focus_window ? "
+            // Not a window's while the overview is up.
+            return Eval(QStringLiteral("!Main.overview.visible && global.display.focus_window ? "
                                        "global.display.focus_window.get_title() : ''"))
                 .remove(QLatin1Char('"'));
+        }
+        return {};
+    }
+
+    // The compositor's windows, bottom to top, for a failure's message.
+    QString Windows() {
+        switch (m_compositor.kind) {
+        case Kind::Sway:
+            return QString::fromUtf8(m_desktop.Run(
+                QStringLiteral("swaymsg"), {QStringLiteral("-t"), QStringLiteral("get_tree")}));
+        case Kind::Kwin:
+            return KwinScript(QStringLiteral("workspace.stackingOrder.map(c => c.caption)"
+                                             ".join(' | ')"));
+        case Kind::Gnome:
+            return Eval(
+                QStringLiteral("global.get_window_actors().map(a => a.meta_window)"
+                               ".map(w => w.get_title() + (w.has_focus() ? ' (focused)' : ''))"
+                               ".join(' | ')"));
         }
         return {};
     }
@@ -381,8 +400,17 @@ private:
             return *error = QStringLiteral("GNOME Shell runs no Xwayland: ") + display, false;
         m_desktop.SetEnvironment(QStringLiteral("DISPLAY"), display);
         m_desktop.SetEnvironment(QStringLiteral("XAUTHORITY"), authority);
-        // It starts in its overview, where no window has the keyboard.
-        Eval(QStringLiteral("Main.overview.hide(); true"));
+        // It starts in its overview, whose search takes what is typed: out
+        // of it, once it has started up.
+        if (!WaitUntil(
+                [&] {
+                    return Eval(QStringLiteral("if (!Main.layoutManager._startingUp)"
+                                               "  Main.overview.hide();"
+                                               "!Main.layoutManager._startingUp && "
+                                               "!Main.overview.visible")) == QLatin1String("true");
+                },
+                kWait))
+            return *error = QStringLiteral("GNOME Shell stays in its overview"), false;
         // A keyboard to type with; its first key may be lost.
         Eval(QStringLiteral("const Clutter = imports.gi.Clutter;"
                             "const seat = Clutter.get_default_backend().get_default_seat();"
@@ -440,24 +468,29 @@ private:
         return answer;
     }
 
-    // KWin's screenshot of its one screen: raw pixels through a pipe.
+    // KWin's screenshot of its one screen: raw pixels through a pipe, which
+    // KWin closes once it has written them.
     QImage KwinScreen() {
         int pipe[2];
         if (::pipe2(pipe, O_CLOEXEC) != 0)
             return {};
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            QStringLiteral("org.kde.KWin"), QStringLiteral("/org/kde/KWin/ScreenShot2"),
-            QStringLiteral("org.kde.KWin.ScreenShot2"), QStringLiteral("CaptureActiveScreen"));
-        call << QVariantMap() << QVariant::fromValue(QDBusUnixFileDescriptor(pipe[1]));
-        const QDBusMessage reply = m_desktop.Bus().call(call, QDBus::Block, 10000);
-        ::close(pipe[1]);
+        QVariantMap about;
+        {
+            // The message holds a copy of the pipe's end while it lives.
+            QDBusMessage call = QDBusMessage::createMethodCall(
+                QStringLiteral("org.kde.KWin"), QStringLiteral("/org/kde/KWin/ScreenShot2"),
+                QStringLiteral("org.kde.KWin.ScreenShot2"), QStringLiteral("CaptureActiveScreen"));
+            call << QVariantMap() << QVariant::fromValue(QDBusUnixFileDescriptor(pipe[1]));
+            ::close(pipe[1]);
+            const QDBusMessage reply = m_desktop.Bus().call(call, QDBus::Block, 10000);
+            about = qdbus_cast<QVariantMap>(reply.arguments().value(0));
+        }
+        QFile reader;
         QByteArray pixels;
-        char buffer[65536];
-        ssize_t got;
-        while ((got = ::read(pipe[0], buffer, sizeof buffer)) > 0)
-            pixels.append(buffer, got);
-        ::close(pipe[0]);
-        const QVariantMap about = qdbus_cast<QVariantMap>(reply.arguments().value(0));
+        if (reader.open(pipe[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            pixels = reader.readAll();
+        else
+            ::close(pipe[0]);
         const int width = about.value(QStringLiteral("width")).toInt();
         const int height = about.value(QStringLiteral("height")).toInt();
         const int stride = about.value(QStringLiteral("stride")).toInt();
@@ -573,7 +606,7 @@ TEST_P(Wayland, BreakMessageIsSeenAndLeavesTheKeysToTheUsersWindow) {
     ASSERT_TRUE(session.Type(QStringLiteral("after"), true));
     EXPECT_TRUE(WaitUntil([&] { return FileText(typed) == "beforeafter\n"; }, kWait))
         << "the terminal got \"" << FileText(typed).toStdString() << "\"";
-    EXPECT_EQ(session.Focused(), kTerminalTitle);
+    EXPECT_EQ(session.Focused(), kTerminalTitle) << session.Windows().toStdString();
     EXPECT_TRUE(seen()) << "the message went away (the Return meant for the terminal?)";
 
     // Nobody answers it: it closes itself after 30 seconds, and is above the
@@ -587,7 +620,8 @@ TEST_P(Wayland, BreakMessageIsSeenAndLeavesTheKeysToTheUsersWindow) {
         ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Preferences")));
         EXPECT_TRUE(WaitUntil([&] { return session.Focused() == kPreferencesTitle; }, kWait))
             << "the preferences window did not take the keyboard; "
-            << session.Focused().toStdString() << " has it";
+            << session.Focused().toStdString()
+            << " has it; the windows: " << session.Windows().toStdString();
     }
 
     EXPECT_TRUE(desktop.Terminate(kWait));
