@@ -621,7 +621,10 @@ TEST_P(Wayland, BreakMessageIsSeenAndLeavesTheKeysToTheUsersWindow) {
         EXPECT_TRUE(WaitUntil([&] { return session.Focused() == kPreferencesTitle; }, kWait))
             << "the preferences window did not take the keyboard; "
             << session.Focused().toStdString()
-            << " has it; the windows: " << session.Windows().toStdString();
+            << " has it; the windows: " << session.Windows().toStdString() << "; see "
+            << folder.filePath(QStringLiteral("preferences.png")).toStdString();
+        if (HasFailure())
+            session.Screen().save(folder.filePath(QStringLiteral("preferences.png")));
     }
 
     EXPECT_TRUE(desktop.Terminate(kWait));
