@@ -522,6 +522,30 @@ qsizetype ColouredPixels(const QImage& screen) {
 // The user the cases run as when started as root (sway runs no root client).
 const char* const kUser = "nobody";
 
+// As root: runs the current case again as kUser, its output passed on, and
+// reports how it went; false as any other user (the case runs as it is).
+bool RanAsUser() {
+    if (::geteuid() != 0)
+        return false;
+    const passwd* user = ::getpwnam(kUser);
+    if (!user) {
+        ADD_FAILURE() << "no user " << kUser;
+        return true;
+    }
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcess run;
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    run.start(QStringLiteral("setpriv"),
+              {QStringLiteral("--reuid=%1").arg(user->pw_uid),
+               QStringLiteral("--regid=%1").arg(user->pw_gid), QStringLiteral("--clear-groups"),
+               QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
+               QStringLiteral("--gtest_filter=%1.%2")
+                   .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()))});
+    EXPECT_TRUE(run.waitForFinished(600000));
+    EXPECT_EQ(run.exitCode(), 0) << "the case failed as " << kUser;
+    return true;
+}
+
 class Wayland : public ::testing::TestWithParam<std::tuple<Compositor, Variant>> {};
 
 TEST_P(Wayland, BreakMessageIsSeenAndLeavesTheKeysToTheUsersWindow) {
@@ -539,23 +563,8 @@ TEST_P(Wayland, BreakMessageIsSeenAndLeavesTheKeysToTheUsersWindow) {
         !QFileInfo::exists(QStringLiteral(ORVANTI_BIN_DIR "/fakekeys")))
         GTEST_SKIP() << "fakekeys was not built (libwayland-dev, plasma-wayland-protocols)";
 
-    if (::geteuid() == 0) {
-        // The same case as an ordinary user, its output passed on.
-        const passwd* user = ::getpwnam(kUser);
-        ASSERT_NE(user, nullptr) << "no user " << kUser;
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        QProcess run;
-        run.setProcessChannelMode(QProcess::ForwardedChannels);
-        run.start(QStringLiteral("setpriv"),
-                  {QStringLiteral("--reuid=%1").arg(user->pw_uid),
-                   QStringLiteral("--regid=%1").arg(user->pw_gid), QStringLiteral("--clear-groups"),
-                   QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
-                   QStringLiteral("--gtest_filter=%1.%2")
-                       .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()))});
-        ASSERT_TRUE(run.waitForFinished(600000));
-        EXPECT_EQ(run.exitCode(), 0) << "the case failed as " << kUser;
+    if (RanAsUser())
         return;
-    }
 
     Session session(compositor);
     QString error;
@@ -632,6 +641,70 @@ TEST_P(Wayland, BreakMessageIsSeenAndLeavesTheKeysToTheUsersWindow) {
     if (!HasFailure())
         folder.setAutoRemove(true);
 }
+
+// Where the program's windows go, as a user starts it on sway: X11 through
+// Xwayland unless they chose a platform, Wayland when there is no X11.
+struct PlatformCase {
+    const char* name;
+    const char* platform; // QT_QPA_PLATFORM; null: unset
+    const char* display;  // DISPLAY; null: Xwayland's
+    const char* shell;    // how sway holds the preferences window
+};
+
+// clang-format off
+const PlatformCase kPlatformCases[] = {
+    {"chosen", nullptr, nullptr, "xwayland"},
+    {"user_wayland", "wayland", nullptr, "xdg_shell"},
+    {"user_xcb", "xcb", nullptr, "xwayland"},
+    {"no_x11_server", nullptr, ":99999", "xdg_shell"},
+};
+// clang-format on
+
+class Platform : public ::testing::TestWithParam<PlatformCase> {};
+
+TEST_P(Platform, WindowsGoWhereTheUserOrTheProgramChose) {
+    const PlatformCase& row = GetParam();
+    for (const char* program : {"sway", "swaymsg", "Xwayland", "setpriv"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(program)).isEmpty())
+            GTEST_SKIP() << program << " is not installed";
+    }
+    if (RanAsUser())
+        return;
+    Session session(kCompositors[0]);
+    QString error;
+    ASSERT_TRUE(session.Start(&error)) << error.toStdString();
+    PrivateDesktop& desktop = session.Desktop();
+    if (row.platform)
+        desktop.SetEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String(row.platform));
+    if (row.display)
+        desktop.SetEnvironment(QStringLiteral("DISPLAY"), QLatin1String(row.display));
+    desktop.WriteSettings({"FirstTime=False", "ShowPrefsOnStart=False"});
+    ASSERT_TRUE(desktop.Launch());
+    ASSERT_TRUE(desktop.WaitForItem(kWait));
+    ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Preferences")));
+    QString shell;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const auto walk = [&](const auto& self, const QJsonObject& node) -> void {
+                if (node.value(QStringLiteral("name")).toString().startsWith(kTitle))
+                    shell = node.value(QStringLiteral("shell")).toString();
+                for (const char* list : {"nodes", "floating_nodes"}) {
+                    for (const QJsonValue child : node.value(QLatin1String(list)).toArray())
+                        self(self, child.toObject());
+                }
+            };
+            walk(walk, QJsonDocument::fromJson(session.Windows().toUtf8()).object());
+            return shell == QLatin1String(row.shell);
+        },
+        kWait))
+        << "the preferences window is held as \"" << shell.toStdString() << "\"";
+    EXPECT_TRUE(desktop.Terminate(kWait));
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, Platform, ::testing::ValuesIn(kPlatformCases),
+                         [](const ::testing::TestParamInfo<PlatformCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 void PrintTo(const Compositor& compositor, std::ostream* out) {
     *out << compositor.name;
