@@ -52,13 +52,16 @@ struct Compositor {
     Kind kind;
     const char* program; // what must be installed
     const char* desktop; // XDG_CURRENT_DESKTOP of such a session
+    // Whether the message is in the window list, where Alt+Tab reaches it
+    // (elsewhere it is an unmanaged window, for the mouse only).
+    bool switchable;
 };
 
 // clang-format off
 const Compositor kCompositors[] = {
-    {"sway", Kind::Sway, "sway", "sway"},
-    {"kwin", Kind::Kwin, "kwin_wayland", "KDE"},
-    {"gnome", Kind::Gnome, "gnome-shell", "GNOME"},
+    {"sway", Kind::Sway, "sway", "sway", false},
+    {"kwin", Kind::Kwin, "kwin_wayland", "KDE", false},
+    {"gnome", Kind::Gnome, "gnome-shell", "GNOME", true},
 };
 // clang-format on
 
@@ -142,6 +145,19 @@ public:
         }
         }
         return false;
+    }
+
+    // Alt+Tab, where the test can press it (GNOME Shell).
+    bool SwitchWindow() {
+        if (m_compositor.kind != Kind::Gnome)
+            return false;
+        return Eval(QStringLiteral(
+                   "const GLib = imports.gi.GLib; const t = GLib.get_monotonic_time();"
+                   "global._typer.notify_keyval(t, 0xffe9, 1);"
+                   "global._typer.notify_keyval(t + 1000, 0xff09, 1);"
+                   "global._typer.notify_keyval(t + 2000, 0xff09, 0);"
+                   "global._typer.notify_keyval(t + 3000, 0xffe9, 0); true")) ==
+               QLatin1String("true");
     }
 
     // Gives the window with this title the keyboard, as a click into it
@@ -617,10 +633,21 @@ TEST_P(Wayland, BreakMessageIsSeenAndLeavesTheKeysToTheUsersWindow) {
     EXPECT_EQ(session.Focused(), kTerminalTitle) << session.Windows().toStdString();
     EXPECT_TRUE(seen()) << "the message went away (the Return meant for the terminal?)";
 
-    // Nobody answers it: it closes itself after 30 seconds, and is above the
-    // terminal meanwhile.
-    EXPECT_TRUE(WaitUntil([&] { return !seen(); }, 45000, 1000))
-        << "the message did not close itself";
+    if (compositor.switchable && !variant.fullscreen) {
+        // A keyboard user switches to it and answers it there.
+        ASSERT_TRUE(session.SwitchWindow());
+        EXPECT_TRUE(WaitUntil([&] { return session.Focused() == kTitle; }, kWait))
+            << "Alt+Tab does not reach the message; " << session.Focused().toStdString()
+            << " has the keyboard";
+        ASSERT_TRUE(session.Type(QString(), true));
+        EXPECT_TRUE(WaitUntil([&] { return !seen(); }, kWait, 1000))
+            << "Return in the message did not close it";
+    } else {
+        // Nobody answers it: it closes itself after 30 seconds, and is
+        // above the terminal meanwhile.
+        EXPECT_TRUE(WaitUntil([&] { return !seen(); }, 45000, 1000))
+            << "the message did not close itself";
+    }
 
     // A window the user asks for does take the keyboard; but sway opens
     // every new window, the user's own too, behind a full-screen one.
@@ -659,6 +686,10 @@ const PlatformCase kPlatformCases[] = {
     {"no_x11_server", nullptr, ":99999", "xdg_shell"},
 };
 // clang-format on
+
+void PrintTo(const PlatformCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class Platform : public ::testing::TestWithParam<PlatformCase> {};
 
