@@ -22,6 +22,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPoint>
+#include <QRect>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -55,13 +57,15 @@ struct Compositor {
     // Whether the message is in the window list, where Alt+Tab reaches it
     // (elsewhere it is an unmanaged window, for the mouse only).
     bool switchable;
+    // Whether the test can click (headless sway has no pointer).
+    bool pointer;
 };
 
 // clang-format off
 const Compositor kCompositors[] = {
-    {"sway", Kind::Sway, "sway", "sway", false},
-    {"kwin", Kind::Kwin, "kwin_wayland", "KDE", false},
-    {"gnome", Kind::Gnome, "gnome-shell", "GNOME", true},
+    {"sway", Kind::Sway, "sway", "sway", false, false},
+    {"kwin", Kind::Kwin, "kwin_wayland", "KDE", false, true},
+    {"gnome", Kind::Gnome, "gnome-shell", "GNOME", true, true},
 };
 // clang-format on
 
@@ -128,7 +132,7 @@ public:
             QStringList args{text};
             if (enter)
                 args << QStringLiteral("Return");
-            return Succeeds(QStringLiteral(ORVANTI_BIN_DIR "/fakekeys"), args);
+            return Succeeds(QStringLiteral(ORVANTI_BIN_DIR "/fakeinput"), args);
         }
         case Kind::Gnome: {
             QString keys;
@@ -143,6 +147,31 @@ public:
                                        "true")
                             .arg(keys)) == QLatin1String("true");
         }
+        }
+        return false;
+    }
+
+    // A left click at this point of the screen, where the test can click.
+    bool Click(QPoint at) {
+        switch (m_compositor.kind) {
+        case Kind::Sway:
+            return false;
+        case Kind::Kwin:
+            return Succeeds(
+                QStringLiteral(ORVANTI_BIN_DIR "/fakeinput"),
+                {QStringLiteral("click"), QString::number(at.x()), QString::number(at.y())});
+        case Kind::Gnome:
+            return Eval(QStringLiteral(
+                            "const Clutter = imports.gi.Clutter;"
+                            "if (!global._pointer) global._pointer = Clutter.get_default_backend()"
+                            ".get_default_seat().create_virtual_device("
+                            "Clutter.InputDeviceType.POINTER_DEVICE);"
+                            "const t = imports.gi.GLib.get_monotonic_time();"
+                            "global._pointer.notify_absolute_motion(t, %1, %2);"
+                            "global._pointer.notify_button(t + 1000, 1, 1);"
+                            "global._pointer.notify_button(t + 2000, 1, 0); true")
+                            .arg(at.x())
+                            .arg(at.y())) == QLatin1String("true");
         }
         return false;
     }
@@ -523,6 +552,20 @@ private:
     int m_scripts = 0;
 };
 
+// Where the message's colour is on screen: its window's inside.
+QRect ColouredArea(const QImage& screen) {
+    const QImage image = screen.convertToFormat(QImage::Format_RGB32);
+    QRect area;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((line[x] & 0xFFFFFF) == (kBreakColour & 0xFFFFFF))
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
 // How much of the screen has the message's colour.
 qsizetype ColouredPixels(const QImage& screen) {
     const QImage image = screen.convertToFormat(QImage::Format_RGB32);
@@ -576,8 +619,8 @@ TEST_P(Wayland, BreakMessageIsSeenAndLeavesTheKeysToTheUsersWindow) {
             GTEST_SKIP() << program.toStdString() << " is not installed";
     }
     if (compositor.kind == Kind::Kwin &&
-        !QFileInfo::exists(QStringLiteral(ORVANTI_BIN_DIR "/fakekeys")))
-        GTEST_SKIP() << "fakekeys was not built (libwayland-dev, plasma-wayland-protocols)";
+        !QFileInfo::exists(QStringLiteral(ORVANTI_BIN_DIR "/fakeinput")))
+        GTEST_SKIP() << "fakeinput was not built (libwayland-dev, plasma-wayland-protocols)";
 
     if (RanAsUser())
         return;
@@ -642,6 +685,13 @@ TEST_P(Wayland, BreakMessageIsSeenAndLeavesTheKeysToTheUsersWindow) {
         ASSERT_TRUE(session.Type(QString(), true));
         EXPECT_TRUE(WaitUntil([&] { return !seen(); }, kWait, 1000))
             << "Return in the message did not close it";
+    } else if (compositor.pointer && !variant.fullscreen) {
+        // A click on OK closes it (the button is centred, 31 pixels above
+        // the window's bottom edge).
+        const QRect area = ColouredArea(session.Screen());
+        ASSERT_TRUE(session.Click(QPoint(area.center().x(), area.bottom() - 30)));
+        EXPECT_TRUE(WaitUntil([&] { return !seen(); }, kWait, 1000))
+            << "a click on OK did not close it; see " << shot.toStdString();
     } else {
         // Nobody answers it: it closes itself after 30 seconds, and is
         // above the terminal meanwhile.

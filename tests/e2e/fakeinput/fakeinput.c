@@ -1,12 +1,15 @@
-// Types keys into a KWin Wayland session through org_kde_kwin_fake_input, for
-// the end-to-end tests (KWin offers no virtual keyboard protocol).
-//   fakekeys TEXT...   each argument's letters, then Return when an argument
-//                      is the word "Return"
+// Types and clicks in a KWin Wayland session through org_kde_kwin_fake_input,
+// for the end-to-end tests (KWin offers no virtual keyboard or pointer
+// protocol).
+//   fakeinput TEXT...       each argument's letters; the word "Return" is
+//                           the Return key
+//   fakeinput click X Y     a left click at that point of the screen
 // KWin lets a client use it when KWIN_WAYLAND_NO_PERMISSION_CHECKS=1.
 #include "fake-input-client-protocol.h"
 
 #include <linux/input-event-codes.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <wayland-client.h>
 
@@ -44,17 +47,28 @@ static void Press(struct wl_display* display, int key) {
 int main(int argc, char** argv) {
     struct wl_display* display = wl_display_connect(NULL);
     if (!display) {
-        fprintf(stderr, "fakekeys: no Wayland display\n");
+        fprintf(stderr, "fakeinput: no Wayland display\n");
         return 1;
     }
     struct wl_registry* registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &kRegistry, NULL);
     wl_display_roundtrip(display);
     if (!g_input) {
-        fprintf(stderr, "fakekeys: the compositor offers no fake input (version 4)\n");
+        fprintf(stderr, "fakeinput: the compositor offers no fake input (version 4)\n");
         return 1;
     }
-    org_kde_kwin_fake_input_authenticate(g_input, "fakekeys", "end-to-end tests");
+    org_kde_kwin_fake_input_authenticate(g_input, "fakeinput", "end-to-end tests");
+    if (argc == 4 && strcmp(argv[1], "click") == 0) {
+        org_kde_kwin_fake_input_pointer_motion_absolute(g_input, wl_fixed_from_int(atoi(argv[2])),
+                                                        wl_fixed_from_int(atoi(argv[3])));
+        wl_display_roundtrip(display);
+        org_kde_kwin_fake_input_button(g_input, BTN_LEFT, 1);
+        wl_display_roundtrip(display);
+        org_kde_kwin_fake_input_button(g_input, BTN_LEFT, 0);
+        wl_display_roundtrip(display);
+        wl_display_disconnect(display);
+        return 0;
+    }
     for (int i = 1; i < argc; ++i) {
         if (strcmp(argv[i], "Return") == 0) {
             Press(display, KEY_ENTER);
@@ -63,7 +77,7 @@ int main(int argc, char** argv) {
         for (const char* c = argv[i]; *c; ++c) {
             const int key = LetterKey(*c);
             if (key < 0) {
-                fprintf(stderr, "fakekeys: cannot type '%c'\n", *c);
+                fprintf(stderr, "fakeinput: cannot type '%c'\n", *c);
                 return 2;
             }
             Press(display, key);
