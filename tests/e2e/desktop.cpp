@@ -750,3 +750,40 @@ QStringList PrivateDesktop::OpenedUrls() const {
         return {};
     return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
+
+QString PrivateDesktop::StartScreenReader(const QString& folder, QString* error) {
+    const QString log = folder + QStringLiteral("/orca.log");
+    // Orca's own preferences, with a customization that writes its log a
+    // line at a time: otherwise what it said stays in its buffer until it
+    // quits.
+    const QString prefs = folder + QStringLiteral("/prefs");
+    QFile custom(prefs + QStringLiteral("/orca-customizations.py"));
+    if (!QDir().mkpath(prefs) || !custom.open(QIODevice::WriteOnly) ||
+        custom.write("import orca.debug\n"
+                     "if orca.debug.debugFile:\n"
+                     "    orca.debug.debugFile.reconfigure(line_buffering=True)\n") <= 0) {
+        *error = QStringLiteral("cannot write ") + custom.fileName();
+        return {};
+    }
+    custom.close();
+    // Orca runs beside other tests' copies (orca_alone.py).
+    const QString orca =
+        QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("orca_alone.py"));
+    if (!StartHelper(QStringLiteral("/usr/bin/python3"),
+                     {orca, QStringLiteral("--user-prefs"), prefs, QStringLiteral("--debug-file"),
+                      log, QStringLiteral("--disable"), QStringLiteral("speech")})) {
+        *error = QStringLiteral("Orca did not start");
+        return {};
+    }
+    const bool up = WaitUntil(
+        [&] {
+            QFile file(log);
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains("Startup complete");
+        },
+        90000);
+    if (!up) {
+        *error = QStringLiteral("Orca did not start; its log: ") + log;
+        return {};
+    }
+    return log;
+}

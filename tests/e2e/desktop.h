@@ -152,6 +152,11 @@ public:
     bool PressControl(const QString& name, const QString& action = QStringLiteral("Press"),
                       const QString& window = QString());
 
+    // Starts Orca, the screen reader, without speech, writing its debug log
+    // (each text it speaks, a line at a time) to folder/orca.log, which it
+    // returns; waits until Orca has started. Empty on failure, error says why.
+    QString StartScreenReader(const QString& folder, QString* error);
+
     // What the program asked the desktop to open, one entry per call.
     QStringList OpenedUrls() const;
 

@@ -35,6 +35,9 @@
 namespace {
 
 constexpr int kWait = 30000;
+// How soon the message goes once answered: well before it would close by
+// itself (30 seconds after it came).
+constexpr int kAnswered = 5000;
 const QString kTitle = QStringLiteral("Orvanti Dozel");
 const QString kTerminalTitle = QStringLiteral("typing here");
 
@@ -683,14 +686,14 @@ TEST_P(Wayland, BreakMessageIsSeenAndLeavesTheKeysToTheUsersWindow) {
             << "Alt+Tab does not reach the message; " << session.Focused().toStdString()
             << " has the keyboard";
         ASSERT_TRUE(session.Type(QString(), true));
-        EXPECT_TRUE(WaitUntil([&] { return !seen(); }, kWait, 1000))
+        EXPECT_TRUE(WaitUntil([&] { return !seen(); }, kAnswered, 200))
             << "Return in the message did not close it";
     } else if (compositor.pointer && !variant.fullscreen) {
         // A click on OK closes it (the button is centred, 31 pixels above
         // the window's bottom edge).
         const QRect area = ColouredArea(session.Screen());
         ASSERT_TRUE(session.Click(QPoint(area.center().x(), area.bottom() - 30)));
-        EXPECT_TRUE(WaitUntil([&] { return !seen(); }, kWait, 1000))
+        EXPECT_TRUE(WaitUntil([&] { return !seen(); }, kAnswered, 200))
             << "a click on OK did not close it; see " << shot.toStdString();
     } else {
         // Nobody answers it: it closes itself after 30 seconds, and is
@@ -717,6 +720,54 @@ TEST_P(Wayland, BreakMessageIsSeenAndLeavesTheKeysToTheUsersWindow) {
     EXPECT_TRUE(desktop.Terminate(kWait));
     if (!HasFailure())
         folder.setAutoRemove(true);
+}
+
+// A screen reader reads the message that takes no focus on Wayland too,
+// where it is an unmanaged window (sway): the toolkit's accessibility bridge
+// does not depend on the window system. Orca runs without speech; its debug
+// log records each text it speaks.
+TEST(ScreenReaderOnWayland, ReadsTheBreakMessageThatTakesNoFocus) {
+    for (const char* program :
+         {"sway", "swaymsg", "Xwayland", "weston-terminal", "orca", "setpriv"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(program)).isEmpty())
+            GTEST_SKIP() << program << " is not installed";
+    }
+    if (RanAsUser())
+        return;
+    Session session(kCompositors[0]);
+    QString error;
+    ASSERT_TRUE(session.Start(&error)) << error.toStdString();
+    PrivateDesktop& desktop = session.Desktop();
+    desktop.SetEnvironment(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+
+    // Orca's log stays for a person to read when the check fails.
+    QTemporaryDir folder;
+    folder.setAutoRemove(false);
+    const QString log = desktop.StartScreenReader(folder.path(), &error);
+    ASSERT_FALSE(log.isEmpty()) << error.toStdString();
+
+    ASSERT_TRUE(session.StartTerminal(folder.filePath(QStringLiteral("typed")), false));
+    ASSERT_TRUE(WaitUntil([&] { return session.Focused() == kTerminalTitle; }, kWait))
+        << "the terminal never had the keyboard";
+    desktop.WriteSettings(kSettings);
+    ASSERT_TRUE(desktop.Launch());
+    ASSERT_TRUE(desktop.WaitForItem(kWait));
+
+    const QByteArray spoken = "SPEECH OUTPUT: '";
+    const QByteArray text = "Time to take a break from this computer!";
+    const auto said = [&] {
+        for (const QByteArray& line : FileText(log).split('\n')) {
+            if (line.contains(spoken) && line.contains(text))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(WaitUntil(said, 90000))
+        << "Orca did not read the message; its log: " << log.toStdString();
+    EXPECT_EQ(session.Focused(), kTerminalTitle);
+    if (!HasFailure())
+        folder.setAutoRemove(true);
+    EXPECT_TRUE(desktop.Terminate(kWait));
 }
 
 // Where the program's windows go, as a user starts it on sway: X11 through
