@@ -11,6 +11,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 #include <wayland-client.h>
 
 static struct org_kde_kwin_fake_input* g_input;
@@ -59,13 +60,21 @@ int main(int argc, char** argv) {
     }
     org_kde_kwin_fake_input_authenticate(g_input, "fakeinput", "end-to-end tests");
     if (argc == 4 && strcmp(argv[1], "click") == 0) {
+        // The compositor adds a pointer to the seat for this client; its
+        // clients (Xwayland) take a moment to start using it, and lose it
+        // when this client goes.
+        wl_display_roundtrip(display);
+        usleep(500000);
         org_kde_kwin_fake_input_pointer_motion_absolute(g_input, wl_fixed_from_int(atoi(argv[2])),
                                                         wl_fixed_from_int(atoi(argv[3])));
         wl_display_roundtrip(display);
+        usleep(200000);
         org_kde_kwin_fake_input_button(g_input, BTN_LEFT, 1);
         wl_display_roundtrip(display);
+        usleep(100000);
         org_kde_kwin_fake_input_button(g_input, BTN_LEFT, 0);
         wl_display_roundtrip(display);
+        usleep(500000);
         wl_display_disconnect(display);
         return 0;
     }
