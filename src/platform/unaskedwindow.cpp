@@ -20,6 +20,9 @@ namespace {
 // The event loop level of each command that runs, innermost last.
 std::vector<int> g_userActions;
 
+// Whether ChoosePlatform put its choice into the environment.
+bool g_platformChosen = false;
+
 int LoopLevel() {
     return QThread::currentThread()->loopLevel();
 }
@@ -271,14 +274,15 @@ void ChoosePlatform() {
     // without taking their keyboard. Wayland when X11 fails.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+        g_platformChosen = qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
 void ForgetPlatform() {
     // The programs that the program starts (the desktop's PDF viewer) make
     // their own choice.
-    if (qgetenv("QT_QPA_PLATFORM") == "xcb;wayland")
+    if (g_platformChosen)
         qunsetenv("QT_QPA_PLATFORM");
+    g_platformChosen = false;
 }
 
 } // namespace UnaskedWindow
