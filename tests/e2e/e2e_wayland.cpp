@@ -16,6 +16,7 @@
 #include <QDBusMessage>
 #include <QDBusUnixFileDescriptor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -555,30 +556,26 @@ private:
     int m_scripts = 0;
 };
 
-// Where the message's colour is on screen: its window's inside.
-QRect ColouredArea(const QImage& screen) {
-    const QImage image = screen.convertToFormat(QImage::Format_RGB32);
+// Where the message's colour is on screen (its window's inside), and how
+// much of it there is.
+struct Coloured {
+    qsizetype pixels = 0;
     QRect area;
+};
+
+Coloured FindColour(const QImage& screen) {
+    const QImage image = screen.convertToFormat(QImage::Format_RGB32);
+    Coloured found;
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if ((line[x] & 0xFFFFFF) == (kBreakColour & 0xFFFFFF))
-                area |= QRect(x, y, 1, 1);
+            if ((line[x] & 0xFFFFFF) == (kBreakColour & 0xFFFFFF)) {
+                ++found.pixels;
+                found.area |= QRect(x, y, 1, 1);
+            }
         }
     }
-    return area;
-}
-
-// How much of the screen has the message's colour.
-qsizetype ColouredPixels(const QImage& screen) {
-    const QImage image = screen.convertToFormat(QImage::Format_RGB32);
-    qsizetype count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            count += (line[x] & 0xFFFFFF) == (kBreakColour & 0xFFFFFF);
-    }
-    return count;
+    return found;
 }
 
 // The user the cases run as when started as root (sway runs no root client).
@@ -654,19 +651,20 @@ TEST_P(Wayland, BreakMessageIsSeenAndLeavesTheKeysToTheUsersWindow) {
     // The work minute ends: the message is on screen, as the colour shows.
     const QImage before = session.Screen();
     ASSERT_FALSE(before.isNull()) << "no screenshot";
-    const qsizetype shownAlready = ColouredPixels(before);
+    const qsizetype shownAlready = FindColour(before).pixels;
     // Most of the 387 x 146 window is its colour.
     const qsizetype enough = shownAlready + 387 * 146 / 2;
     const auto seen = [&] {
-        return ColouredPixels(session.Screen()) >= enough;
+        return FindColour(session.Screen()).pixels >= enough;
     };
     const bool appeared = WaitUntil(seen, 90000, 500);
+    QElapsedTimer shown;
+    shown.start();
     const QString shot = folder.filePath(QStringLiteral("screen.png"));
     session.Screen().save(shot);
     EXPECT_TRUE(appeared) << "the message is not on screen; see " << shot.toStdString()
                           << ", the compositor's log " << session.Log().toStdString();
     if (!appeared) {
-        // Was it there at all, under the terminal?
         EXPECT_TRUE(desktop.Terminate(kWait));
         return;
     }
@@ -691,15 +689,16 @@ TEST_P(Wayland, BreakMessageIsSeenAndLeavesTheKeysToTheUsersWindow) {
     } else if (compositor.pointer && !variant.fullscreen) {
         // A click on OK closes it (the button is centred, 31 pixels above
         // the window's bottom edge).
-        const QRect area = ColouredArea(session.Screen());
+        const QRect area = FindColour(session.Screen()).area;
         ASSERT_TRUE(session.Click(QPoint(area.center().x(), area.bottom() - 30)));
         EXPECT_TRUE(WaitUntil([&] { return !seen(); }, kAnswered, 200))
             << "a click on OK did not close it; see " << shot.toStdString();
     } else {
-        // Nobody answers it: it closes itself after 30 seconds, and is
-        // above the terminal meanwhile.
+        // Nobody answers it: it stays on screen, above the terminal, until
+        // it closes itself 30 seconds after it came.
         EXPECT_TRUE(WaitUntil([&] { return !seen(); }, 45000, 1000))
             << "the message did not close itself";
+        EXPECT_GE(shown.elapsed(), 25000) << "the message left the screen early";
     }
 
     // A window the user asks for does take the keyboard; but sway opens
