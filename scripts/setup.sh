@@ -58,6 +58,14 @@ test_packages=(
   # and a screen reader whose log says what it read (the accessibility tests
   # Tab through the windows with it too)
   xfwm4 kwin-x11 mutter metacity marco mate-settings-daemon-common xterm wmctrl orca
+  # the same on Wayland compositors, headless, with Xwayland: a Wayland
+  # terminal, typing (wtype on sway; on KWin a tool built against the
+  # Wayland client library from KDE's fake input protocol), screenshots
+  # (grim), listing a compositor's globals
+  sway kwin-wayland gnome-shell xwayland weston wtype grim wayland-utils
+  libwayland-dev libwayland-bin plasma-wayland-protocols
+  # each Wayland case runs as an ordinary user when the tests run as root
+  util-linux
 )
 
 job=${1:-test}

@@ -55,13 +55,14 @@ if [ "$built" -ne 0 ]; then
     echo "the sanitizer build failed" >&2
     exit "$built"
 fi
-# The tests that listen to real sound and speech, the window managers'
-# table but for a cell of each way the message stays above, and the windows
-# left open over the cycle for real minutes ran in the normal build.
+# The tests that listen to real sound and speech, the window managers' and
+# the Wayland compositors' tables but for a cell of each way the message
+# stays above, and the windows left open over the cycle for real minutes ran
+# in the normal build.
 sanitized=0
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$here/build-sanitize" --output-on-failure -j "$tests" \
-    -LE "listening|windowmanagers|realminutes" || sanitized=$?
+    -LE "listening|windowmanagers|compositors|realminutes" || sanitized=$?
 step "the sanitizer build's tests ran"
 if [ "$normal" -ne 0 ]; then
     echo "the normal build's tests failed (see above)" >&2

@@ -6,6 +6,7 @@
 #include "base/safefile.h"
 #include "base/translation.h"
 #include "platform/loginitems.h"
+#include "platform/unaskedwindow.h"
 #include "settings/preferenceswindow.h"
 #include "settings/prefs.h"
 #include "tray/chosenstatusitem.h"
@@ -91,9 +92,11 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    UnaskedWindow::ChoosePlatform();
     QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);
+    UnaskedWindow::ForgetPlatform();
     // The program lives in the tray; closing its windows does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     // How the desktop knows our windows: the name gives X11's WM_CLASS

@@ -20,6 +20,9 @@ namespace {
 // The event loop level of each command that runs, innermost last.
 std::vector<int> g_userActions;
 
+// Whether ChoosePlatform put its choice into the environment.
+bool g_platformChosen = false;
+
 int LoopLevel() {
     return QThread::currentThread()->loopLevel();
 }
@@ -165,6 +168,55 @@ private:
     int m_asked = 0;
 };
 
+// The window manager's own name for itself (_NET_WM_NAME of its check
+// window); empty when none says.
+QByteArray ManagerName(xcb_connection_t* connection) {
+    const std::vector<xcb_window_t> check =
+        Windows(connection, Root(connection), "_NET_SUPPORTING_WM_CHECK");
+    if (check.empty())
+        return {};
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, check.front(), Atom(connection, "_NET_WM_NAME"),
+                         Atom(connection, "UTF8_STRING"), 0, 256),
+        nullptr));
+    if (!reply || reply->format != 8)
+        return {};
+    return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                      xcb_get_property_value_length(reply.get()));
+}
+
+bool WaylandSession() {
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+}
+
+// On a Wayland session the X server is Xwayland, and the compositor's
+// stacking of the X11 windows it manages decides. GNOME Shell (mutter)
+// honours "above" and a user time of 0 over Wayland windows too, full-screen
+// ones included, and keeps such a window in its window list. sway gives a
+// new managed window the keyboard, and sway and KWin keep a full-screen
+// Wayland window above every managed X11 one. Both draw the compositor's
+// unmanaged X11 windows (override-redirect: menus, tool tips, notifications)
+// above everything and give them no keyboard, so there the window is one of
+// those.
+bool Unmanaged(xcb_connection_t* connection) {
+    if (!connection || !WaylandSession())
+        return false;
+    const QByteArray manager = ManagerName(connection);
+    return !manager.contains("GNOME Shell") && !manager.contains("Mutter");
+}
+
+// Tells the compositor what the unmanaged window is: a notification, which
+// wlroots compositors do not give the keyboard to (they do to an
+// override-redirect window of most other types).
+void MarkAsNotification(xcb_connection_t* connection, QWidget* window) {
+    const xcb_atom_t type = Atom(connection, "_NET_WM_WINDOW_TYPE_NOTIFICATION");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()),
+                        Atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &type);
+    xcb_flush(connection);
+}
+
 void KeepAboveUsersWindow(QWidget* window) {
     xcb_connection_t* connection = Connection();
     if (!connection || !window->windowHandle())
@@ -197,12 +249,40 @@ bool UserAsked() {
 }
 
 void Show(QWidget* window) {
-    if (!window->isVisible())
+    xcb_connection_t* connection = Connection();
+    const bool unmanaged = Unmanaged(connection);
+    if (!window->isVisible()) {
         window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        if (unmanaged) {
+            window->setWindowFlag(Qt::BypassWindowManagerHint, true);
+            // After the flags, which write the toolkit's own window type.
+            MarkAsNotification(connection, window);
+        }
+    }
     // A user time of 0 on the window: the window manager gives it no focus.
     window->setAttribute(Qt::WA_ShowWithoutActivating, true);
     window->show();
-    KeepAboveUsersWindow(window);
+    if (unmanaged)
+        window->raise();
+    else
+        KeepAboveUsersWindow(window);
+}
+
+void ChoosePlatform() {
+    // X11 through Xwayland, where the session offers both and the user chose
+    // no platform: there the message can be kept above the user's window
+    // without taking their keyboard. Wayland when X11 fails.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        g_platformChosen = qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
+void ForgetPlatform() {
+    // The programs that the program starts (the desktop's PDF viewer) make
+    // their own choice.
+    if (g_platformChosen)
+        qunsetenv("QT_QPA_PLATFORM");
+    g_platformChosen = false;
 }
 
 } // namespace UnaskedWindow

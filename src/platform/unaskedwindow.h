@@ -30,7 +30,20 @@ public:
 // still switch to it. On X11, when the window the user works in stays above
 // it all the same (some window managers keep a focused full-screen window
 // above every "always on top" one), the window is tied to that one as its
-// transient, which every window manager stacks above its parent.
+// transient, which every window manager stacks above its parent. On a
+// Wayland session (the program on Xwayland) whose compositor is not GNOME
+// Shell, which keeps a managed X11 window neither above a full-screen Wayland
+// one nor away from the keyboard, it is an unmanaged notification window:
+// drawn above every other, given no keyboard, out of the window list.
 void Show(QWidget* window);
+
+// Before the application object is made: where the session offers Wayland
+// and X11 (Xwayland) and the user set no QT_QPA_PLATFORM, the toolkit is to
+// run on X11, since Wayland gives no way to show a window above the others
+// without the keyboard. ForgetPlatform, once the application object is made,
+// removes that choice from the environment again: the programs we start
+// make their own.
+void ChoosePlatform();
+void ForgetPlatform();
 
 } // namespace UnaskedWindow

@@ -165,6 +165,15 @@ bool PrivateDesktop::Start(QString* error, bool withWatcher) {
         *error = QStringLiteral("Xvfb on ") + m_display + QStringLiteral(" serves no client");
         return false;
     }
+    return StartBus(error, withWatcher);
+}
+
+bool PrivateDesktop::StartBus(QString* error) {
+    return StartBus(error, true);
+}
+
+bool PrivateDesktop::StartBus(QString* error, bool withWatcher) {
+    QByteArray line;
     m_dbus = std::make_unique<QProcess>();
     if (!StartProcess(m_dbus.get(), QStringLiteral("dbus-daemon"),
                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
@@ -193,10 +202,20 @@ bool PrivateDesktop::Start(QString* error, bool withWatcher) {
 }
 
 QProcess* PrivateDesktop::StartHelper(const QString& program, const QStringList& args) {
+    return StartHelper(program, args, QString());
+}
+
+QProcess* PrivateDesktop::StartHelper(const QString& program, const QStringList& args,
+                                      const QString& log) {
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(m_env);
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->setStandardOutputFile(QProcess::nullDevice());
+    if (log.isEmpty()) {
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->setStandardOutputFile(QProcess::nullDevice());
+    } else {
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        process->setStandardOutputFile(log);
+    }
     process->start(program, args);
     if (!process->waitForStarted(10000))
         return nullptr;
@@ -730,4 +749,41 @@ QStringList PrivateDesktop::OpenedUrls() const {
     if (!log.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString PrivateDesktop::StartScreenReader(const QString& folder, QString* error) {
+    const QString log = folder + QStringLiteral("/orca.log");
+    // Orca's own preferences, with a customization that writes its log a
+    // line at a time: otherwise what it said stays in its buffer until it
+    // quits.
+    const QString prefs = folder + QStringLiteral("/prefs");
+    QFile custom(prefs + QStringLiteral("/orca-customizations.py"));
+    if (!QDir().mkpath(prefs) || !custom.open(QIODevice::WriteOnly) ||
+        custom.write("import orca.debug\n"
+                     "if orca.debug.debugFile:\n"
+                     "    orca.debug.debugFile.reconfigure(line_buffering=True)\n") <= 0) {
+        *error = QStringLiteral("cannot write ") + custom.fileName();
+        return {};
+    }
+    custom.close();
+    // Orca runs beside other tests' copies (orca_alone.py).
+    const QString orca =
+        QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("orca_alone.py"));
+    if (!StartHelper(QStringLiteral("/usr/bin/python3"),
+                     {orca, QStringLiteral("--user-prefs"), prefs, QStringLiteral("--debug-file"),
+                      log, QStringLiteral("--disable"), QStringLiteral("speech")})) {
+        *error = QStringLiteral("Orca did not start");
+        return {};
+    }
+    const bool up = WaitUntil(
+        [&] {
+            QFile file(log);
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains("Startup complete");
+        },
+        90000);
+    if (!up) {
+        *error = QStringLiteral("Orca did not start; its log: ") + log;
+        return {};
+    }
+    return log;
 }

@@ -38,10 +38,17 @@ public:
     // Starts Xvfb, the bus and (unless told not to: a desktop without a
     // status area) the watcher. On failure, error says why.
     bool Start(QString* error, bool withWatcher = true);
+    // The same without Xvfb: the bus and the watcher only, for a desktop
+    // whose display server (a Wayland compositor) the test starts itself.
+    bool StartBus(QString* error);
 
     // Starts a helper (a panel, a compositor) in the private desktop. It is
     // stopped, by its own handle, before the bus and the display.
     QProcess* StartHelper(const QString& program, const QStringList& args);
+    // The same, its output and error output going to this file.
+    QProcess* StartHelper(const QString& program, const QStringList& args, const QString& log);
+    // The desktop's own folder (its settings, runtime and home folders are in it).
+    QString Root() const { return m_root.path(); }
     // Whether this name has an owner on the private bus.
     bool NameOnBus(const QString& name);
     // A real window manager (openbox) on the display, for what only one
@@ -145,6 +152,11 @@ public:
     bool PressControl(const QString& name, const QString& action = QStringLiteral("Press"),
                       const QString& window = QString());
 
+    // Starts Orca, the screen reader, without speech, writing its debug log
+    // (each text it speaks, a line at a time) to folder/orca.log, which it
+    // returns; waits until Orca has started. Empty on failure, error says why.
+    QString StartScreenReader(const QString& folder, QString* error);
+
     // What the program asked the desktop to open, one entry per call.
     QStringList OpenedUrls() const;
 
@@ -152,6 +164,7 @@ public:
     QByteArray Run(const QString& program, const QStringList& args, int timeoutMs = 10000);
 
 private:
+    bool StartBus(QString* error, bool withWatcher);
     bool StartProcess(QProcess* process, const QString& program, const QStringList& args,
                       QByteArray* firstLine, QString* error);
     QVariant ItemProperty(const QString& service, const QString& path, const QString& name);

@@ -251,25 +251,8 @@ TEST(ScreenReader, ReadsTheBreakMessageThatTakesNoFocus) {
     // Orca's log stays for a person to read when the check fails.
     QTemporaryDir folder;
     folder.setAutoRemove(false);
-    const QString log = folder.filePath(QStringLiteral("orca.log"));
-    // Orca's own preferences, with a customization that writes its log a
-    // line at a time: otherwise what it said stays in its buffer until it
-    // quits.
-    const QString prefs = folder.filePath(QStringLiteral("prefs"));
-    QFile custom(prefs + QStringLiteral("/orca-customizations.py"));
-    ASSERT_TRUE(QDir().mkpath(prefs) && custom.open(QIODevice::WriteOnly) &&
-                custom.write("import orca.debug\n"
-                             "if orca.debug.debugFile:\n"
-                             "    orca.debug.debugFile.reconfigure(line_buffering=True)\n") > 0);
-    custom.close();
-    const QString orca =
-        QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("orca_alone.py"));
-    ASSERT_TRUE(desktop.StartHelper(QStringLiteral("/usr/bin/python3"),
-                                    {orca, QStringLiteral("--user-prefs"), prefs,
-                                     QStringLiteral("--debug-file"), log,
-                                     QStringLiteral("--disable"), QStringLiteral("speech")}));
-    ASSERT_TRUE(WaitUntil([&] { return FileText(log).contains("Startup complete"); }, 90000))
-        << "Orca did not start; its log: " << log.toStdString();
+    const QString log = desktop.StartScreenReader(folder.path(), &error);
+    ASSERT_FALSE(log.isEmpty()) << error.toStdString();
 
     // The user works in another program's window.
     ASSERT_TRUE(desktop.StartHelper(
