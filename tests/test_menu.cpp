@@ -5,11 +5,11 @@
 #include "app/cycle.h"
 #include "app/help.h"
 #include "app/menuitem.h"
-#include "app/services.h"
 #include "app/title.h"
 #include "settings/preferenceswindow.h"
 #include "support/fakedesktop.h"
 #include "support/findcontrol.h"
+#include "support/services.h"
 #include "support/support.h"
 
 #include <QAction>

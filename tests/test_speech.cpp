@@ -184,7 +184,6 @@ public:
         mostHeld = std::max(mostHeld, int(held.size()));
         m_log->append(phrase);
     }
-    int Pending() const override { return int(held.size()); }
     void Stop() override {
         held.clear();
         ++stops;
@@ -457,17 +456,14 @@ struct VoiceLibraryCase {
     bool loads;
 };
 
-class VoiceLibraryFile : public ::testing::TestWithParam<VoiceLibraryCase> {
-protected:
-    void TearDown() override { qunsetenv("ORVANTI_DOZEL_VOICE_LIBRARY"); }
-};
+class VoiceLibraryFile : public ::testing::TestWithParam<VoiceLibraryCase> {};
 
 TEST_P(VoiceLibraryFile, TheBuiltInVoiceIsThereOnlyWhenItsLibraryLoads) {
     const VoiceLibraryCase& c = GetParam();
-    if (c.file)
-        qputenv("ORVANTI_DOZEL_VOICE_LIBRARY", c.file);
-    EXPECT_EQ(VoiceLibrary::Default() != nullptr, c.loads);
-    const Sound::Clip clip = BuiltInVoiceEngine::Synthesise("Time to take a break.");
+    const VoiceLibrary* library =
+        c.file ? VoiceLibrary::Open(QString::fromLatin1(c.file)) : VoiceLibrary::Default();
+    EXPECT_EQ(library != nullptr, c.loads);
+    const Sound::Clip clip = BuiltInVoiceEngine::Synthesise(library, "Time to take a break.");
     EXPECT_EQ(Sound::IsPlayable(clip), c.loads);
 
     QStringList serviceLog;
@@ -478,7 +474,10 @@ TEST_P(VoiceLibraryFile, TheBuiltInVoiceIsThereOnlyWhenItsLibraryLoads) {
             ++servicesMade;
             return service = new FakeEngine(parent, &serviceLog);
         },
-        [](QObject* parent) -> SpeechEngine* { return BuiltInVoiceEngine::Make(parent); }, nullptr);
+        [library](QObject* parent) -> SpeechEngine* {
+            return BuiltInVoiceEngine::Make(parent, library);
+        },
+        nullptr);
     queue.Say("One. Two. Three.");
     ASSERT_NE(service, nullptr);
     service->Hear();
@@ -525,21 +524,26 @@ TEST(BuiltInVoice, SpeaksAwkwardPhrasesWithinBounds) {
         QString phrase;
         // The first few phrases of each: each is made on its own.
         for (int i = 0; i < 2 && cursor.Next(&phrase); ++i) {
-            const Sound::Clip clip = BuiltInVoiceEngine::Synthesise(phrase);
+            const Sound::Clip clip =
+                BuiltInVoiceEngine::Synthesise(VoiceLibrary::Default(), phrase);
             EXPECT_TRUE(clip.IsEmpty() || Sound::IsPlayable(clip)) << phrase.toStdString();
             // A phrase of 200 characters, even spelled out, takes under a minute.
             EXPECT_LT(clip.Seconds(), 60.0) << phrase.toStdString();
         }
     }
-    const Sound::Clip clip = BuiltInVoiceEngine::Synthesise("Time to take a break.");
+    const Sound::Clip clip =
+        BuiltInVoiceEngine::Synthesise(VoiceLibrary::Default(), "Time to take a break.");
     ASSERT_TRUE(Sound::IsPlayable(clip)) << "the voice could not be loaded";
     EXPECT_GT(clip.Seconds(), 0.5);
     EXPECT_LT(clip.Seconds(), 5.0);
-    EXPECT_TRUE(BuiltInVoiceEngine::Synthesise(kEmoji + kChinese).IsEmpty());
+    EXPECT_TRUE(
+        BuiltInVoiceEngine::Synthesise(VoiceLibrary::Default(), kEmoji + kChinese).IsEmpty());
     // Stopped on the way: nothing is kept.
     EXPECT_TRUE(
-        BuiltInVoiceEngine::Synthesise("Time to take a break.", [] { return true; }).IsEmpty());
-    EXPECT_TRUE(BuiltInVoiceEngine::Synthesise(QString()).IsEmpty());
+        BuiltInVoiceEngine::Synthesise(VoiceLibrary::Default(), "Time to take a break.", [] {
+            return true;
+        }).IsEmpty());
+    EXPECT_TRUE(BuiltInVoiceEngine::Synthesise(VoiceLibrary::Default(), QString()).IsEmpty());
 }
 
 } // namespace

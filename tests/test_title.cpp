@@ -50,12 +50,9 @@ TEST(MenuTitle, ModeAndTimeLeft) {
         {true, -1, 30, "Break 30s"},          {false, ModeWork, 100, "Paused"},
         {false, ModeBreak, 100, "Paused"},
     };
-    for (const auto& c : cases) {
-        const int target = 36000;
-        EXPECT_EQ(Title::MenuTitle(c.running, c.mode, target - c.secondsLeft, target).toStdString(),
-                  c.title)
+    for (const auto& c : cases)
+        EXPECT_EQ(Title::MenuTitle({c.mode, c.running, c.secondsLeft}).toStdString(), c.title)
             << c.secondsLeft;
-    }
 }
 
 TEST(StatusIcon, EachStateIsItsPictureClippedToADiscAtEverySize) {

@@ -64,7 +64,7 @@ QImage TrayPicture(GlyphCheck& check) {
     CheckWidget(menu, check, QStringLiteral("Tray.png"));
 
     const QImage icon = Title::IconFor({Cycle::ModeWork, true, 3540}, false).pixmap(16).toImage();
-    const QString title = Title::MenuTitle(true, Cycle::ModeWork, 60, 3600);
+    const QString title = Title::MenuTitle({Cycle::ModeWork, true, 3540});
     QFont font = QApplication::font();
     const QFontMetrics metrics(font);
     const int panelHeight = 28;

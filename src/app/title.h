@@ -21,10 +21,6 @@ QIcon IconFor(const CycleState& state, bool withTime);
 QString IconTime(const CycleState& state);
 // The status title for a state, in the user's language.
 QString MenuTitle(const CycleState& state);
-// The same from the cycle's count and its period's length, in seconds.
-inline QString MenuTitle(bool running, int mode, int counter, int target) {
-    return MenuTitle(CycleState{mode, running, target - counter});
-}
 // The widest title in the user's language, in the application's font: a
 // panel that keeps the title's room by it keeps its width as the minutes go
 // by.

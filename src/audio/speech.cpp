@@ -1,6 +1,7 @@
 #include "audio/speech.h"
 
 #include "audio/speechengines.h"
+#include "audio/voicelibrary.h"
 
 #include <QCoreApplication>
 
@@ -14,7 +15,7 @@ SpeechEngine* MakeServiceEngine(QObject* parent) {
 
 SpeechEngine* MakeBuiltInVoice(QObject* parent) {
     // Absent when its library is not installed.
-    return BuiltInVoiceEngine::Make(parent);
+    return BuiltInVoiceEngine::Make(parent, VoiceLibrary::Default());
 }
 
 } // namespace

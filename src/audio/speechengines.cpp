@@ -488,13 +488,12 @@ cst_voice* VoiceLocked(const VoiceLibrary* library) {
 
 } // namespace
 
-Sound::Clip BuiltInVoiceEngine::Synthesise(const QString& phrase,
+Sound::Clip BuiltInVoiceEngine::Synthesise(const VoiceLibrary* library, const QString& phrase,
                                            const std::function<bool()>& stopped) {
     Sound::Clip clip;
     const QByteArray text = Speech::PlainText(phrase);
     if (!Speech::HasWords(QString::fromLatin1(text)))
         return clip;
-    const VoiceLibrary* library = VoiceLibrary::Default();
     std::lock_guard<std::mutex> lock(g_fliteLock);
     cst_voice* voice = VoiceLocked(library);
     if (!voice)
@@ -523,8 +522,8 @@ Sound::Clip BuiltInVoiceEngine::Synthesise(const QString& phrase,
 // Lives on the engine's worker thread and makes one phrase at a time.
 class FliteWorker : public QObject {
 public:
-    explicit FliteWorker(std::shared_ptr<std::atomic<quint64>> generation)
-        : m_generation(std::move(generation)) {}
+    FliteWorker(std::shared_ptr<std::atomic<quint64>> generation, const VoiceLibrary* library)
+        : m_generation(std::move(generation)), m_library(library) {}
 
     // Makes the phrase and hands its samples to the engine, unless the
     // engine was stopped since it asked.
@@ -533,7 +532,7 @@ public:
         if (generation != m_generation->load())
             return;
         Sound::Clip clip = BuiltInVoiceEngine::Synthesise(
-            phrase, [this, generation] { return generation != m_generation->load(); });
+            m_library, phrase, [this, generation] { return generation != m_generation->load(); });
         if (generation != m_generation->load())
             return;
         QMetaObject::invokeMethod(
@@ -543,20 +542,22 @@ public:
 
 private:
     std::shared_ptr<std::atomic<quint64>> m_generation;
+    const VoiceLibrary* const m_library;
 };
 
-BuiltInVoiceEngine::BuiltInVoiceEngine(QObject* parent)
-    : SpeechEngine(parent), m_generation(std::make_shared<std::atomic<quint64>>(1)) {
+BuiltInVoiceEngine::BuiltInVoiceEngine(QObject* parent, const VoiceLibrary* library)
+    : SpeechEngine(parent), m_library(library),
+      m_generation(std::make_shared<std::atomic<quint64>>(1)) {
     m_thread = new QThread(this);
     m_thread->setObjectName(QStringLiteral("speech"));
-    m_worker = new FliteWorker(m_generation);
+    m_worker = new FliteWorker(m_generation, library);
     m_worker->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_thread->start(QThread::LowPriority);
 }
 
-BuiltInVoiceEngine* BuiltInVoiceEngine::Make(QObject* parent) {
-    return VoiceLibrary::Default() ? new BuiltInVoiceEngine(parent) : nullptr;
+BuiltInVoiceEngine* BuiltInVoiceEngine::Make(QObject* parent, const VoiceLibrary* library) {
+    return library ? new BuiltInVoiceEngine(parent, library) : nullptr;
 }
 
 BuiltInVoiceEngine::~BuiltInVoiceEngine() {

@@ -17,6 +17,7 @@
 
 class QThread;
 class SoundPlayback;
+struct VoiceLibrary;
 
 // Something that speaks phrases, in the order given, each to its end.
 class SpeechEngine : public QObject {
@@ -30,8 +31,6 @@ public:
     virtual bool Speaks(const QString& language) const = 0;
     // Speaks the phrase, in the language, after those it holds.
     virtual void Add(const QString& phrase, const QString& language) = 0;
-    // Phrases given and not yet heard to their end.
-    virtual int Pending() const = 0;
     // Drops every phrase at once, heard or not; no signal follows for them.
     virtual void Stop() = 0;
 
@@ -71,7 +70,6 @@ public:
 
     bool Speaks(const QString&) const override { return true; }
     void Add(const QString& phrase, const QString& language) override;
-    int Pending() const override { return int(m_phrases.size()); }
     void Stop() override;
 
     // How long opening the service may take: when it is not running, the
@@ -134,22 +132,24 @@ class FliteWorker;
 class BuiltInVoiceEngine : public SpeechEngine {
     Q_OBJECT
 public:
-    // A new engine; nullptr when the voice's library cannot be loaded.
-    static BuiltInVoiceEngine* Make(QObject* parent);
-    explicit BuiltInVoiceEngine(QObject* parent);
+    // A new engine speaking with the voice's library (VoiceLibrary::Default()
+    // for the installed one); nullptr when the library is not loaded.
+    static BuiltInVoiceEngine* Make(QObject* parent, const VoiceLibrary* library);
+    BuiltInVoiceEngine(QObject* parent, const VoiceLibrary* library);
     // Waits only for the phrase being made, if any.
     ~BuiltInVoiceEngine() override;
 
     bool Speaks(const QString& language) const override;
     // A phrase in another language is passed over unheard.
     void Add(const QString& phrase, const QString& language) override;
-    int Pending() const override { return int(m_items.size()); }
     void Stop() override;
 
-    // The phrase's samples, made on the calling thread; an empty clip when
-    // there is nothing to say, the voice cannot be loaded, or stopped()
-    // turned true on the way (it is asked as the samples come).
-    static Sound::Clip Synthesise(const QString& phrase, const std::function<bool()>& stopped = {});
+    // The phrase's samples, made on the calling thread with the voice of the
+    // library; an empty clip when there is nothing to say, the voice cannot
+    // be loaded, or stopped() turned true on the way (it is asked as the
+    // samples come).
+    static Sound::Clip Synthesise(const VoiceLibrary* library, const QString& phrase,
+                                  const std::function<bool()>& stopped = {});
 
 private:
     struct Item {

@@ -24,6 +24,7 @@
 #include "audio/sound.h"
 #include "audio/speech.h"
 #include "audio/speechengines.h"
+#include "audio/voicelibrary.h"
 #include "base/resources.h"
 
 #include <QApplication>
@@ -67,7 +68,7 @@ void Measure(const QString& text) {
     double seconds = 0;
     int phrases = 0;
     while (cursor.Next(&phrase)) {
-        seconds += BuiltInVoiceEngine::Synthesise(phrase).Seconds();
+        seconds += BuiltInVoiceEngine::Synthesise(VoiceLibrary::Default(), phrase).Seconds();
         ++phrases;
     }
     std::printf("measured %.3f %d\n", seconds, phrases);

@@ -1,4 +1,4 @@
-#include "app/services.h"
+#include "support/services.h"
 
 #include "notices/services.h"
 #include "platform/desktopservices.h"
