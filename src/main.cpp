@@ -124,7 +124,7 @@ int main(int argc, char* argv[]) {
     // Every way of quitting ends here: the preferences window is closed (and
     // stores the settings when it was loaded) before the program goes.
     QObject::connect(&application, &QCoreApplication::aboutToQuit, [] {
-        App::SetQuitting();
+        Quit::SetQuitting();
         PreferencesWindow::CloseAtQuit();
     });
     QTimer::singleShot(0, &app, &App::Event_Open);

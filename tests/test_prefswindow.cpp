@@ -81,14 +81,11 @@ protected:
         QFile::remove(LoginItems::AutostartFile());
         // A work period is in force; nothing ticks.
         cycle.SetState(Cycle::ModeWork, 0, 3600);
-        PreferencesWindow::SetCycle(&cycle);
         window = PreferencesWindow::Instance();
+        window->SetCycle(&cycle);
     }
 
-    void TearDown() override {
-        delete PreferencesWindow::Instance();
-        PreferencesWindow::SetCycle(nullptr);
-    }
+    void TearDown() override { delete PreferencesWindow::Instance(); }
 
     void LoadDefaults() {
         PrefKeys::WriteFirstRunDefaults();

@@ -8,6 +8,7 @@
 #include "app/cycle.h"
 #include "app/menuitem.h"
 #include "app/title.h"
+#include "base/quit.h"
 #include "base/resources.h"
 #include "platform/activationtoken.h"
 #include "settings/preferenceswindow.h"
@@ -744,7 +745,7 @@ TEST(NoStatusArea, TheNoticeSaysWhatToDoOnGnomeShell) {
         {
             App app(std::move(fake));
             app.Event_Open();
-            EXPECT_TRUE(App::Quitting());
+            EXPECT_TRUE(Quit::Quitting());
         }
         delete PreferencesWindow::Instance();
         ASSERT_EQ(notifications.calls.size(), 1) << notifications.calls.join(u'|').toStdString();

@@ -113,19 +113,20 @@ App::App(std::unique_ptr<StatusItem> item, CycleClock* clock, QObject* parent)
     wiring.clock = clock;
     m_cycle = std::make_unique<Cycle>(std::move(wiring));
     connect(m_cycle.get(), &Cycle::TitleChanged, this, &App::ShowTitle);
-    PreferencesWindow::SetCycle(m_cycle.get());
+    // A window made before the program's own start (as tests make one).
+    if (PreferencesWindow* window = PreferencesWindow::Current())
+        window->SetCycle(m_cycle.get());
 }
 
 App::~App() {
-    PreferencesWindow::SetCycle(nullptr);
+    if (PreferencesWindow* window = PreferencesWindow::Current())
+        window->SetCycle(nullptr);
 }
 
-bool App::Quitting() {
-    return Quit::Quitting();
-}
-
-void App::SetQuitting() {
-    Quit::SetQuitting();
+PreferencesWindow* App::Preferences() {
+    PreferencesWindow* window = PreferencesWindow::Instance();
+    window->SetCycle(m_cycle.get());
+    return window;
 }
 
 void App::ShowTitle(const CycleState& state) {
@@ -186,14 +187,14 @@ bool App::ShowFirstTimeNotice(NotificationServices::Closed closed) {
 }
 
 void App::ShowPreferences() {
-    if (Quitting())
+    if (Quit::Quitting())
         return;
     if (!menu) {
         m_preferencesAsked = true;
         return;
     }
     m_preferencesAsked = false;
-    PreferencesWindow* window = PreferencesWindow::Instance();
+    PreferencesWindow* window = Preferences();
     if (window->isVisible()) {
         Notices::BringToFront();
         return;
@@ -204,7 +205,6 @@ void App::ShowPreferences() {
 
 void App::Event_Open() {
     using namespace Notices;
-    using namespace Quit;
 
     // 1. First run: no settings file yet.
     if (PrefFileName().isEmpty()) {
@@ -215,7 +215,7 @@ void App::Event_Open() {
 
     // 2. The cycle's timer, off (the cycle starts paused), and the hidden
     // preferences window.
-    PreferencesWindow::Instance();
+    Preferences();
 
     // 3, 4. The idle values are kept by no one: the program has no idle
     // detection. A break that the first SetMode below turns into a work
@@ -228,7 +228,7 @@ void App::Event_Open() {
     if (!statusitem->CreateMenu()) {
         const bool gnome = m_statusItem->DesktopIsGnomeShell();
         statusitem = nullptr;
-        SetQuitting();
+        Quit::SetQuitting();
         NotifyUser(QLatin1String(gnome ? kNoTrayOnGnomeNotice : kNoTrayNotice), false,
                    [] { QCoreApplication::exit(1); });
         return;

@@ -40,8 +40,6 @@
 
 namespace {
 
-CycleFace* g_cycle = nullptr;
-
 constexpr const char* kResetQuestion = QT_TRANSLATE_NOOP(
     "OrvantiDozel", "Would you like to reset the counter to reflect your changes?");
 
@@ -176,10 +174,6 @@ void PreferencesWindow::CloseAtQuit() {
         return;
     window->Event_Close();
     delete window;
-}
-
-void PreferencesWindow::SetCycle(CycleFace* cycle) {
-    g_cycle = cycle;
 }
 
 PreferencesWindow::PreferencesWindow() {
@@ -367,10 +361,10 @@ void PreferencesWindow::UpdateLogInItem(bool closing) {
 }
 
 void PreferencesWindow::AskToRestart(int workMinutes, int breakMinutes) {
-    if (!g_cycle)
+    if (!m_cycle)
         return;
     // Only a change of the running period's length is asked about.
-    const CycleFace::Period period = g_cycle->CurrentPeriod();
+    const CycleFace::Period period = m_cycle->CurrentPeriod();
     bool changed = false;
     if (workMinutes != m_origWM && period == CycleFace::Period::Work) {
         changed = true;
@@ -381,10 +375,10 @@ void PreferencesWindow::AskToRestart(int workMinutes, int breakMinutes) {
         m_origBM = breakMinutes;
     }
     if (changed)
-        Notices::AskUser(QLatin1String(kResetQuestion), [](bool yes) {
+        Notices::AskUser(QLatin1String(kResetQuestion), [window = QPointer(this)](bool yes) {
             // The cycle of when the answer comes.
-            if (yes && g_cycle)
-                g_cycle->RestartPeriod();
+            if (yes && window && window->m_cycle)
+                window->m_cycle->RestartPeriod();
         });
 }
 

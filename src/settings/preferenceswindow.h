@@ -18,7 +18,7 @@ enum class WindowControl : int;
 
 // The preferences window. It is created hidden at start-up and lives until
 // the program quits. Of the work/break cycle it knows only the narrow face
-// that the cycle gives it (SetCycle).
+// that its owner gives it (SetCycle).
 //
 // Its controls are built from tables, one row per control: the window's own
 // here, each tab page's in PeriodTab. Positions are those of the window's
@@ -37,7 +37,7 @@ public:
     static void CloseAtQuit();
 
     // The cycle the window asks to restart a period (nullptr: none).
-    static void SetCycle(CycleFace* cycle);
+    void SetCycle(CycleFace* cycle) { m_cycle = cycle; }
 
     ~PreferencesWindow() override;
 
@@ -103,6 +103,7 @@ private:
     // Every control that holds a setting, with its key.
     PreferencesBinding::Bindings m_bindings;
     // The work and break minutes last loaded or applied.
+    CycleFace* m_cycle = nullptr;
     int m_origWM = -1;
     int m_origBM = -1;
     bool m_loaded = false;
