@@ -12,6 +12,8 @@
 #include "support/services.h"
 #include "support/support.h"
 
+#include "buildinfo.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
@@ -96,7 +98,7 @@ TEST_F(Menu, HelpAndWebsiteHandTheirAddressesToTheDesktop) {
     ASSERT_EQ(opened.size(), 2);
     EXPECT_TRUE(opened[0].startsWith(QStringLiteral("file:///"))) << opened[0].toStdString();
     EXPECT_TRUE(opened[0].endsWith(QStringLiteral("/help.pdf"))) << opened[0].toStdString();
-    EXPECT_EQ(opened[1], QStringLiteral("https://www.orvanti.example"));
+    EXPECT_EQ(opened[1], QStringLiteral("https://" ORVANTI_WEBSITE));
     EXPECT_TRUE(notifications.calls.isEmpty());
 }
 

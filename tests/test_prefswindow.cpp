@@ -1097,22 +1097,4 @@ TEST_F(PrefsWindow, QuitAfterLoadingStoresUnsavedChangesWithoutAsking) {
     window = PreferencesWindow::Instance(); // a fresh one for TearDown
 }
 
-// Pictures of both tabs for a person to look at: run with
-// --gtest_also_run_disabled_tests and PREFS_SCREENSHOT_DIR set.
-TEST_F(PrefsWindow, DISABLED_SaveScreenshots) {
-    const QString folder = qEnvironmentVariable("PREFS_SCREENSHOT_DIR");
-    ASSERT_FALSE(folder.isEmpty());
-    LoadDefaults();
-    Find<QCheckBox>(window, "cbWorkColour")->click();
-    Find<QCheckBox>(window, "cbBreakSound")->click();
-    Show();
-    for (int tab : {0, 1}) {
-        Find<TabPanel>(window, "TabPanel1")->SetValue(tab);
-        // The page's controls show once the events of the switch are done.
-        QCoreApplication::processEvents();
-        const QString file = folder + QStringLiteral("/prefs-tab%1.png").arg(tab + 1);
-        EXPECT_TRUE(window->grab().save(file));
-    }
-}
-
 } // namespace

@@ -5,7 +5,9 @@
 //   makescreens <output folder>
 //
 // Writes "Preferences Work.png", "Preferences Break.png" and "Tray.png".
-// Runs without a display, on settings of its own in a temporary folder.
+// Runs without a display, on settings of its own in a temporary folder; with
+// "-platform xcb" it draws on the X server of $DISPLAY instead
+// (bench/prefs-screenshot.sh).
 // Fails, naming them, when the pictures would draw characters that no
 // installed font has (they would show as empty boxes).
 

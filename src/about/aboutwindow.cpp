@@ -42,8 +42,9 @@ const ControlRow kAboutControls[] = {
 };
 // clang-format on
 
-void Hook(QLabel* label, AboutWindow* window, void (AboutWindow::*down)(),
-          void (AboutWindow::*enter)(), void (AboutWindow::*exit)()) {
+// The link label's mouse events go to the window's handlers.
+void ConnectLink(QLabel* label, AboutWindow* window, void (AboutWindow::*down)(),
+                 void (AboutWindow::*enter)(), void (AboutWindow::*exit)()) {
     auto* link = static_cast<LinkLabel*>(label);
     QObject::connect(link, &LinkLabel::MouseDown, window, down);
     QObject::connect(link, &LinkLabel::MouseEnter, window, enter);
@@ -119,10 +120,10 @@ void AboutWindow::CreateControls() {
 void AboutWindow::_CreateControls0() {
     for (const ControlRow& row : kAboutControls)
         BuildControl(row, this, nullptr);
-    Hook(stEmail(), this, &AboutWindow::stEmail_MouseDown, &AboutWindow::stEmail_MouseEnter,
-         &AboutWindow::stEmail_MouseExit);
-    Hook(stURL(), this, &AboutWindow::stURL_MouseDown, &AboutWindow::stURL_MouseEnter,
-         &AboutWindow::stURL_MouseExit);
+    ConnectLink(stEmail(), this, &AboutWindow::stEmail_MouseDown, &AboutWindow::stEmail_MouseEnter,
+                &AboutWindow::stEmail_MouseExit);
+    ConnectLink(stURL(), this, &AboutWindow::stURL_MouseDown, &AboutWindow::stURL_MouseEnter,
+                &AboutWindow::stURL_MouseExit);
     connect(btnOk(), &QPushButton::clicked, this, &AboutWindow::btnOk_Action);
     // The links come first in the Tab order, but the window opens with the
     // focus on "OK", so that a Return or Space typed at once opens nothing.

@@ -18,7 +18,6 @@ public:
     // is destroyed once it has closed. While one is up, a second call only
     // brings it forward and returns it.
     static AboutWindow* ShowModal();
-    // The window that ShowModal is showing (Current()), or nullptr.
     // Builds and fills a window without showing it.
     static AboutWindow* Create();
 

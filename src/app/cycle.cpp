@@ -2,7 +2,6 @@
 
 #include "app/title.h"
 #include "base/translation.h"
-#include "settings/prefs.h"
 #include "settings/sounds.h"
 #include "widgets/colourtext.h"
 

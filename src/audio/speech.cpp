@@ -44,7 +44,7 @@ SpeechQueue::~SpeechQueue() {
 }
 
 void SpeechQueue::Say(const QString& text, const QString& language) {
-    if (!Speech::HasWords(text))
+    if (!Phrases::HasWords(text))
         return;
     // The text being spoken is walked where it lies; what waits behind it
     // is kept up to a bound, and a text beyond it is cut there.
@@ -75,7 +75,7 @@ void SpeechQueue::Prepare() {
 void SpeechQueue::StopAll() {
     m_waiting.clear();
     m_waitingChars = 0;
-    m_current = Speech::PhraseCursor();
+    m_current = Phrases::PhraseCursor();
     m_inEngine.clear();
     if (m_engine)
         m_engine->Stop();
@@ -150,7 +150,7 @@ void SpeechQueue::Feed() {
                 }
                 return;
             }
-            m_current = Speech::PhraseCursor(m_waiting.front().text);
+            m_current = Phrases::PhraseCursor(m_waiting.front().text);
             m_currentLanguage = m_waiting.front().language;
             m_waitingChars -= m_waiting.front().text.size();
             m_waiting.pop_front();
@@ -159,7 +159,7 @@ void SpeechQueue::Feed() {
         if (!m_engine->Speaks(m_currentLanguage)) {
             // No voice for the language here: the rest of the text is not
             // spoken.
-            m_current = Speech::PhraseCursor();
+            m_current = Phrases::PhraseCursor();
             continue;
         }
         m_inEngine.push_back({phrase, m_currentLanguage});
@@ -202,7 +202,7 @@ void SpeechQueue::OnFailed() {
     // this text is dropped, and the next text tries again from the speech
     // service, which may be back by then.
     m_onFallback = false;
-    m_current = Speech::PhraseCursor();
+    m_current = Phrases::PhraseCursor();
     if (!m_waiting.empty())
         QMetaObject::invokeMethod(this, &SpeechQueue::Feed, Qt::QueuedConnection);
 }

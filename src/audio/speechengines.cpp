@@ -63,7 +63,7 @@ public:
     int Say(SPDConnection* connection, const QByteArray& text, const QString& language) {
         if (!Alive(connection))
             return -1;
-        if (Speech::IsEnglish(language)) {
+        if (Phrases::IsEnglish(language)) {
             // English leaves the service's language as the user set it,
             // unless another text changed it.
             if (m_language.has_value()) {
@@ -90,7 +90,7 @@ public:
     // language the program shows is asked as the link opens, with the
     // opening's allowance.
     std::optional<bool> LearnVoices(SPDConnection* connection, const QString& language) {
-        const QString primary = Speech::PrimaryLanguage(language);
+        const QString primary = Phrases::PrimaryLanguage(language);
         auto known = m_hasVoice.find(primary);
         if (known == m_hasVoice.end()) {
             m_listing = true;
@@ -145,7 +145,7 @@ private:
     // Whether a voice of the given language speaks texts of the primary
     // language ("pt" texts by a "pt-BR" voice; Chinese by a Mandarin one).
     static bool VoiceFits(const QString& primary, const char* voiceLanguage) {
-        const QString voice = Speech::PrimaryLanguage(QString::fromLatin1(voiceLanguage));
+        const QString voice = Phrases::PrimaryLanguage(QString::fromLatin1(voiceLanguage));
         return voice == primary || (primary == u"zh" && voice == u"cmn");
     }
 
@@ -236,7 +236,7 @@ SpeechServiceEngine::SpeechServiceEngine(QObject* parent)
             for (SPDNotification kind : {SPD_BEGIN, SPD_END, SPD_CANCEL})
                 spd_set_notification_on(connection, kind);
             const QString shown = qEnvironmentVariable("ORVANTI_DOZEL_SPEECH_LANGUAGE");
-            if (!shown.isEmpty() && !Speech::IsEnglish(shown))
+            if (!shown.isEmpty() && !Phrases::IsEnglish(shown))
                 link->LearnVoices(connection, shown);
         }
         const bool ok = connection != nullptr;
@@ -491,8 +491,8 @@ cst_voice* VoiceLocked(const VoiceLibrary* library) {
 Sound::Clip BuiltInVoiceEngine::Synthesise(const VoiceLibrary* library, const QString& phrase,
                                            const std::function<bool()>& stopped) {
     Sound::Clip clip;
-    const QByteArray text = Speech::PlainText(phrase);
-    if (!Speech::HasWords(QString::fromLatin1(text)))
+    const QByteArray text = Phrases::PlainText(phrase);
+    if (!Phrases::HasWords(QString::fromLatin1(text)))
         return clip;
     std::lock_guard<std::mutex> lock(g_fliteLock);
     cst_voice* voice = VoiceLocked(library);
@@ -567,7 +567,7 @@ BuiltInVoiceEngine::~BuiltInVoiceEngine() {
 }
 
 bool BuiltInVoiceEngine::Speaks(const QString& language) const {
-    return Speech::IsEnglish(language);
+    return Phrases::IsEnglish(language);
 }
 
 void BuiltInVoiceEngine::Add(const QString& phrase, const QString& language) {

@@ -33,7 +33,7 @@ void AudioHelper::PlayFrom(const QString& folder, const QString& name, int volum
 
 void AudioHelper::Speak(const QString& text, const QString& language) {
     // A language that is not a tag is left out: the text goes as English,
-    // as it always did without one.
+    // as a text without a language does.
     Send(AudioProtocol::SayLine(text, language), false);
 }
 

@@ -54,8 +54,8 @@ protected:
     // label "stMsg" and the picture "Canvas1".
     explicit NotificationWindow(std::span<const ControlRow> controls);
 
-    // Shows the picture (48 x 48) in the window's canvas.
-    // The picture, with its drawing for denser screens when there is one.
+    // Shows the picture (48 x 48) in the window's canvas, with its drawing
+    // for denser screens when there is one.
     void setPicture(const QImage& picture, const QImage& dense = QImage());
     // The window's control of that name.
     template <class T> T* control(const char* name) const {

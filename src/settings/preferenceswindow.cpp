@@ -6,7 +6,6 @@
 #include "platform/loginitems.h"
 #include "platform/windowbuttons.h"
 #include "settings/menubar.h"
-#include "settings/minutes.h"
 #include "settings/minutesrow.h"
 #include "settings/periodtab.h"
 #include "settings/preferencesbinding.h"
@@ -17,7 +16,6 @@
 #include "widgets/accessibility.h"
 #include "widgets/controlbuilder.h"
 #include "widgets/showwindow.h"
-#include "widgets/smartcolorwell.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -299,8 +297,8 @@ void PreferencesWindow::LoadEverything() {
     m_breakTab->FillSounds(Sounds::Names());
     PreferencesBinding::Load(m_bindings);
 
-    m_origWM = m_workMins->Minutes();
-    m_origBM = m_breakMins->Minutes();
+    m_appliedWorkMinutes = m_workMins->Minutes();
+    m_appliedBreakMinutes = m_breakMins->Minutes();
     ShowLoadedState();
     m_loaded = true;
 }
@@ -366,13 +364,13 @@ void PreferencesWindow::AskToRestart(int workMinutes, int breakMinutes) {
     // Only a change of the running period's length is asked about.
     const CycleFace::Period period = m_cycle->CurrentPeriod();
     bool changed = false;
-    if (workMinutes != m_origWM && period == CycleFace::Period::Work) {
+    if (workMinutes != m_appliedWorkMinutes && period == CycleFace::Period::Work) {
         changed = true;
-        m_origWM = workMinutes;
+        m_appliedWorkMinutes = workMinutes;
     }
-    if (breakMinutes != m_origBM && period == CycleFace::Period::Break) {
+    if (breakMinutes != m_appliedBreakMinutes && period == CycleFace::Period::Break) {
         changed = true;
-        m_origBM = breakMinutes;
+        m_appliedBreakMinutes = breakMinutes;
     }
     if (changed)
         Notices::AskUser(QLatin1String(kResetQuestion), [window = QPointer(this)](bool yes) {

@@ -40,7 +40,8 @@ bool TrayStatusItem::CreateMenu() {
             [this](QSystemTrayIcon::ActivationReason reason) {
                 // A left click opens the menu, as the context click does.
                 // Not on Wayland, where a menu placed by us is a loose window.
-                if (reason == QSystemTrayIcon::Trigger && (m_eventMask & 6) && m_menu &&
+                if (reason == QSystemTrayIcon::Trigger &&
+                    (m_eventMask & (LeftMouseDown | LeftMouseUp)) && m_menu &&
                     QGuiApplication::platformName() == QLatin1String("xcb"))
                     m_menu->popup(QCursor::pos());
             });

@@ -3,24 +3,17 @@
 #include "notices/services.h"
 #include "platform/desktopservices.h"
 
-Services Services::Current() {
-    Services current;
-    current.notifications = InstalledNotificationServices();
-    current.desktop = Desktop::Installed();
-    return current;
+Services Services::Install(const Services& services) {
+    Services previous;
+    previous.notifications = SetNotificationServices(services.notifications);
+    previous.desktop = Desktop::Install(services.desktop);
+    return previous;
 }
 
-void Services::Install(const Services& services) {
-    SetNotificationServices(services.notifications);
-    Desktop::Install(services.desktop);
-}
-
-ServicesScope::ServicesScope(const Services& services) : m_previous(Services::Current()) {
-    Services::Install(services);
-}
+ServicesScope::ServicesScope(const Services& services) : m_previous(Services::Install(services)) {}
 
 ServicesScope::ServicesScope(const std::function<void(Services&)>& change)
-    : m_previous(Services::Current()) {
+    : m_previous(Services::Install({})) {
     Services changed = m_previous;
     change(changed);
     Services::Install(changed);

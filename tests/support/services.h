@@ -14,10 +14,8 @@ struct Services {
     NotificationServices* notifications = nullptr;
     DesktopServices* desktop = nullptr;
 
-    // The set in use now.
-    static Services Current();
-    // Puts a set in use.
-    static void Install(const Services& services);
+    // Puts a set in use; returns the set in use before.
+    static Services Install(const Services& services);
 };
 
 // Puts a set of services in use for as long as it lives; the set that was in

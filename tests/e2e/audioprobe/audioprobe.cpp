@@ -63,7 +63,7 @@ bool Decode(const QString& name, const QString& outPath) {
 }
 
 void Measure(const QString& text) {
-    Speech::PhraseCursor cursor(text);
+    Phrases::PhraseCursor cursor(text);
     QString phrase;
     double seconds = 0;
     int phrases = 0;
