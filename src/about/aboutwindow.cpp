@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -221,13 +220,4 @@ void AboutWindow::stURL_MouseExit() {
 
 void AboutWindow::btnOk_Action() {
     close();
-}
-
-void AboutWindow::keyPressEvent(QKeyEvent* event) {
-    // "OK" is not the cancel button either: Escape leaves the window up.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

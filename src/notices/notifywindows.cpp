@@ -9,7 +9,6 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -184,15 +183,6 @@ void NotificationWindow::done(int result) {
 #endif
     }
     QDialog::done(result);
-}
-
-void NotificationWindow::keyPressEvent(QKeyEvent* event) {
-    // These windows have no cancel button: Escape does not close them.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 // ---------------------------------------------------------------------------

@@ -208,9 +208,10 @@ void PeriodTab::cbSound_Action() {
     VolCtrlsStatus();
 }
 
+// The speech box, like the colour box, brings the colour well in line with
+// the colour box.
 void PeriodTab::cbSpeak_Action() {
-    At<SmartColorWell>(PageControl::cw)
-        ->setEnabled(At<QCheckBox>(PageControl::cbColour)->isChecked());
+    cbColour_Action();
 }
 
 void PeriodTab::edSound_Change() {
