@@ -18,8 +18,8 @@
 
 namespace {
 
-QStringList AllPhrases(const QString& text, int maxChars = Phrases::MaxPhraseChars) {
-    Phrases::PhraseCursor cursor(text, maxChars);
+QStringList AllPhrases(const QString& text, int maxChars = ::Phrases::MaxPhraseChars) {
+    ::Phrases::PhraseCursor cursor(text, maxChars);
     QStringList phrases;
     QString phrase;
     while (cursor.Next(&phrase))
@@ -125,12 +125,12 @@ TEST(PhrasesOfLongTexts, AreBoundedAndNeverSplitACharacter) {
             // Digits take longer to say, so they weigh more.
             int weight = 0;
             for (QChar ch : phrase)
-                weight += ch.isDigit() ? Phrases::DigitWeight : 1;
+                weight += ch.isDigit() ? ::Phrases::DigitWeight : 1;
             longest = std::max(longest, weight);
             EXPECT_FALSE(phrase.front().isLowSurrogate()) << c.name;
             EXPECT_FALSE(phrase.back().isHighSurrogate()) << c.name;
         }
-        EXPECT_LE(longest, Phrases::MaxPhraseChars) << c.name;
+        EXPECT_LE(longest, ::Phrases::MaxPhraseChars) << c.name;
         EXPECT_EQ(Words(phrases.join(QString())), Words(c.text)) << c.name;
     }
 }
@@ -160,7 +160,7 @@ TEST(PlainText, IsAsciiThatKeepsWhatCanBeSaid) {
         {QString::fromUtf8("\xEF\xBC\xA1\xEF\xBC\xA2"), "AB"}, // fullwidth letters
     };
     for (const Case& c : cases) {
-        const QByteArray plain = Phrases::PlainText(c.phrase);
+        const QByteArray plain = ::Phrases::PlainText(c.phrase);
         EXPECT_EQ(plain, c.plain) << c.phrase.toStdString();
         EXPECT_TRUE(
             std::all_of(plain.begin(), plain.end(), [](char b) { return b >= 0x20 && b < 0x7F; }));
@@ -277,7 +277,7 @@ TEST_F(Queue, AHundredThousandCharactersGoThroughTwoPhrasesAtATime) {
     EXPECT_EQ(first->mostHeld, SpeechQueue::PhrasesAhead);
     EXPECT_EQ(Words(firstLog.join(QString())), Words(text) + "After");
     for (const QString& phrase : firstLog)
-        ASSERT_LE(phrase.size(), Phrases::MaxPhraseChars);
+        ASSERT_LE(phrase.size(), ::Phrases::MaxPhraseChars);
     EXPECT_FALSE(queue->IsBusy());
 }
 
@@ -391,7 +391,7 @@ class Languages : public Queue, public ::testing::WithParamInterface<LanguageCas
 TEST_P(Languages, AreSpokenOnlyByAVoiceForThem) {
     const LanguageCase& c = GetParam();
     // The fallback speaks the languages the built-in voice speaks.
-    auto builtIn = std::make_shared<BuiltInVoiceEngine>(nullptr);
+    auto builtIn = std::make_shared<BuiltInVoiceEngine>(nullptr, VoiceLibrary::Default());
     fallbackSpeaks = [builtIn](const QString& l) {
         return builtIn->Speaks(l);
     };
@@ -520,7 +520,7 @@ TEST(BuiltInVoice, SpeaksAwkwardPhrasesWithinBounds) {
         Repeat("http://example.com/a/b?c=d&e=f ", 1000),
     };
     for (const QString& text : texts) {
-        Phrases::PhraseCursor cursor(text);
+        ::Phrases::PhraseCursor cursor(text);
         QString phrase;
         // The first few phrases of each: each is made on its own.
         for (int i = 0; i < 2 && cursor.Next(&phrase); ++i) {

@@ -73,7 +73,7 @@ QWidget* FrontWindow() {
 
 } // namespace
 
-AboutWindow::AboutWindow() : QDialog(nullptr, Qt::Dialog) {
+AboutWindow::AboutWindow() : NoCancelDialog(nullptr, Qt::Dialog) {
     WindowButtons::Set(this, TitleButtons::CloseOnly);
     Layout();
     CreateControls();

@@ -546,8 +546,7 @@ private:
 };
 
 BuiltInVoiceEngine::BuiltInVoiceEngine(QObject* parent, const VoiceLibrary* library)
-    : SpeechEngine(parent), m_library(library),
-      m_generation(std::make_shared<std::atomic<quint64>>(1)) {
+    : SpeechEngine(parent), m_generation(std::make_shared<std::atomic<quint64>>(1)) {
     m_thread = new QThread(this);
     m_thread->setObjectName(QStringLiteral("speech"));
     m_worker = new FliteWorker(m_generation, library);

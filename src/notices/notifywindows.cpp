@@ -95,7 +95,7 @@ QAccessibleInterface* AlertAccessible(const QString& className, QObject* object)
 // ---------------------------------------------------------------------------
 
 NotificationWindow::NotificationWindow(std::span<const ControlRow> controls)
-    : QDialog(nullptr, Qt::Dialog) {
+    : NoCancelDialog(nullptr, Qt::Dialog) {
     WindowButtons::Set(this, TitleButtons::None);
     // Modal, but blocking only the windows it belongs to, and it belongs to
     // none: the tray icon keeps answering, also where the tray is a window of
