@@ -2,9 +2,10 @@
 // built-in voice is given, the queue that keeps texts in order and bounded,
 // and the built-in voice itself on awkward texts.
 
+#include "audio/builtinvoice.h"
 #include "audio/phrases.h"
 #include "audio/speech.h"
-#include "audio/speechengines.h"
+#include "audio/speechservice.h"
 #include "audio/voicelibrary.h"
 #include "support/support.h"
 

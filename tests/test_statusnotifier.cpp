@@ -15,6 +15,7 @@
 #include "tray/chosenstatusitem.h"
 #include "tray/dbusmenuexporter.h"
 #include "tray/dbustypes.h"
+#include "tray/panelhost.h"
 #include "tray/snistatusitem.h"
 #include "widgets/timeicon.h"
 
@@ -501,8 +502,7 @@ TEST(LabelHost, KnownFromTheProgramThatOwnsTheWatcher) {
         {"", "", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SniStatusItem::HostDrawsLabel(QLatin1String(c.processName),
-                                                QLatin1String(c.executable)),
+        EXPECT_EQ(PanelHost::DrawsLabel(QLatin1String(c.processName), QLatin1String(c.executable)),
                   c.drawsLabel)
             << c.processName << " " << c.executable;
 }
@@ -724,11 +724,11 @@ TEST(GnomeShell, IsTheProcessThatOwnsTheWatcherOrTheShellsName) {
             c.name ? QStringList{QStringLiteral("--name"), QLatin1String(c.name)} : QStringList();
         NamedWatcher owner(QLatin1String(c.process), args);
         ASSERT_TRUE(owner.ready) << c.process;
-        EXPECT_EQ(SniStatusItem::GnomeShellOnBus(bus), c.gnome)
+        EXPECT_EQ(PanelHost::GnomeShellOnBus(bus), c.gnome)
             << c.process << " owning " << (c.name ? c.name : "the watcher's name");
         EXPECT_EQ(ChosenStatusItem(0, bus).DesktopIsGnomeShell(), c.gnome) << c.process;
     }
-    EXPECT_FALSE(SniStatusItem::GnomeShellOnBus(bus)) << "with no owner at all";
+    EXPECT_FALSE(PanelHost::GnomeShellOnBus(bus)) << "with no owner at all";
 }
 
 // Where no status area appears the program says so and quits; on GNOME Shell

@@ -1,6 +1,7 @@
 #include "audio/speech.h"
 
-#include "audio/speechengines.h"
+#include "audio/builtinvoice.h"
+#include "audio/speechservice.h"
 #include "audio/voicelibrary.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,6 @@
 #include "tray/chosenstatusitem.h"
 
+#include "tray/panelhost.h"
 #include "tray/snistatusitem.h"
 #include "tray/statusarea.h"
 #include "tray/traystatusitem.h"
@@ -137,7 +138,7 @@ void ChosenStatusItem::SetMenu(QMenu* menu) {
 }
 
 bool ChosenStatusItem::DesktopIsGnomeShell() const {
-    return SniStatusItem::GnomeShellOnBus(m_bus);
+    return PanelHost::GnomeShellOnBus(m_bus);
 }
 
 bool ChosenStatusItem::IconCarriesTime() const {

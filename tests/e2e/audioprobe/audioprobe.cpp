@@ -20,10 +20,10 @@
 // closes, so nothing is cut off by its exit.
 
 #include "audio/audiooutput.h"
+#include "audio/builtinvoice.h"
 #include "audio/phrases.h"
 #include "audio/sound.h"
 #include "audio/speech.h"
-#include "audio/speechengines.h"
 #include "audio/voicelibrary.h"
 #include "base/resources.h"
 
