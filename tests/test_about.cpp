@@ -9,6 +9,7 @@
 #include "support/findcontrol.h"
 #include "support/services.h"
 #include "support/support.h"
+#include "widgets/captions.h"
 #include "widgets/controlbuilder.h"
 
 #include <QAccessible>

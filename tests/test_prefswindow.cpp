@@ -20,6 +20,7 @@
 #include "widgets/colourtext.h"
 #include "widgets/controlbuilder.h"
 #include "widgets/smartcolorwell.h"
+#include "widgets/tabpanel.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

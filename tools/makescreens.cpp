@@ -19,6 +19,7 @@
 #include "settings/preferenceswindow.h"
 #include "settings/prefkeys.h"
 #include "widgets/controlbuilder.h"
+#include "widgets/tabpanel.h"
 
 #include "glyphcheck.h"
 

@@ -5,7 +5,9 @@
 #include "base/translation.h"
 #include "platform/shell.h"
 #include "platform/windowbuttons.h"
+#include "widgets/captions.h"
 #include "widgets/controlbuilder.h"
+#include "widgets/labels.h"
 #include "widgets/showwindow.h"
 
 #include <QApplication>

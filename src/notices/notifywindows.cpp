@@ -3,6 +3,7 @@
 #include "base/resources.h"
 #include "base/translation.h"
 #include "platform/windowbuttons.h"
+#include "widgets/captions.h"
 #include "widgets/showwindow.h"
 
 #include <QAccessible>

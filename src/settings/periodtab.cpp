@@ -6,6 +6,7 @@
 #include "widgets/accessibility.h"
 #include "widgets/controlbuilder.h"
 #include "widgets/smartcolorwell.h"
+#include "widgets/tabpanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -15,7 +15,9 @@
 #include "settings/sounds.h"
 #include "widgets/accessibility.h"
 #include "widgets/controlbuilder.h"
+#include "widgets/labels.h"
 #include "widgets/showwindow.h"
+#include "widgets/tabpanel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

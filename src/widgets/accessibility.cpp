@@ -1,6 +1,7 @@
 #include "widgets/accessibility.h"
 
 #include "widgets/controlbuilder.h"
+#include "widgets/labels.h"
 #include "widgets/smartcolorwell.h"
 
 #include <QAbstractSlider>
