@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/cycle.h"
 #include "app/menuitem.h"
+#include "app/statusicon.h"
 #include "app/title.h"
 #include "base/quit.h"
 #include "base/resources.h"
@@ -238,11 +239,11 @@ protected:
 QIcon Icon(char state) {
     switch (state) {
     case 'W':
-        return Title::IconFor({Cycle::ModeWork, true, 3540}, false);
+        return StatusIcon::For({Cycle::ModeWork, true, 3540}, false);
     case 'B':
-        return Title::IconFor({Cycle::ModeBreak, true, 3540}, false);
+        return StatusIcon::For({Cycle::ModeBreak, true, 3540}, false);
     default:
-        return Title::IconFor({Cycle::ModeWork, false, 3540}, false);
+        return StatusIcon::For({Cycle::ModeWork, false, 3540}, false);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "app/app.h"
 #include "app/cycle.h"
 #include "app/menuitem.h"
+#include "app/statusicon.h"
 #include "app/title.h"
 #include "base/resources.h"
 #include "settings/preferenceswindow.h"
@@ -66,7 +67,7 @@ QImage TrayPicture(GlyphCheck& check) {
     const QPixmap menuPicture = menu.grab();
     CheckWidget(menu, check, QStringLiteral("Tray.png"));
 
-    const QImage icon = Title::IconFor({Cycle::ModeWork, true, 3540}, false).pixmap(16).toImage();
+    const QImage icon = StatusIcon::For({Cycle::ModeWork, true, 3540}, false).pixmap(16).toImage();
     const QString title = Title::MenuTitle({Cycle::ModeWork, true, 3540});
     QFont font = QApplication::font();
     const QFontMetrics metrics(font);

@@ -4,6 +4,7 @@
 #include "about/version.h"
 #include "app/help.h"
 #include "app/menuitem.h"
+#include "app/statusicon.h"
 #include "app/title.h"
 #include "base/quit.h"
 #include "base/translation.h"
@@ -140,7 +141,7 @@ void App::ShowTitle(const CycleState& state) {
 }
 
 QIcon App::IconOf(const CycleState& state) const {
-    return Title::IconFor(state, statusitem && statusitem->IconCarriesTime());
+    return StatusIcon::For(state, statusitem && statusitem->IconCarriesTime());
 }
 
 void App::ShowFirstLook() {
@@ -151,7 +152,7 @@ void App::ShowFirstLook() {
             statusitem->SetImage(IconOf(*m_shown));
     });
     statusitem->SendActionOn(StatusItem::LeftMouseDown | StatusItem::LeftMouseUp);
-    statusitem->SetImage(Title::IconFor(m_cycle->State(), false));
+    statusitem->SetImage(StatusIcon::For(m_cycle->State(), false));
     statusitem->SetTitleGuide(Title::LabelGuide());
     statusitem->SetTitle(QStringLiteral("Dozel"));
     statusitem->SetHighlightMode(true);

@@ -1,9 +1,9 @@
 #include "app/cycle.h"
 
 #include "app/title.h"
+#include "base/colourtext.h"
 #include "base/translation.h"
 #include "settings/sounds.h"
-#include "widgets/colourtext.h"
 
 #include <QPointer>
 

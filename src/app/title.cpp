@@ -1,17 +1,13 @@
 #include "app/title.h"
 #include "app/cyclemodes.h"
-#include "base/resources.h"
 #include "base/translation.h"
 #include "settings/minutes.h"
-#include "tray/statusitem.h"
-#include "widgets/timeicon.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QStringList>
 
 #include <algorithm>
-#include <iterator>
 
 namespace Title {
 
@@ -83,38 +79,6 @@ QString IconTime(const CycleState& state) {
     if (minutes < 60)
         return QString::number(minutes);
     return QString::number(minutes / 60) + QLatin1Char('h');
-}
-
-namespace {
-
-QImage PictureFor(const CycleState& state) {
-    return !state.running                       ? Pictures::NSIconS()
-           : state.mode == CycleModes::ModeWork ? Pictures::NSIconW()
-                                                : Pictures::NSIconB();
-}
-
-// The sizes the icon is drawn at, smallest first: the status item's, and
-// for a plain icon, made once and kept, also those that panels draw from a
-// file at (one of them only on a 2x screen).
-const QList<int>& SizesFor(bool plain) {
-    static const QList<int> timed(std::begin(kStatusIconSizes), std::end(kStatusIconSizes));
-    static const QList<int> all = [] {
-        QList<int> sizes = timed;
-        for (const PanelIconFile& file : kPanelIconFiles) {
-            if (!sizes.contains(file.drawn))
-                sizes.append(file.drawn);
-        }
-        std::sort(sizes.begin(), sizes.end());
-        return sizes;
-    }();
-    return plain ? all : timed;
-}
-
-} // namespace
-
-QIcon IconFor(const CycleState& state, bool withTime) {
-    const QString number = withTime ? IconTime(state) : QString();
-    return TimeIcon::Icon(PictureFor(state), number, SizesFor(number.isEmpty()));
 }
 
 } // namespace Title

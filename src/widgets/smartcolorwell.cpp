@@ -1,9 +1,9 @@
 #include "widgets/smartcolorwell.h"
 
+#include "base/colourtext.h"
 #include "base/translation.h"
 #include "platform/desktopservices.h"
 #include "widgets/accessibility.h"
-#include "widgets/colourtext.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
