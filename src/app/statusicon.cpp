@@ -1,8 +1,8 @@
 #include "app/statusicon.h"
 
-#include "app/cyclemodes.h"
 #include "app/title.h"
 #include "base/resources.h"
+#include "settings/period.h"
 #include "tray/statusitem.h"
 #include "widgets/timeicon.h"
 
@@ -14,9 +14,9 @@ namespace StatusIcon {
 namespace {
 
 QImage PictureFor(const CycleState& state) {
-    return !state.running                       ? Pictures::NSIconS()
-           : state.mode == CycleModes::ModeWork ? Pictures::NSIconW()
-                                                : Pictures::NSIconB();
+    if (!state.running)
+        return Pictures::NSIconS();
+    return RowOf(PeriodOfMode(state.mode).value_or(Period::Break)).picture();
 }
 
 // The sizes the icon is drawn at, smallest first: the status item's, and

@@ -240,7 +240,7 @@ void PreferencesWindow::CreateControls() {
 }
 
 void PreferencesWindow::CreatePages(TabPanel* tabs) {
-    using P = PeriodTab::Period;
+    using P = Period;
     m_workTab = std::make_unique<PeriodTab>(P::Work, m_content, tabs, this);
     m_breakTab = std::make_unique<PeriodTab>(P::Break, m_content, tabs, this);
     m_bindings += m_workTab->Bindings();
@@ -364,13 +364,13 @@ void PreferencesWindow::AskToRestart(int workMinutes, int breakMinutes) {
     if (!m_cycle)
         return;
     // Only a change of the running period's length is asked about.
-    const CycleFace::Period period = m_cycle->CurrentPeriod();
+    const std::optional<Period> period = m_cycle->CurrentPeriod();
     bool changed = false;
-    if (workMinutes != m_appliedWorkMinutes && period == CycleFace::Period::Work) {
+    if (workMinutes != m_appliedWorkMinutes && period == Period::Work) {
         changed = true;
         m_appliedWorkMinutes = workMinutes;
     }
-    if (breakMinutes != m_appliedBreakMinutes && period == CycleFace::Period::Break) {
+    if (breakMinutes != m_appliedBreakMinutes && period == Period::Break) {
         changed = true;
         m_appliedBreakMinutes = breakMinutes;
     }
