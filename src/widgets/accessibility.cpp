@@ -288,7 +288,6 @@ void Install() {
 void ShowsValueOf(QLabel* label, QAbstractSlider* slider) {
     if (!label || !slider)
         return;
-    Install();
     Partners().insert(label, slider);
     Partners().insert(slider, label);
     for (QObject* end : {static_cast<QObject*>(label), static_cast<QObject*>(slider)}) {

@@ -1,7 +1,6 @@
 #include "widgets/controlbuilder.h"
 
 #include "base/translation.h"
-#include "widgets/accessibility.h"
 #include "widgets/captions.h"
 #include "widgets/labels.h"
 #include "widgets/smartcolorwell.h"
@@ -140,7 +139,6 @@ QWidget* NewWidget(const ControlRow& row, QWidget* parent) {
 } // namespace
 
 QObject* BuildControl(const ControlRow& row, QWidget* content, TabPanel* tabs) {
-    Accessibility::Install();
     const QString name = QString::fromLatin1(row.name);
 
     QWidget* parent = content;
