@@ -9,7 +9,7 @@
 // build of the program, measured beside with and without the time.
 
 #include "app/cyclemodes.h"
-#include "app/title.h"
+#include "app/statusicon.h"
 #include "benchsupport.h"
 #include "desktop.h"
 #include "tray/statusitem.h"
@@ -49,7 +49,7 @@ DrawTimes DrawMicroseconds(bool withTime) {
         for (int minutes = 59; minutes >= 1; --minutes) {
             const CycleState state{CycleModes::ModeWork, true, minutes * 60};
             clock.start();
-            const QIcon icon = Title::IconFor(state, withTime);
+            const QIcon icon = StatusIcon::For(state, withTime);
             total += clock.nsecsElapsed();
             (void)icon;
         }
@@ -76,7 +76,7 @@ int main(int argc, char* argv[]) {
     const int seconds = argc > 1 ? atoi(argv[1]) : 120;
 
     // Warm up (the pictures are read once), then time.
-    Title::IconFor({CycleModes::ModeBreak, true, 0}, true);
+    StatusIcon::For({CycleModes::ModeBreak, true, 0}, true);
     const DrawTimes plain = DrawMicroseconds(false);
     const DrawTimes timed = DrawMicroseconds(true);
     std::printf("icon drawing per refresh (%zu sizes, 16 to 64 px), mean over an hour:\n",

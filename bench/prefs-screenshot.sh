@@ -1,9 +1,10 @@
 #!/bin/sh
-# Pictures of the preferences window's two tabs, drawn by the xcb platform on
-# a private X server, for a person to compare with the intended layout.
+# Pictures of the preferences window's two tabs and the tray item, drawn by
+# the xcb platform on a private X server, for a person to compare with the
+# intended layout.
 #   bench/prefs-screenshot.sh [build folder] [output folder]
-# Writes prefs-tab1.png and prefs-tab2.png: the window as Qt grabs it, menu
-# bar included.
+# Writes "Preferences Work.png", "Preferences Break.png" and "Tray.png" with
+# the manual's picture taker: the window as Qt grabs it, menu bar included.
 set -eu
 build=${1:-build}
 out=${2:-/tmp/prefs-screenshots}
@@ -25,7 +26,7 @@ done
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 
-PREFS_SCREENSHOT_DIR="$out" QT_QPA_PLATFORM=xcb \
-    "$build/bin/test_prefswindow" --gtest_also_run_disabled_tests \
-    --gtest_filter='*DISABLED_SaveScreenshots*'
+# The platform given on the command line comes before the offscreen one
+# that the taker sets for the build.
+"$build/tools/makescreens" "$out" -platform xcb
 echo "pictures in $out"

@@ -1,8 +1,8 @@
 #include "properties.h"
 
+#include "base/colourtext.h"
 #include "settings/prefkeys.h"
 #include "settings/prefstext.h"
-#include "widgets/colourtext.h"
 #include "widgets/smartcolorwell.h"
 
 #include <QApplication>

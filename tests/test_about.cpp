@@ -3,12 +3,13 @@
 #include "about/aboutwindow.h"
 #include "about/version.h"
 #include "app/help.h"
-#include "app/services.h"
 #include "base/resources.h"
 #include "buildinfo.h"
 #include "support/fakedesktop.h"
 #include "support/findcontrol.h"
+#include "support/services.h"
 #include "support/support.h"
+#include "widgets/captions.h"
 #include "widgets/controlbuilder.h"
 
 #include <QAccessible>

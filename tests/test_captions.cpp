@@ -9,7 +9,9 @@
 #include "notices/notifywindows.h"
 #include "settings/preferenceswindow.h"
 #include "support/findcontrol.h"
+#include "widgets/captions.h"
 #include "widgets/controlbuilder.h"
+#include "widgets/tabpanel.h"
 
 #include <QApplication>
 #include <QCheckBox>

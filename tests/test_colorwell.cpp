@@ -1,9 +1,9 @@
 // The colour well: its text form, its opening, mouse handling, dropped text
 // and how it is drawn (offscreen).
 
-#include "app/services.h"
+#include "base/colourtext.h"
 #include "support/fakedesktop.h"
-#include "widgets/colourtext.h"
+#include "support/services.h"
 #include "widgets/smartcolorwell.h"
 
 #include <QAccessible>

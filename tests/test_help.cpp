@@ -2,10 +2,10 @@
 // handed to the desktop, and which notice the user sees when it fails.
 
 #include "app/help.h"
-#include "app/services.h"
 #include "base/resources.h"
 #include "buildinfo.h"
 #include "support/fakedesktop.h"
+#include "support/services.h"
 #include "support/support.h"
 
 #include <QCoreApplication>

@@ -5,12 +5,14 @@
 #include "app/cycle.h"
 #include "app/help.h"
 #include "app/menuitem.h"
-#include "app/services.h"
 #include "app/title.h"
 #include "settings/preferenceswindow.h"
 #include "support/fakedesktop.h"
 #include "support/findcontrol.h"
+#include "support/services.h"
 #include "support/support.h"
+
+#include "buildinfo.h"
 
 #include <QAction>
 #include <QMenu>
@@ -96,7 +98,7 @@ TEST_F(Menu, HelpAndWebsiteHandTheirAddressesToTheDesktop) {
     ASSERT_EQ(opened.size(), 2);
     EXPECT_TRUE(opened[0].startsWith(QStringLiteral("file:///"))) << opened[0].toStdString();
     EXPECT_TRUE(opened[0].endsWith(QStringLiteral("/help.pdf"))) << opened[0].toStdString();
-    EXPECT_EQ(opened[1], QStringLiteral("https://www.orvanti.example"));
+    EXPECT_EQ(opened[1], QStringLiteral("https://" ORVANTI_WEBSITE));
     EXPECT_TRUE(notifications.calls.isEmpty());
 }
 

@@ -4,9 +4,9 @@
 #include "app/app.h"
 #include "app/cycle.h"
 #include "app/cycletimer.h"
-#include "app/services.h"
 #include "app/title.h"
 #include "audio/sound.h"
+#include "base/colourtext.h"
 #include "base/resources.h"
 #include "platform/loginitems.h"
 #include "settings/menubar.h"
@@ -16,10 +16,11 @@
 #include "settings/prefs.h"
 #include "support/fakedesktop.h"
 #include "support/findcontrol.h"
+#include "support/services.h"
 #include "support/support.h"
-#include "widgets/colourtext.h"
 #include "widgets/controlbuilder.h"
 #include "widgets/smartcolorwell.h"
+#include "widgets/tabpanel.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -81,14 +82,11 @@ protected:
         QFile::remove(LoginItems::AutostartFile());
         // A work period is in force; nothing ticks.
         cycle.SetState(Cycle::ModeWork, 0, 3600);
-        PreferencesWindow::SetCycle(&cycle);
         window = PreferencesWindow::Instance();
+        window->SetCycle(&cycle);
     }
 
-    void TearDown() override {
-        delete PreferencesWindow::Instance();
-        PreferencesWindow::SetCycle(nullptr);
-    }
+    void TearDown() override { delete PreferencesWindow::Instance(); }
 
     void LoadDefaults() {
         PrefKeys::WriteFirstRunDefaults();
@@ -1098,24 +1096,6 @@ TEST_F(PrefsWindow, QuitAfterLoadingStoresUnsavedChangesWithoutAsking) {
     EXPECT_EQ(PrefKeys::Text("WorkMins"), QStringLiteral("25"));
     EXPECT_TRUE(notes.calls.filter(QStringLiteral("AskUser")).isEmpty());
     window = PreferencesWindow::Instance(); // a fresh one for TearDown
-}
-
-// Pictures of both tabs for a person to look at: run with
-// --gtest_also_run_disabled_tests and PREFS_SCREENSHOT_DIR set.
-TEST_F(PrefsWindow, DISABLED_SaveScreenshots) {
-    const QString folder = qEnvironmentVariable("PREFS_SCREENSHOT_DIR");
-    ASSERT_FALSE(folder.isEmpty());
-    LoadDefaults();
-    Find<QCheckBox>(window, "cbWorkColour")->click();
-    Find<QCheckBox>(window, "cbBreakSound")->click();
-    Show();
-    for (int tab : {0, 1}) {
-        Find<TabPanel>(window, "TabPanel1")->SetValue(tab);
-        // The page's controls show once the events of the switch are done.
-        QCoreApplication::processEvents();
-        const QString file = folder + QStringLiteral("/prefs-tab%1.png").arg(tab + 1);
-        EXPECT_TRUE(window->grab().save(file));
-    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "audio/audiooutput.h"
 #include "audio/protocol.h"
 #include "audio/sound.h"
+#include "audio/voicelibrary.h"
 #include "base/resources.h"
 #include "notices/audiohelper.h"
 #include "settings/sounds.h"
@@ -495,12 +496,16 @@ public:
         if (stays)
             file.write("read never < '" + QFile::encodeName(Fifo()) + "'\n");
         file.close();
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("ORVANTI_AUDIO_HELPER", QFile::encodeName(Script()));
+        SetRunnable(true);
     }
-    ~StandIn() { qunsetenv("ORVANTI_AUDIO_HELPER"); }
 
     QString Script() const { return m_dir.filePath(QStringLiteral("helper.sh")); }
+    // Whether the stand-in can be started (a program without the right to
+    // run cannot).
+    void SetRunnable(bool runnable) const {
+        QFile::setPermissions(Script(), QFile::ReadOwner | QFile::WriteOwner |
+                                            (runnable ? QFile::ExeOwner : QFile::Permissions()));
+    }
     QString Log() const { return m_dir.filePath(QStringLiteral("commands")); }
     // How many stand-ins have started.
     qsizetype Started() const { return Lines(Pids()).size(); }
@@ -559,8 +564,8 @@ private:
 // started at all holds nothing up.
 TEST(AudioHelperClient, SendsCommandsAndStartsAnEndedHelperAgain) {
     const StandIn standIn;
-    AudioHelper* audio = AudioHelper::Instance();
-    ASSERT_NE(audio, nullptr);
+    AudioHelper helper(nullptr, standIn.Script());
+    AudioHelper* audio = &helper;
     const QString folder = QStringLiteral("/a folder/with spaces");
     const QString text = QStringLiteral("Line one.\nLine two, caf\u00e9.");
     const struct {
@@ -584,12 +589,20 @@ TEST(AudioHelperClient, SendsCommandsAndStartsAnEndedHelperAgain) {
         ASSERT_TRUE(Eventually([&] { return standIn.Gone(); })) << "its end was missed";
     }
 
-    qputenv("ORVANTI_AUDIO_HELPER", QFile::encodeName(standIn.Script() + QStringLiteral(".no")));
+    standIn.SetRunnable(false);
     audio->PlayFrom(folder, QStringLiteral("Glass"), 40);
     audio->Speak(text);
+    // The start has failed once no helper process of the client's is
+    // starting or running any more.
+    ASSERT_TRUE(Eventually([&] {
+        const QList<QProcess*> processes = helper.findChildren<QProcess*>();
+        return std::all_of(processes.begin(), processes.end(), [](const QProcess* process) {
+            return process->state() == QProcess::NotRunning;
+        });
+    }));
     // Commands sent before the failure is known go nowhere; those after it
     // go to a new helper.
-    qputenv("ORVANTI_AUDIO_HELPER", QFile::encodeName(standIn.Script()));
+    standIn.SetRunnable(true);
     const qsizetype started = standIn.Started();
     const qsizetype logged = Lines(standIn.Log()).size();
     EXPECT_TRUE(Eventually([&] {
@@ -604,8 +617,8 @@ TEST(AudioHelperClient, SendsCommandsAndStartsAnEndedHelperAgain) {
 // to its input closing; afterwards a command starts a new one.
 TEST(AudioHelperClient, TheHelperGoesWhenTheProgramQuits) {
     const StandIn standIn(true);
-    AudioHelper* audio = AudioHelper::Instance();
-    ASSERT_NE(audio, nullptr);
+    AudioHelper helper(nullptr, standIn.Script());
+    AudioHelper* audio = &helper;
     audio->Speak(QStringLiteral("Time to take a break."));
     ASSERT_TRUE(Eventually([&] { return Lines(standIn.Log()).size() == 1; }));
     ASSERT_FALSE(standIn.Ended());
@@ -624,9 +637,10 @@ TEST(AudioHelperClient, TheHelperGoesWhenTheProgramQuits) {
 // The helper program itself, with no audio server and no speech service:
 // with or without the built-in voice's library it answers every command and
 // keeps running; without the library it says so once on its error output.
+// Without it: the loader finds, before the installed library, a file of
+// the library's name that is no library.
 struct HelperVoiceCase {
     const char* name;
-    const char* voiceLibrary; // nullptr: the installed one
     bool voice;
 };
 
@@ -656,10 +670,12 @@ TEST_P(AudioHelperProgram, AnswersEveryCommandWithOrWithoutTheBuiltInVoice) {
     QTemporaryDir dir;
     QProcessEnvironment environment = WithoutServers(dir);
     ASSERT_FALSE(environment.isEmpty());
-    environment.remove(QStringLiteral("ORVANTI_DOZEL_VOICE_LIBRARY"));
-    if (c.voiceLibrary)
-        environment.insert(QStringLiteral("ORVANTI_DOZEL_VOICE_LIBRARY"),
-                           QString::fromLatin1(c.voiceLibrary));
+    if (!c.voice) {
+        QFile notTheVoice(dir.filePath(QString::fromLatin1(VoiceLibrary::DefaultFile)));
+        ASSERT_TRUE(notTheVoice.open(QIODevice::WriteOnly) &&
+                    notTheVoice.write("no library\n") > 0);
+        environment.insert(QStringLiteral("LD_LIBRARY_PATH"), dir.path());
+    }
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(helper, QStringList());
@@ -691,9 +707,8 @@ TEST_P(AudioHelperProgram, AnswersEveryCommandWithOrWithoutTheBuiltInVoice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(VoiceLibraries, AudioHelperProgram,
-                         ::testing::Values(HelperVoiceCase{"Installed", nullptr, true},
-                                           HelperVoiceCase{"Missing",
-                                                           "/nonexistent/libnovoice.so.1", false}),
+                         ::testing::Values(HelperVoiceCase{"Installed", true},
+                                           HelperVoiceCase{"NotALibrary", false}),
                          [](const ::testing::TestParamInfo<HelperVoiceCase>& info) {
                              return std::string(info.param.name);
                          });

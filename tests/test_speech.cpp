@@ -2,9 +2,10 @@
 // built-in voice is given, the queue that keeps texts in order and bounded,
 // and the built-in voice itself on awkward texts.
 
+#include "audio/builtinvoice.h"
 #include "audio/phrases.h"
 #include "audio/speech.h"
-#include "audio/speechengines.h"
+#include "audio/speechservice.h"
 #include "audio/voicelibrary.h"
 #include "support/support.h"
 
@@ -18,8 +19,8 @@
 
 namespace {
 
-QStringList AllPhrases(const QString& text, int maxChars = Speech::MaxPhraseChars) {
-    Speech::PhraseCursor cursor(text, maxChars);
+QStringList AllPhrases(const QString& text, int maxChars = ::Phrases::MaxPhraseChars) {
+    ::Phrases::PhraseCursor cursor(text, maxChars);
     QStringList phrases;
     QString phrase;
     while (cursor.Next(&phrase))
@@ -125,12 +126,12 @@ TEST(PhrasesOfLongTexts, AreBoundedAndNeverSplitACharacter) {
             // Digits take longer to say, so they weigh more.
             int weight = 0;
             for (QChar ch : phrase)
-                weight += ch.isDigit() ? Speech::DigitWeight : 1;
+                weight += ch.isDigit() ? ::Phrases::DigitWeight : 1;
             longest = std::max(longest, weight);
             EXPECT_FALSE(phrase.front().isLowSurrogate()) << c.name;
             EXPECT_FALSE(phrase.back().isHighSurrogate()) << c.name;
         }
-        EXPECT_LE(longest, Speech::MaxPhraseChars) << c.name;
+        EXPECT_LE(longest, ::Phrases::MaxPhraseChars) << c.name;
         EXPECT_EQ(Words(phrases.join(QString())), Words(c.text)) << c.name;
     }
 }
@@ -160,7 +161,7 @@ TEST(PlainText, IsAsciiThatKeepsWhatCanBeSaid) {
         {QString::fromUtf8("\xEF\xBC\xA1\xEF\xBC\xA2"), "AB"}, // fullwidth letters
     };
     for (const Case& c : cases) {
-        const QByteArray plain = Speech::PlainText(c.phrase);
+        const QByteArray plain = ::Phrases::PlainText(c.phrase);
         EXPECT_EQ(plain, c.plain) << c.phrase.toStdString();
         EXPECT_TRUE(
             std::all_of(plain.begin(), plain.end(), [](char b) { return b >= 0x20 && b < 0x7F; }));
@@ -184,7 +185,6 @@ public:
         mostHeld = std::max(mostHeld, int(held.size()));
         m_log->append(phrase);
     }
-    int Pending() const override { return int(held.size()); }
     void Stop() override {
         held.clear();
         ++stops;
@@ -278,7 +278,7 @@ TEST_F(Queue, AHundredThousandCharactersGoThroughTwoPhrasesAtATime) {
     EXPECT_EQ(first->mostHeld, SpeechQueue::PhrasesAhead);
     EXPECT_EQ(Words(firstLog.join(QString())), Words(text) + "After");
     for (const QString& phrase : firstLog)
-        ASSERT_LE(phrase.size(), Speech::MaxPhraseChars);
+        ASSERT_LE(phrase.size(), ::Phrases::MaxPhraseChars);
     EXPECT_FALSE(queue->IsBusy());
 }
 
@@ -392,7 +392,7 @@ class Languages : public Queue, public ::testing::WithParamInterface<LanguageCas
 TEST_P(Languages, AreSpokenOnlyByAVoiceForThem) {
     const LanguageCase& c = GetParam();
     // The fallback speaks the languages the built-in voice speaks.
-    auto builtIn = std::make_shared<BuiltInVoiceEngine>(nullptr);
+    auto builtIn = std::make_shared<BuiltInVoiceEngine>(nullptr, VoiceLibrary::Default());
     fallbackSpeaks = [builtIn](const QString& l) {
         return builtIn->Speaks(l);
     };
@@ -457,17 +457,14 @@ struct VoiceLibraryCase {
     bool loads;
 };
 
-class VoiceLibraryFile : public ::testing::TestWithParam<VoiceLibraryCase> {
-protected:
-    void TearDown() override { qunsetenv("ORVANTI_DOZEL_VOICE_LIBRARY"); }
-};
+class VoiceLibraryFile : public ::testing::TestWithParam<VoiceLibraryCase> {};
 
 TEST_P(VoiceLibraryFile, TheBuiltInVoiceIsThereOnlyWhenItsLibraryLoads) {
     const VoiceLibraryCase& c = GetParam();
-    if (c.file)
-        qputenv("ORVANTI_DOZEL_VOICE_LIBRARY", c.file);
-    EXPECT_EQ(VoiceLibrary::Default() != nullptr, c.loads);
-    const Sound::Clip clip = BuiltInVoiceEngine::Synthesise("Time to take a break.");
+    const VoiceLibrary* library =
+        c.file ? VoiceLibrary::Open(QString::fromLatin1(c.file)) : VoiceLibrary::Default();
+    EXPECT_EQ(library != nullptr, c.loads);
+    const Sound::Clip clip = BuiltInVoiceEngine::Synthesise(library, "Time to take a break.");
     EXPECT_EQ(Sound::IsPlayable(clip), c.loads);
 
     QStringList serviceLog;
@@ -478,7 +475,10 @@ TEST_P(VoiceLibraryFile, TheBuiltInVoiceIsThereOnlyWhenItsLibraryLoads) {
             ++servicesMade;
             return service = new FakeEngine(parent, &serviceLog);
         },
-        [](QObject* parent) -> SpeechEngine* { return BuiltInVoiceEngine::Make(parent); }, nullptr);
+        [library](QObject* parent) -> SpeechEngine* {
+            return BuiltInVoiceEngine::Make(parent, library);
+        },
+        nullptr);
     queue.Say("One. Two. Three.");
     ASSERT_NE(service, nullptr);
     service->Hear();
@@ -521,25 +521,30 @@ TEST(BuiltInVoice, SpeaksAwkwardPhrasesWithinBounds) {
         Repeat("http://example.com/a/b?c=d&e=f ", 1000),
     };
     for (const QString& text : texts) {
-        Speech::PhraseCursor cursor(text);
+        ::Phrases::PhraseCursor cursor(text);
         QString phrase;
         // The first few phrases of each: each is made on its own.
         for (int i = 0; i < 2 && cursor.Next(&phrase); ++i) {
-            const Sound::Clip clip = BuiltInVoiceEngine::Synthesise(phrase);
+            const Sound::Clip clip =
+                BuiltInVoiceEngine::Synthesise(VoiceLibrary::Default(), phrase);
             EXPECT_TRUE(clip.IsEmpty() || Sound::IsPlayable(clip)) << phrase.toStdString();
             // A phrase of 200 characters, even spelled out, takes under a minute.
             EXPECT_LT(clip.Seconds(), 60.0) << phrase.toStdString();
         }
     }
-    const Sound::Clip clip = BuiltInVoiceEngine::Synthesise("Time to take a break.");
+    const Sound::Clip clip =
+        BuiltInVoiceEngine::Synthesise(VoiceLibrary::Default(), "Time to take a break.");
     ASSERT_TRUE(Sound::IsPlayable(clip)) << "the voice could not be loaded";
     EXPECT_GT(clip.Seconds(), 0.5);
     EXPECT_LT(clip.Seconds(), 5.0);
-    EXPECT_TRUE(BuiltInVoiceEngine::Synthesise(kEmoji + kChinese).IsEmpty());
+    EXPECT_TRUE(
+        BuiltInVoiceEngine::Synthesise(VoiceLibrary::Default(), kEmoji + kChinese).IsEmpty());
     // Stopped on the way: nothing is kept.
     EXPECT_TRUE(
-        BuiltInVoiceEngine::Synthesise("Time to take a break.", [] { return true; }).IsEmpty());
-    EXPECT_TRUE(BuiltInVoiceEngine::Synthesise(QString()).IsEmpty());
+        BuiltInVoiceEngine::Synthesise(VoiceLibrary::Default(), "Time to take a break.", [] {
+            return true;
+        }).IsEmpty());
+    EXPECT_TRUE(BuiltInVoiceEngine::Synthesise(VoiceLibrary::Default(), QString()).IsEmpty());
 }
 
 } // namespace

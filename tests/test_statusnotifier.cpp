@@ -7,13 +7,16 @@
 #include "app/app.h"
 #include "app/cycle.h"
 #include "app/menuitem.h"
+#include "app/statusicon.h"
 #include "app/title.h"
+#include "base/quit.h"
 #include "base/resources.h"
 #include "platform/activationtoken.h"
 #include "settings/preferenceswindow.h"
 #include "tray/chosenstatusitem.h"
 #include "tray/dbusmenuexporter.h"
 #include "tray/dbustypes.h"
+#include "tray/panelhost.h"
 #include "tray/snistatusitem.h"
 #include "widgets/timeicon.h"
 
@@ -236,11 +239,11 @@ protected:
 QIcon Icon(char state) {
     switch (state) {
     case 'W':
-        return Title::IconFor({Cycle::ModeWork, true, 3540}, false);
+        return StatusIcon::For({Cycle::ModeWork, true, 3540}, false);
     case 'B':
-        return Title::IconFor({Cycle::ModeBreak, true, 3540}, false);
+        return StatusIcon::For({Cycle::ModeBreak, true, 3540}, false);
     default:
-        return Title::IconFor({Cycle::ModeWork, false, 3540}, false);
+        return StatusIcon::For({Cycle::ModeWork, false, 3540}, false);
     }
 }
 
@@ -500,8 +503,7 @@ TEST(LabelHost, KnownFromTheProgramThatOwnsTheWatcher) {
         {"", "", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SniStatusItem::HostDrawsLabel(QLatin1String(c.processName),
-                                                QLatin1String(c.executable)),
+        EXPECT_EQ(PanelHost::DrawsLabel(QLatin1String(c.processName), QLatin1String(c.executable)),
                   c.drawsLabel)
             << c.processName << " " << c.executable;
 }
@@ -723,11 +725,11 @@ TEST(GnomeShell, IsTheProcessThatOwnsTheWatcherOrTheShellsName) {
             c.name ? QStringList{QStringLiteral("--name"), QLatin1String(c.name)} : QStringList();
         NamedWatcher owner(QLatin1String(c.process), args);
         ASSERT_TRUE(owner.ready) << c.process;
-        EXPECT_EQ(SniStatusItem::GnomeShellOnBus(bus), c.gnome)
+        EXPECT_EQ(PanelHost::GnomeShellOnBus(bus), c.gnome)
             << c.process << " owning " << (c.name ? c.name : "the watcher's name");
         EXPECT_EQ(ChosenStatusItem(0, bus).DesktopIsGnomeShell(), c.gnome) << c.process;
     }
-    EXPECT_FALSE(SniStatusItem::GnomeShellOnBus(bus)) << "with no owner at all";
+    EXPECT_FALSE(PanelHost::GnomeShellOnBus(bus)) << "with no owner at all";
 }
 
 // Where no status area appears the program says so and quits; on GNOME Shell
@@ -744,7 +746,7 @@ TEST(NoStatusArea, TheNoticeSaysWhatToDoOnGnomeShell) {
         {
             App app(std::move(fake));
             app.Event_Open();
-            EXPECT_TRUE(App::Quitting());
+            EXPECT_TRUE(Quit::Quitting());
         }
         delete PreferencesWindow::Instance();
         ASSERT_EQ(notifications.calls.size(), 1) << notifications.calls.join(u'|').toStdString();

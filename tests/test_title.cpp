@@ -2,6 +2,7 @@
 // other catalogues.
 
 #include "app/cycle.h"
+#include "app/statusicon.h"
 #include "app/title.h"
 #include "base/resources.h"
 #include "settings/minutes.h"
@@ -50,23 +51,20 @@ TEST(MenuTitle, ModeAndTimeLeft) {
         {true, -1, 30, "Break 30s"},          {false, ModeWork, 100, "Paused"},
         {false, ModeBreak, 100, "Paused"},
     };
-    for (const auto& c : cases) {
-        const int target = 36000;
-        EXPECT_EQ(Title::MenuTitle(c.running, c.mode, target - c.secondsLeft, target).toStdString(),
-                  c.title)
+    for (const auto& c : cases)
+        EXPECT_EQ(Title::MenuTitle({c.mode, c.running, c.secondsLeft}).toStdString(), c.title)
             << c.secondsLeft;
-    }
 }
 
 TEST(StatusIcon, EachStateIsItsPictureClippedToADiscAtEverySize) {
     ASSERT_FALSE(Pictures::NSIconW().isNull()) << "the pictures were not built";
     // Drawn large enough that no exported size is an enlargement.
     EXPECT_GE(Pictures::NSIconW().width(), 64);
-    const QIcon work = Title::IconFor({Cycle::ModeWork, true, 3540}, false);
-    const QIcon brk = Title::IconFor({Cycle::ModeBreak, true, 3540}, false);
-    const QIcon paused = Title::IconFor({Cycle::ModeWork, false, 3540}, false);
+    const QIcon work = StatusIcon::For({Cycle::ModeWork, true, 3540}, false);
+    const QIcon brk = StatusIcon::For({Cycle::ModeBreak, true, 3540}, false);
+    const QIcon paused = StatusIcon::For({Cycle::ModeWork, false, 3540}, false);
     // Paused: no number, even where the icon carries the time.
-    EXPECT_EQ(Title::IconFor({Cycle::ModeWork, false, 3540}, true).cacheKey(), paused.cacheKey());
+    EXPECT_EQ(StatusIcon::For({Cycle::ModeWork, false, 3540}, true).cacheKey(), paused.cacheKey());
     // The status item's sizes, and those panels draw from a file.
     QList<int> sizes(std::begin(kStatusIconSizes), std::end(kStatusIconSizes));
     for (const PanelIconFile& file : kPanelIconFiles)
@@ -168,7 +166,7 @@ class TitleUnits : public ::testing::TestWithParam<UnitsCase> {};
 TEST_P(TitleUnits, TheTitleIsInTheLanguageAndTheIconsNumberIsNot) {
     // The icon and its number in English, before the catalogue comes.
     const auto pixels = [](const CycleState& state, int size) {
-        return Title::IconFor(state, true).pixmap(QSize(size, size), 1.0).toImage();
+        return StatusIcon::For(state, true).pixmap(QSize(size, size), 1.0).toImage();
     };
     std::vector<std::pair<QString, QImage>> english;
     for (const auto& [state, title] : GetParam().titles)

@@ -506,10 +506,10 @@ TEST_P(EveryLanguage, TheStatusTitleGuideIsTheWidestTitle) {
     const QString guide = Title::LabelGuide();
     // Each shape a title takes: hours and minutes, whole hours, minutes,
     // seconds, in both modes, and paused.
-    QStringList titles{Title::MenuTitle(false, CycleModes::ModeWork, 0, 60)};
+    QStringList titles{Title::MenuTitle({CycleModes::ModeWork, false, 60})};
     for (const int mode : {CycleModes::ModeWork, CycleModes::ModeBreak}) {
         for (const int left : {9 * 3600 + 59 * 60, 10 * 3600, 59 * 60, 59})
-            titles.append(Title::MenuTitle(true, mode, 0, left));
+            titles.append(Title::MenuTitle({mode, true, left}));
     }
     EXPECT_NE(titles[1], QStringLiteral("Work 9h 59m")) << GetParam().code;
     if (!HasFontFor(GetParam()))
@@ -530,9 +530,9 @@ TEST_P(EveryLanguage, TheStatusTitleGuideIsTheWidestTitle) {
 TEST_P(EveryLanguage, TheStatusMenuAndTitleHaveNoBoxes) {
     if (!HasFontFor(GetParam()))
         GTEST_SKIP() << NoFontFor(GetParam());
-    QStringList texts = {Title::MenuTitle(true, CycleModes::ModeWork, 0, 3600),
-                         Title::MenuTitle(true, CycleModes::ModeBreak, 0, 3600),
-                         Title::MenuTitle(false, CycleModes::ModeWork, 0, 3600)};
+    QStringList texts = {Title::MenuTitle({CycleModes::ModeWork, true, 3600}),
+                         Title::MenuTitle({CycleModes::ModeBreak, true, 3600}),
+                         Title::MenuTitle({CycleModes::ModeWork, false, 3600})};
     for (const MenuRow& row : App::MenuRows()) {
         if (row.caption)
             texts << Tr(row.caption);
@@ -557,7 +557,7 @@ TEST_P(EveryLanguage, TheSoftwareCentreQuotesTitlesAsTheProgramShowsThem) {
     }
     for (const auto& [mode, left] :
          {std::pair{CycleModes::ModeWork, 59 * 60}, std::pair{CycleModes::ModeBreak, 15 * 60}}) {
-        const QString title = Title::MenuTitle(true, mode, 0, left);
+        const QString title = Title::MenuTitle(CycleState{mode, true, left});
         EXPECT_TRUE(description.contains(title))
             << GetParam().code << ": the description does not show the title \""
             << title.toStdString() << "\": " << description.toStdString();
@@ -848,7 +848,7 @@ TEST(Catalogues, EveryTextShownIsMarkedInTheCode) {
     for (const auto& [running, mode] : {std::pair{true, CycleModes::ModeWork},
                                         {true, CycleModes::ModeBreak},
                                         {false, CycleModes::ModeWork}})
-        shown << Title::MenuTitle(running, mode, 0, 3600);
+        shown << Title::MenuTitle({mode, running, 3600});
     QCoreApplication::removeTranslator(&recorder);
 
     const QMap<QString, Entry> code = TextsOfTheCode();

@@ -1,6 +1,8 @@
 // The main of every unit test program: a private settings folder, English
 // whatever the machine's language, an offscreen application, then the tests.
 
+#include "widgets/accessibility.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,6 +17,8 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // As the program's start does.
+    Accessibility::Install();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -9,19 +9,23 @@
 // orvanti-dozel_de.qm), English without one. With --texts it also writes
 // every text the pictures draw, one a line: the picture's file name, a tab
 // and the text as drawn.
-// Runs without a display, on settings of its own in a temporary folder.
+// Runs without a display, on settings of its own in a temporary folder; with
+// "-platform xcb" it draws on the X server of $DISPLAY instead
+// (bench/prefs-screenshot.sh).
 // Fails, naming them, when the pictures would draw characters that no
 // installed font has (they would show as empty boxes).
 
 #include "app/app.h"
 #include "app/cycle.h"
 #include "app/menuitem.h"
+#include "app/statusicon.h"
 #include "app/title.h"
 #include "base/resources.h"
 #include "base/translation.h"
 #include "settings/preferenceswindow.h"
 #include "settings/prefkeys.h"
 #include "widgets/controlbuilder.h"
+#include "widgets/tabpanel.h"
 
 #include "glyphcheck.h"
 
@@ -82,8 +86,8 @@ QImage TrayPicture(DrawnTexts& drawn) {
     const QPixmap menuPicture = menu.grab();
     drawn.AddWidget(menu, QStringLiteral("Tray.png"));
 
-    const QImage icon = Title::IconFor({Cycle::ModeWork, true, 3540}, false).pixmap(16).toImage();
-    const QString title = Title::MenuTitle(true, Cycle::ModeWork, 60, 3600);
+    const QImage icon = StatusIcon::For({Cycle::ModeWork, true, 3540}, false).pixmap(16).toImage();
+    const QString title = Title::MenuTitle({Cycle::ModeWork, true, 3540});
     QFont font = QApplication::font();
     const QFontMetrics metrics(font);
     const int panelHeight = 28;

@@ -5,12 +5,13 @@
 #include "base/translation.h"
 #include "platform/shell.h"
 #include "platform/windowbuttons.h"
+#include "widgets/captions.h"
 #include "widgets/controlbuilder.h"
+#include "widgets/labels.h"
 #include "widgets/showwindow.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -42,8 +43,9 @@ const ControlRow kAboutControls[] = {
 };
 // clang-format on
 
-void Hook(QLabel* label, AboutWindow* window, void (AboutWindow::*down)(),
-          void (AboutWindow::*enter)(), void (AboutWindow::*exit)()) {
+// The link label's mouse events go to the window's handlers.
+void ConnectLink(QLabel* label, AboutWindow* window, void (AboutWindow::*down)(),
+                 void (AboutWindow::*enter)(), void (AboutWindow::*exit)()) {
     auto* link = static_cast<LinkLabel*>(label);
     QObject::connect(link, &LinkLabel::MouseDown, window, down);
     QObject::connect(link, &LinkLabel::MouseEnter, window, enter);
@@ -73,7 +75,7 @@ QWidget* FrontWindow() {
 
 } // namespace
 
-AboutWindow::AboutWindow() : QDialog(nullptr, Qt::Dialog) {
+AboutWindow::AboutWindow() : NoCancelDialog(nullptr, Qt::Dialog) {
     WindowButtons::Set(this, TitleButtons::CloseOnly);
     Layout();
     CreateControls();
@@ -119,10 +121,10 @@ void AboutWindow::CreateControls() {
 void AboutWindow::_CreateControls0() {
     for (const ControlRow& row : kAboutControls)
         BuildControl(row, this, nullptr);
-    Hook(stEmail(), this, &AboutWindow::stEmail_MouseDown, &AboutWindow::stEmail_MouseEnter,
-         &AboutWindow::stEmail_MouseExit);
-    Hook(stURL(), this, &AboutWindow::stURL_MouseDown, &AboutWindow::stURL_MouseEnter,
-         &AboutWindow::stURL_MouseExit);
+    ConnectLink(stEmail(), this, &AboutWindow::stEmail_MouseDown, &AboutWindow::stEmail_MouseEnter,
+                &AboutWindow::stEmail_MouseExit);
+    ConnectLink(stURL(), this, &AboutWindow::stURL_MouseDown, &AboutWindow::stURL_MouseEnter,
+                &AboutWindow::stURL_MouseExit);
     connect(btnOk(), &QPushButton::clicked, this, &AboutWindow::btnOk_Action);
     // The links come first in the Tab order, but the window opens with the
     // focus on "OK", so that a Return or Space typed at once opens nothing.
@@ -220,13 +222,4 @@ void AboutWindow::stURL_MouseExit() {
 
 void AboutWindow::btnOk_Action() {
     close();
-}
-
-void AboutWindow::keyPressEvent(QKeyEvent* event) {
-    // "OK" is not the cancel button either: Escape leaves the window up.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "widgets/nocanceldialog.h"
 #include "widgets/oneatatime.h"
-
-#include <QDialog>
 
 class QLabel;
 class QPushButton;
@@ -10,7 +9,8 @@ class QPushButton;
 // The About window: the program's name, version and copyright, the maker's
 // support e-mail address and web site as links, beside the program's
 // picture. Every showing builds a fresh window, and only one is up at a time.
-class AboutWindow : public QDialog, public OneAtATime<AboutWindow> {
+// "OK" is no cancel button: Escape leaves the window up.
+class AboutWindow : public NoCancelDialog, public OneAtATime<AboutWindow> {
     Q_OBJECT
 public:
     // Builds a window centred over the application's front window (or on the
@@ -18,12 +18,8 @@ public:
     // is destroyed once it has closed. While one is up, a second call only
     // brings it forward and returns it.
     static AboutWindow* ShowModal();
-    // The window that ShowModal is showing (Current()), or nullptr.
     // Builds and fills a window without showing it.
     static AboutWindow* Create();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     AboutWindow();

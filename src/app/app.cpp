@@ -4,6 +4,7 @@
 #include "about/version.h"
 #include "app/help.h"
 #include "app/menuitem.h"
+#include "app/statusicon.h"
 #include "app/title.h"
 #include "base/quit.h"
 #include "base/translation.h"
@@ -117,19 +118,20 @@ App::App(std::unique_ptr<StatusItem> item, CycleClock* clock, QObject* parent)
     wiring.clock = clock;
     m_cycle = std::make_unique<Cycle>(std::move(wiring));
     connect(m_cycle.get(), &Cycle::TitleChanged, this, &App::ShowTitle);
-    PreferencesWindow::SetCycle(m_cycle.get());
+    // A window made before the program's own start (as tests make one).
+    if (PreferencesWindow* window = PreferencesWindow::Current())
+        window->SetCycle(m_cycle.get());
 }
 
 App::~App() {
-    PreferencesWindow::SetCycle(nullptr);
+    if (PreferencesWindow* window = PreferencesWindow::Current())
+        window->SetCycle(nullptr);
 }
 
-bool App::Quitting() {
-    return Quit::Quitting();
-}
-
-void App::SetQuitting() {
-    Quit::SetQuitting();
+PreferencesWindow* App::Preferences() {
+    PreferencesWindow* window = PreferencesWindow::Instance();
+    window->SetCycle(m_cycle.get());
+    return window;
 }
 
 void App::ShowTitle(const CycleState& state) {
@@ -143,7 +145,7 @@ void App::ShowTitle(const CycleState& state) {
 }
 
 QIcon App::IconOf(const CycleState& state) const {
-    return Title::IconFor(state, statusitem && statusitem->IconCarriesTime());
+    return StatusIcon::For(state, statusitem && statusitem->IconCarriesTime());
 }
 
 void App::ShowFirstLook() {
@@ -154,7 +156,7 @@ void App::ShowFirstLook() {
             statusitem->SetImage(IconOf(*m_shown));
     });
     statusitem->SendActionOn(StatusItem::LeftMouseDown | StatusItem::LeftMouseUp);
-    statusitem->SetImage(Title::IconFor(m_cycle->State(), false));
+    statusitem->SetImage(StatusIcon::For(m_cycle->State(), false));
     statusitem->SetTitleGuide(Title::LabelGuide());
     statusitem->SetTitle(QStringLiteral("Dozel"));
     statusitem->SetHighlightMode(true);
@@ -190,14 +192,14 @@ bool App::ShowFirstTimeNotice(NotificationServices::Closed closed) {
 }
 
 void App::ShowPreferences() {
-    if (Quitting())
+    if (Quit::Quitting())
         return;
     if (!menu) {
         m_preferencesAsked = true;
         return;
     }
     m_preferencesAsked = false;
-    PreferencesWindow* window = PreferencesWindow::Instance();
+    PreferencesWindow* window = Preferences();
     if (window->isVisible()) {
         Notices::BringToFront();
         return;
@@ -208,7 +210,6 @@ void App::ShowPreferences() {
 
 void App::Event_Open() {
     using namespace Notices;
-    using namespace Quit;
 
     // 1. First run: no settings file yet.
     if (PrefFileName().isEmpty()) {
@@ -219,7 +220,7 @@ void App::Event_Open() {
 
     // 2. The cycle's timer, off (the cycle starts paused), and the hidden
     // preferences window.
-    PreferencesWindow::Instance();
+    Preferences();
 
     // 3, 4. The idle values are kept by no one: the program has no idle
     // detection. A break that the first SetMode below turns into a work
@@ -232,7 +233,7 @@ void App::Event_Open() {
     if (!statusitem->CreateMenu()) {
         const bool gnome = m_statusItem->DesktopIsGnomeShell();
         statusitem = nullptr;
-        SetQuitting();
+        Quit::SetQuitting();
         NotifyUser(QLatin1String(gnome ? kNoTrayOnGnomeNotice : kNoTrayNotice), false,
                    [] { QCoreApplication::exit(1); });
         return;

@@ -11,6 +11,7 @@
 #include <span>
 
 class QAction;
+class PreferencesWindow;
 class QMenu;
 class StatusItem;
 
@@ -40,10 +41,6 @@ public:
 
     Cycle& cycle() const { return *m_cycle; }
 
-    // Whether a quit has been asked for (start-up stops going on then).
-    static bool Quitting();
-    static void SetQuitting();
-
     StatusItem* statusitem = nullptr;
     QMenu* menu = nullptr;
     QList<QAction*> items;
@@ -57,6 +54,8 @@ private:
     void BuildMenu();
     bool ShowFirstTimeNotice(NotificationServices::Closed closed);
     void ShowTitle(const CycleState& state);
+    // The preferences window, made when there is none, with the cycle.
+    PreferencesWindow* Preferences();
     // The icon for a state, with its time where the panel draws no title
     // beside it.
     QIcon IconOf(const CycleState& state) const;

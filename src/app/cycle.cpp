@@ -1,10 +1,9 @@
 #include "app/cycle.h"
 
 #include "app/title.h"
+#include "base/colourtext.h"
 #include "base/translation.h"
-#include "settings/prefs.h"
 #include "settings/sounds.h"
-#include "widgets/colourtext.h"
 
 #include <QPointer>
 
@@ -12,19 +11,15 @@ using PrefKeys::Key;
 
 namespace {
 
-constexpr const char* kStandardBreakText =
-    QT_TRANSLATE_NOOP("OrvantiDozel", "Time to take a break from this computer!");
-constexpr const char* kStandardWorkText = QT_TRANSLATE_NOOP(
-    "OrvantiDozel", "Break time is over, you can start using the computer again.");
 constexpr const char* kPostponePausedText =
     QT_TRANSLATE_NOOP("OrvantiDozel", "Postpone can only be used in work or break mode.");
 
-// How a message of the mode looks: coloured when its flag is set.
-MessageLook LookFrom(bool isBreak, const std::function<QString(Key)>& read) {
+// How a message of the period looks: coloured when its flag is set.
+MessageLook LookFrom(const PeriodRow& period, const std::function<QString(Key)>& read) {
     MessageLook look;
-    look.coloured = PrefKeys::IsSet(read(isBreak ? Key::BreakMsgHasColour : Key::WorkMsgHasColour));
+    look.coloured = PrefKeys::IsSet(read(period.keys.hasColour));
     if (look.coloured)
-        look.colour = ColourText::Read(read(isBreak ? Key::BreakMsgColour : Key::WorkMsgColour));
+        look.colour = ColourText::Read(read(period.keys.colour));
     return look;
 }
 
@@ -89,16 +84,22 @@ int Cycle::Number(Key key) const {
     return PrefKeys::NumberFrom(key, Text(key));
 }
 
+const PeriodRow& Cycle::RowOfMode(int mode, Period otherwise) {
+    return RowOf(PeriodOfMode(mode).value_or(otherwise));
+}
+
 MessageLook Cycle::LookOf(int mode) const {
-    return LookFrom(mode == ModeBreak, m_wiring.readSetting);
+    return LookFrom(RowOfMode(mode, Period::Work), m_wiring.readSetting);
 }
 
 void Cycle::SetMode(bool toggle) {
     m_timer.SwitchOff();
+    // Before the first period, a switch begins with work.
     if (toggle)
-        m_mode = m_mode == ModeWork ? ModeBreak : ModeWork;
+        m_mode = PeriodOfMode(m_mode) ? RowOf(RowOfMode(m_mode, Period::Work).next).mode
+                                      : RowOf(Period::Work).mode;
     m_counter = 0;
-    m_target = Number(m_mode == ModeWork ? Key::WorkMins : Key::BreakMins);
+    m_target = Number(RowOfMode(m_mode, Period::Break).keys.minutes);
     m_target *= 60;
     m_timer.SetRepeating();
     MakeMenuTitle();
@@ -117,23 +118,23 @@ void Cycle::Tick() {
 }
 
 void Cycle::AnnouncePeriod() {
-    const bool isBreak = m_mode == ModeBreak;
+    const PeriodRow& period = RowOfMode(m_mode, Period::Work);
 
     bool soundAsked = false;
-    if (Flag(isBreak ? Key::PlayBreakSound : Key::PlayWorkSound)) {
+    if (Flag(period.keys.playSound)) {
         // The preferences window stores a sound and its volume as soon as
         // the user picks them.
-        Notifications().PlaySound(Sounds::Offered(Text(isBreak ? Key::BreakSound : Key::WorkSound)),
-                                  Number(isBreak ? Key::BreakVolume : Key::WorkVolume));
+        Notifications().PlaySound(Sounds::Offered(Text(period.keys.sound)),
+                                  Number(period.keys.volume));
         soundAsked = true;
     }
 
-    if (!Flag(isBreak ? Key::BreakMsg : Key::WorkMsg))
+    if (!Flag(period.keys.message))
         return;
-    QString text = Text(isBreak ? Key::BreakCustom : Key::WorkCustom);
+    QString text = Text(period.keys.custom);
     if (text.isEmpty())
-        text = Tr(isBreak ? kStandardBreakText : kStandardWorkText);
-    const bool speak = Flag(isBreak ? Key::BreakSpeak : Key::WorkSpeak);
+        text = Tr(period.standardMessage);
+    const bool speak = Flag(period.keys.speak);
     // The voice, then the message window. Neither is waited for: the period
     // counts on from the switch whatever the user does with the window.
     auto tell = [self = QPointer<Cycle>(this), text, speak, look = LookOf(m_mode)] {
@@ -198,10 +199,10 @@ int Cycle::QuietTicks() const {
     return quiet;
 }
 
-CycleFace::Period Cycle::CurrentPeriod() const {
+std::optional<Period> Cycle::CurrentPeriod() const {
     // Only a period's end changes the mode, and no tick that ends one is
     // left owed.
-    return m_mode == ModeWork ? Period::Work : m_mode == ModeBreak ? Period::Break : Period::None;
+    return PeriodOfMode(m_mode);
 }
 
 void Cycle::RestartPeriod() {

@@ -74,7 +74,7 @@ public:
     MessageLook LookOf(int mode) const;
 
     // CycleFace.
-    Period CurrentPeriod() const override;
+    std::optional<Period> CurrentPeriod() const override;
     void RestartPeriod() override;
 
 signals:
@@ -83,6 +83,9 @@ signals:
 
 private:
     void AnnouncePeriod();
+    // The row of the mode's period; for the mode before the first period,
+    // that of the given kind.
+    static const PeriodRow& RowOfMode(int mode, Period otherwise);
     // How many of the coming ticks would leave the shown title as it is.
     int QuietTicks() const;
     // The state as it stands, without catching up.

@@ -1,31 +1,19 @@
 #include "app/title.h"
 #include "app/cyclemodes.h"
-#include "base/resources.h"
 #include "base/translation.h"
 #include "settings/minutes.h"
-#include "tray/statusitem.h"
-#include "widgets/timeicon.h"
+#include "settings/period.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QStringList>
 
 #include <algorithm>
-#include <iterator>
 
 namespace Title {
 
 namespace {
 
-//: The status title while a work period runs. %1 is the time left: "59m",
-//: "1h 30m", "2h" or, in the last minute, "45s". The panel has little room.
-//: The number on the icon does not come from this text: any wording is safe.
-//: Name the mode with the word of the preferences' "Work" tab.
-constexpr const char* kWorkTitle = QT_TRANSLATE_NOOP("OrvantiDozel", "Work %1");
-//: The status title during a break. %1 is the time left: "15m", "1h 30m" or,
-//: in the last minute, "45s". The panel has little room. Name the mode with
-//: the word of the preferences' "Break" tab.
-constexpr const char* kBreakTitle = QT_TRANSLATE_NOOP("OrvantiDozel", "Break %1");
 //: The seconds left in the last minute of a period, in the status title
 //: ("Work 45s"). Keep it short: the panel has little room.
 constexpr const char* kSecondsLeft = QT_TRANSLATE_NOOP("OrvantiDozel", "%1s");
@@ -33,6 +21,12 @@ constexpr const char* kSecondsLeft = QT_TRANSLATE_NOOP("OrvantiDozel", "%1s");
 // The minutes left, rounded up, once more than the last minute is left.
 int MinutesLeft(int secondsLeft) {
     return (secondsLeft + 59) / 60;
+}
+
+// The period a state shows: a running state before the first period shows
+// as a break.
+const PeriodRow& ShownPeriod(const CycleState& state) {
+    return RowOf(PeriodOfMode(state.mode).value_or(Period::Break));
 }
 
 } // namespace
@@ -44,17 +38,18 @@ QString MenuTitle(const CycleState& state) {
     const QString left = state.secondsLeft <= 59
                              ? Tr(kSecondsLeft).arg(state.secondsLeft)
                              : Minutes::MinsToHM(MinutesLeft(state.secondsLeft));
-    return Tr(state.mode == CycleModes::ModeWork ? kWorkTitle : kBreakTitle).arg(left);
+    return Tr(ShownPeriod(state).title).arg(left);
 }
 
 QString LabelGuide() {
-    // Each mode's title at the widest its time is written (hours and
+    // Each period's title at the widest its time is written (hours and
     // minutes, the most whole hours, minutes, seconds), and the paused one.
-    // Ties go to the first: the break's hours and minutes.
+    // Ties go to the first: the last period's (the break's) hours and
+    // minutes.
     QStringList titles;
-    for (const int mode : {CycleModes::ModeBreak, CycleModes::ModeWork}) {
+    for (auto period = Periods.crbegin(); period != Periods.crend(); ++period) {
         for (const int left : {9 * 3600 + 59 * 60, 10 * 3600, 59 * 60, 59})
-            titles << MenuTitle({mode, true, left});
+            titles << MenuTitle({period->mode, true, left});
     }
     titles << MenuTitle({});
     const QFontMetrics metrics(QGuiApplication::font());
@@ -67,10 +62,8 @@ QString LabelGuide() {
 CycleState Shown(const CycleState& state) {
     if (!state.running)
         return {-1, false, 0};
-    const int mode =
-        state.mode == CycleModes::ModeWork ? CycleModes::ModeWork : CycleModes::ModeBreak;
     const int left = state.secondsLeft;
-    return {mode, true, left <= 59 ? left : MinutesLeft(left) * 60};
+    return {ShownPeriod(state).mode, true, left <= 59 ? left : MinutesLeft(left) * 60};
 }
 
 QString IconTime(const CycleState& state) {
@@ -85,38 +78,6 @@ QString IconTime(const CycleState& state) {
     if (minutes < 60)
         return QString::number(minutes);
     return QString::number(minutes / 60) + QLatin1Char('h');
-}
-
-namespace {
-
-QImage PictureFor(const CycleState& state) {
-    return !state.running                       ? Pictures::NSIconS()
-           : state.mode == CycleModes::ModeWork ? Pictures::NSIconW()
-                                                : Pictures::NSIconB();
-}
-
-// The sizes the icon is drawn at, smallest first: the status item's, and
-// for a plain icon, made once and kept, also those that panels draw from a
-// file at (one of them only on a 2x screen).
-const QList<int>& SizesFor(bool plain) {
-    static const QList<int> timed(std::begin(kStatusIconSizes), std::end(kStatusIconSizes));
-    static const QList<int> all = [] {
-        QList<int> sizes = timed;
-        for (const PanelIconFile& file : kPanelIconFiles) {
-            if (!sizes.contains(file.drawn))
-                sizes.append(file.drawn);
-        }
-        std::sort(sizes.begin(), sizes.end());
-        return sizes;
-    }();
-    return plain ? all : timed;
-}
-
-} // namespace
-
-QIcon IconFor(const CycleState& state, bool withTime) {
-    const QString number = withTime ? IconTime(state) : QString();
-    return TimeIcon::Icon(PictureFor(state), number, SizesFor(number.isEmpty()));
 }
 
 } // namespace Title

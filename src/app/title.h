@@ -2,17 +2,13 @@
 
 #include "app/cyclestate.h"
 
-#include <QIcon>
 #include <QString>
 
-// The status item's title and icon, from the cycle state (mode as
-// CycleModes::ModeWork or CycleModes::ModeBreak).
+// The status item's title and the time it shows, as text, from the cycle
+// state (mode as CycleModes::ModeWork or CycleModes::ModeBreak). The icon
+// is drawn in StatusIcon.
 namespace Title {
 
-// The icon for a state: its picture clipped to a disc 16 pixels across, and
-// to larger discs at each of the status item's other sizes. With withTime,
-// and while running, the state's number (IconTime) is drawn on the disc.
-QIcon IconFor(const CycleState& state, bool withTime);
 // The number the icon carries where the panel draws no title: the minutes
 // left ("59" while the title says 59 minutes), the whole hours ("1h" for an
 // hour and a half), the seconds in the last minute ("59s"); empty while
@@ -21,10 +17,6 @@ QIcon IconFor(const CycleState& state, bool withTime);
 QString IconTime(const CycleState& state);
 // The status title for a state, in the user's language.
 QString MenuTitle(const CycleState& state);
-// The same from the cycle's count and its period's length, in seconds.
-inline QString MenuTitle(bool running, int mode, int counter, int target) {
-    return MenuTitle(CycleState{mode, running, target - counter});
-}
 // The widest title in the user's language, in the application's font: a
 // panel that keeps the title's room by it keeps its width as the minutes go
 // by.

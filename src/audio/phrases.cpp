@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Speech {
+namespace Phrases {
 
 namespace {
 
@@ -160,4 +160,4 @@ QByteArray PlainText(const QString& phrase) {
     return QString::fromLatin1(out).simplified().toLatin1();
 }
 
-} // namespace Speech
+} // namespace Phrases

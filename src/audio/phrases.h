@@ -7,7 +7,7 @@
 // cut at a space, never longer than a bound. Only the phrase being spoken and
 // the next one are ever turned into sound, so a text of any length is spoken
 // with the same memory, and stopping never waits for more than one phrase.
-namespace Speech {
+namespace Phrases {
 
 // The longest phrase, in UTF-16 code units; a digit counts as DigitWeight.
 constexpr int MaxPhraseChars = 200;
@@ -47,4 +47,4 @@ QString PrimaryLanguage(const QString& language);
 // characters) becomes a space. Runs of spaces become one.
 QByteArray PlainText(const QString& phrase);
 
-} // namespace Speech
+} // namespace Phrases

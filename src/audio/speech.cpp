@@ -1,6 +1,8 @@
 #include "audio/speech.h"
 
-#include "audio/speechengines.h"
+#include "audio/builtinvoice.h"
+#include "audio/speechservice.h"
+#include "audio/voicelibrary.h"
 
 #include <QCoreApplication>
 
@@ -14,7 +16,7 @@ SpeechEngine* MakeServiceEngine(QObject* parent) {
 
 SpeechEngine* MakeBuiltInVoice(QObject* parent) {
     // Absent when its library is not installed.
-    return BuiltInVoiceEngine::Make(parent);
+    return BuiltInVoiceEngine::Make(parent, VoiceLibrary::Default());
 }
 
 } // namespace
@@ -43,7 +45,7 @@ SpeechQueue::~SpeechQueue() {
 }
 
 void SpeechQueue::Say(const QString& text, const QString& language) {
-    if (!Speech::HasWords(text))
+    if (!Phrases::HasWords(text))
         return;
     // The text being spoken is walked where it lies; what waits behind it
     // is kept up to a bound, and a text beyond it is cut there.
@@ -74,7 +76,7 @@ void SpeechQueue::Prepare() {
 void SpeechQueue::StopAll() {
     m_waiting.clear();
     m_waitingChars = 0;
-    m_current = Speech::PhraseCursor();
+    m_current = Phrases::PhraseCursor();
     m_inEngine.clear();
     if (m_engine)
         m_engine->Stop();
@@ -149,7 +151,7 @@ void SpeechQueue::Feed() {
                 }
                 return;
             }
-            m_current = Speech::PhraseCursor(m_waiting.front().text);
+            m_current = Phrases::PhraseCursor(m_waiting.front().text);
             m_currentLanguage = m_waiting.front().language;
             m_waitingChars -= m_waiting.front().text.size();
             m_waiting.pop_front();
@@ -158,7 +160,7 @@ void SpeechQueue::Feed() {
         if (!m_engine->Speaks(m_currentLanguage)) {
             // No voice for the language here: the rest of the text is not
             // spoken.
-            m_current = Speech::PhraseCursor();
+            m_current = Phrases::PhraseCursor();
             continue;
         }
         m_inEngine.push_back({phrase, m_currentLanguage});
@@ -201,7 +203,7 @@ void SpeechQueue::OnFailed() {
     // this text is dropped, and the next text tries again from the speech
     // service, which may be back by then.
     m_onFallback = false;
-    m_current = Speech::PhraseCursor();
+    m_current = Phrases::PhraseCursor();
     if (!m_waiting.empty())
         QMetaObject::invokeMethod(this, &SpeechQueue::Feed, Qt::QueuedConnection);
 }

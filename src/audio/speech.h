@@ -81,9 +81,9 @@ private:
     EngineFactory m_makeFallback;
     QPointer<SpeechEngine> m_engine;
     bool m_onFallback = false;
-    std::deque<Text> m_waiting;     // texts not yet begun
-    qsizetype m_waitingChars = 0;   // of the texts in m_waiting
-    Speech::PhraseCursor m_current; // the rest of the text being spoken
-    QString m_currentLanguage;      // and its language
-    std::deque<Text> m_inEngine;    // phrases the engine holds, oldest first
+    std::deque<Text> m_waiting;      // texts not yet begun
+    qsizetype m_waitingChars = 0;    // of the texts in m_waiting
+    Phrases::PhraseCursor m_current; // the rest of the text being spoken
+    QString m_currentLanguage;       // and its language
+    std::deque<Text> m_inEngine;     // phrases the engine holds, oldest first
 };

@@ -44,11 +44,6 @@ std::optional<VoiceLibrary> Load(const QString& file) {
 
 } // namespace
 
-QString VoiceLibrary::File() {
-    const QString given = qEnvironmentVariable("ORVANTI_DOZEL_VOICE_LIBRARY");
-    return given.isEmpty() ? QString::fromLatin1(DefaultFile) : given;
-}
-
 const VoiceLibrary* VoiceLibrary::Open(const QString& file) {
     static std::mutex lock;
     // Each file is tried once; what was loaded stays loaded.
@@ -61,5 +56,5 @@ const VoiceLibrary* VoiceLibrary::Open(const QString& file) {
 }
 
 const VoiceLibrary* VoiceLibrary::Default() {
-    return Open(File());
+    return Open(QString::fromLatin1(DefaultFile));
 }

@@ -21,13 +21,10 @@ struct VoiceLibrary {
 
     // The voice's library; it brings the rest of flite with it.
     static constexpr const char* DefaultFile = "libflite_cmu_us_slt.so.1";
-    // The file to load: DefaultFile, or ORVANTI_DOZEL_VOICE_LIBRARY where set
-    // (the tests point it at a file that is not there).
-    static QString File();
     // The library in the file, loaded on first use and kept; nullptr, with
     // one line on standard error the first time, when the file or one of
     // the functions above is missing. Safe to call from any thread.
     static const VoiceLibrary* Open(const QString& file);
-    // Open(File()).
+    // Open(DefaultFile).
     static const VoiceLibrary* Default();
 };

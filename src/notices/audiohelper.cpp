@@ -10,11 +10,12 @@
 AudioHelper* AudioHelper::Instance() {
     static QPointer<AudioHelper> instance;
     if (!instance && QCoreApplication::instance())
-        instance = new AudioHelper(QCoreApplication::instance());
+        instance = new AudioHelper(QCoreApplication::instance(), Path());
     return instance.data();
 }
 
-AudioHelper::AudioHelper(QObject* parent) : QObject(parent) {
+AudioHelper::AudioHelper(QObject* parent, const QString& program)
+    : QObject(parent), m_program(program) {
     m_idle.setSingleShot(true);
     connect(&m_idle, &QTimer::timeout, this, &AudioHelper::OnIdle);
     // Quitting stops sound and speech at once.
@@ -22,9 +23,6 @@ AudioHelper::AudioHelper(QObject* parent) : QObject(parent) {
 }
 
 QString AudioHelper::Path() {
-    const QString given = qEnvironmentVariable("ORVANTI_AUDIO_HELPER");
-    if (!given.isEmpty())
-        return given;
     return QDir::cleanPath(QCoreApplication::applicationDirPath() +
                            QStringLiteral("/../lib/orvanti-dozel/orvanti-dozel-audio"));
 }
@@ -35,7 +33,7 @@ void AudioHelper::PlayFrom(const QString& folder, const QString& name, int volum
 
 void AudioHelper::Speak(const QString& text, const QString& language) {
     // A language that is not a tag is left out: the text goes as English,
-    // as it always did without one.
+    // as a text without a language does.
     Send(AudioProtocol::SayLine(text, language), false);
 }
 
@@ -66,7 +64,7 @@ QProcess* AudioHelper::Start() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("ORVANTI_DOZEL_SPEECH_LANGUAGE"), Translation::Language());
     process->setProcessEnvironment(environment);
-    process->start(Path(), QStringList());
+    process->start(m_program, QStringList());
     return m_process;
 }
 

@@ -21,8 +21,11 @@ class QProcess;
 class AudioHelper : public QObject {
     Q_OBJECT
 public:
-    // The one instance, made on first use; nullptr without an application.
+    // The one instance, made on first use, with the helper beside the
+    // program (Path()); nullptr without an application.
     static AudioHelper* Instance();
+    // A client of its own for the helper program at `program`.
+    AudioHelper(QObject* parent, const QString& program);
 
     // Plays "<name>.aiff" from the folder at the volume (the desktop's alert
     // sound when there is no such sound) and returns while it plays.
@@ -31,15 +34,14 @@ public:
     // the language (a BCP 47 tag such as "de" or "pt-BR"; empty is English).
     void Speak(const QString& text, const QString& language = QString());
 
-    // Where the helper is looked for: $ORVANTI_AUDIO_HELPER when set, else
-    // beside the program.
+    // Where the program's helper is: lib/orvanti-dozel beside the folder of
+    // the program, as the package installs it and the build leaves it.
     static QString Path();
 
     // How long the helper stays after it last had something to do.
     static constexpr int IdleExitMs = 30000;
 
 private:
-    explicit AudioHelper(QObject* parent);
     void Send(const QByteArray& line, bool isSound);
     QProcess* Start();
     QProcess* Detach();
@@ -48,6 +50,7 @@ private:
     void OnIdle();
     void Quit();
 
+    const QString m_program;
     QPointer<QProcess> m_process;
     QByteArray m_answers;
     bool m_soundAsked = false; // of this helper, since it was started

@@ -3,13 +3,13 @@
 #include "base/resources.h"
 #include "base/translation.h"
 #include "platform/windowbuttons.h"
+#include "widgets/captions.h"
 #include "widgets/showwindow.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -96,7 +96,7 @@ QAccessibleInterface* AlertAccessible(const QString& className, QObject* object)
 // ---------------------------------------------------------------------------
 
 NotificationWindow::NotificationWindow(std::span<const ControlRow> controls)
-    : QDialog(nullptr, Qt::Dialog) {
+    : NoCancelDialog(nullptr, Qt::Dialog) {
     WindowButtons::Set(this, TitleButtons::None);
     // Modal, but blocking only the windows it belongs to, and it belongs to
     // none: the tray icon keeps answering, also where the tray is a window of
@@ -184,15 +184,6 @@ void NotificationWindow::done(int result) {
 #endif
     }
     QDialog::done(result);
-}
-
-void NotificationWindow::keyPressEvent(QKeyEvent* event) {
-    // These windows have no cancel button: Escape does not close them.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "notices/services.h"
 #include "widgets/controlbuilder.h"
+#include "widgets/nocanceldialog.h"
 #include "widgets/oneatatime.h"
 #include "widgets/showwindow.h"
 
@@ -22,11 +23,11 @@ class SmartColorWell;
 // something: the work/break message, two notices and a yes/no question.
 // Each is 387 x 146, centred on the main screen, titled "Orvanti Dozel", with
 // no close, minimise or zoom buttons; it closes only by its buttons or its
-// dismiss timer. There is at most one window of each class at a time: Instance()
-// returns the one on screen or builds a new one, and a closed window is gone.
+// dismiss timer (no cancel button: Escape leaves it up). There is at most one window of each class
+// at a time: Instance() returns the one on screen or builds a new one, and a closed window is gone.
 // Every text is shown as plain text.
 
-class NotificationWindow : public QDialog {
+class NotificationWindow : public NoCancelDialog {
     Q_OBJECT
 public:
     void setMessage(const QString& text);
@@ -54,8 +55,8 @@ protected:
     // label "stMsg" and the picture "Canvas1".
     explicit NotificationWindow(std::span<const ControlRow> controls);
 
-    // Shows the picture (48 x 48) in the window's canvas.
-    // The picture, with its drawing for denser screens when there is one.
+    // Shows the picture (48 x 48) in the window's canvas, with its drawing
+    // for denser screens when there is one.
     void setPicture(const QImage& picture, const QImage& dense = QImage());
     // The window's control of that name.
     template <class T> T* control(const char* name) const {
@@ -67,7 +68,6 @@ protected:
     // (again from now when it runs already).
     void startDismissTimer();
 
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
     QLabel* m_stMsg = nullptr;

@@ -2,6 +2,8 @@
 
 #include "notices/desktopnotifications.h"
 
+#include <utility>
+
 namespace {
 NotificationServices* g_installed = nullptr;
 } // namespace
@@ -13,10 +15,6 @@ NotificationServices& Notifications() {
     return real;
 }
 
-void SetNotificationServices(NotificationServices* services) {
-    g_installed = services;
-}
-
-NotificationServices* InstalledNotificationServices() {
-    return g_installed;
+NotificationServices* SetNotificationServices(NotificationServices* services) {
+    return std::exchange(g_installed, services);
 }

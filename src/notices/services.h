@@ -46,12 +46,13 @@ public:
     virtual void Delay(double seconds, std::function<void()> then) = 0;
 };
 
-// The services in use. Tests install their own; nullptr restores the real
-// ones. The caller keeps ownership of what it installs.
+// The services in use: those installed, else the desktop's own.
 NotificationServices& Notifications();
-void SetNotificationServices(NotificationServices* services);
-// The services installed, or nullptr when the real ones are in use.
-NotificationServices* InstalledNotificationServices();
+// Puts services in use in place of the desktop's own (tests do, to record
+// what the program asks for); nullptr puts the desktop's own back. Returns
+// those installed before, nullptr for the desktop's own. The caller keeps
+// ownership of what it installs.
+NotificationServices* SetNotificationServices(NotificationServices* services);
 
 namespace Notices {
 inline void MsgUser(const QString& text, bool autoDismiss, const MessageLook& look = {}) {

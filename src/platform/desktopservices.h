@@ -25,10 +25,9 @@ namespace Desktop {
 
 // The services in use: those installed, else the desktop's own.
 DesktopServices& Current();
-// Puts a set of services in use; nullptr puts the desktop's own back. The
+// Puts a set of services in use; nullptr puts the desktop's own back.
+// Returns the set installed before, nullptr for the desktop's own. The
 // caller keeps ownership.
-void Install(DesktopServices* services);
-// The set installed, or nullptr when the desktop's own is in use.
-DesktopServices* Installed();
+DesktopServices* Install(DesktopServices* services);
 
 } // namespace Desktop

@@ -3,6 +3,8 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 
+#include <utility>
+
 bool LinuxDesktop::OpenUrl(const QUrl& url) {
     return QDesktopServices::openUrl(url);
 }
@@ -31,12 +33,8 @@ DesktopServices& Current() {
     return g_installed ? *g_installed : desktop;
 }
 
-void Install(DesktopServices* services) {
-    g_installed = services;
-}
-
-DesktopServices* Installed() {
-    return g_installed;
+DesktopServices* Install(DesktopServices* services) {
+    return std::exchange(g_installed, services);
 }
 
 } // namespace Desktop

@@ -2,6 +2,7 @@
 
 #include "settings/minutes.h"
 #include "widgets/controlbuilder.h"
+#include "widgets/labels.h"
 
 #include <QSlider>
 

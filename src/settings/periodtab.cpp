@@ -6,6 +6,7 @@
 #include "widgets/accessibility.h"
 #include "widgets/controlbuilder.h"
 #include "widgets/smartcolorwell.h"
+#include "widgets/tabpanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,26 +26,26 @@ using PrefKeys::Key;
 using PageHandler = void (PeriodTab::*)();
 
 // What a page's control is on the Work page (first) and on the Break page.
-template <class T> using Both = std::array<T, 2>;
+template <class T> using PerPage = std::array<T, 2>;
 
 struct PageRow {
     PageControl id;
-    Both<const char*> name;
+    PerPage<const char*> name;
     ControlKind kind;
     int left;
     int top;
-    Both<int> width;
+    PerPage<int> width;
     int height;
-    Both<const char*> text;
+    PerPage<const char*> text;
     int pointSize;
     unsigned flags;
     const char* helpTag;
     ControlRange range;
-    Both<const char*> spokenName;
-    Both<std::optional<Key>> key;
+    PerPage<const char*> spokenName;
+    PerPage<std::optional<Key>> key;
     // Where the control comes on its page: the order the page's controls are
     // made in and the order Tab visits them in.
-    Both<int> place;
+    PerPage<int> place;
     PageHandler handler;
 };
 
@@ -208,9 +209,10 @@ void PeriodTab::cbSound_Action() {
     VolCtrlsStatus();
 }
 
+// The speech box, like the colour box, brings the colour well in line with
+// the colour box.
 void PeriodTab::cbSpeak_Action() {
-    At<SmartColorWell>(PageControl::cw)
-        ->setEnabled(At<QCheckBox>(PageControl::cbColour)->isChecked());
+    cbColour_Action();
 }
 
 void PeriodTab::edSound_Change() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/period.h"
 #include "settings/preferencesbinding.h"
 
 #include <QList>
@@ -25,8 +26,6 @@ class TabPanel;
 // builds and serves each page.
 class PeriodTab {
 public:
-    enum class Period { Work, Break };
-
     // Builds the page's controls on the period's page of tabs (the first
     // tab is Work), in the window's content area, and connects them to
     // their handlers; receiver ends the connections when it goes.

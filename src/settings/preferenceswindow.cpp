@@ -6,7 +6,6 @@
 #include "platform/loginitems.h"
 #include "platform/windowbuttons.h"
 #include "settings/menubar.h"
-#include "settings/minutes.h"
 #include "settings/minutesrow.h"
 #include "settings/periodtab.h"
 #include "settings/preferencesbinding.h"
@@ -16,8 +15,9 @@
 #include "settings/sounds.h"
 #include "widgets/accessibility.h"
 #include "widgets/controlbuilder.h"
+#include "widgets/labels.h"
 #include "widgets/showwindow.h"
-#include "widgets/smartcolorwell.h"
+#include "widgets/tabpanel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -39,8 +39,6 @@
 #include <vector>
 
 namespace {
-
-CycleFace* g_cycle = nullptr;
 
 constexpr const char* kResetQuestion = QT_TRANSLATE_NOOP(
     "OrvantiDozel", "Would you like to reset the counter to reflect your changes?");
@@ -179,10 +177,6 @@ void PreferencesWindow::CloseAtQuit() {
     delete window;
 }
 
-void PreferencesWindow::SetCycle(CycleFace* cycle) {
-    g_cycle = cycle;
-}
-
 PreferencesWindow::PreferencesWindow() {
     // The name tools and tests address the window by.
     setObjectName(QStringLiteral("MainWindow"));
@@ -247,7 +241,7 @@ void PreferencesWindow::CreateControls() {
 }
 
 void PreferencesWindow::CreatePages(TabPanel* tabs) {
-    using P = PeriodTab::Period;
+    using P = Period;
     m_workTab = std::make_unique<PeriodTab>(P::Work, m_content, tabs, this);
     m_breakTab = std::make_unique<PeriodTab>(P::Break, m_content, tabs, this);
     m_bindings += m_workTab->Bindings();
@@ -307,8 +301,8 @@ void PreferencesWindow::LoadEverything() {
     m_breakTab->FillSounds(Sounds::Names());
     PreferencesBinding::Load(m_bindings);
 
-    m_origWM = m_workMins->Minutes();
-    m_origBM = m_breakMins->Minutes();
+    m_appliedWorkMinutes = m_workMins->Minutes();
+    m_appliedBreakMinutes = m_breakMins->Minutes();
     ShowLoadedState();
     m_loaded = true;
 }
@@ -369,24 +363,24 @@ void PreferencesWindow::UpdateLogInItem(bool closing) {
 }
 
 void PreferencesWindow::AskToRestart(int workMinutes, int breakMinutes) {
-    if (!g_cycle)
+    if (!m_cycle)
         return;
     // Only a change of the running period's length is asked about.
-    const CycleFace::Period period = g_cycle->CurrentPeriod();
+    const std::optional<Period> period = m_cycle->CurrentPeriod();
     bool changed = false;
-    if (workMinutes != m_origWM && period == CycleFace::Period::Work) {
+    if (workMinutes != m_appliedWorkMinutes && period == Period::Work) {
         changed = true;
-        m_origWM = workMinutes;
+        m_appliedWorkMinutes = workMinutes;
     }
-    if (breakMinutes != m_origBM && period == CycleFace::Period::Break) {
+    if (breakMinutes != m_appliedBreakMinutes && period == Period::Break) {
         changed = true;
-        m_origBM = breakMinutes;
+        m_appliedBreakMinutes = breakMinutes;
     }
     if (changed)
-        Notices::AskUser(QLatin1String(kResetQuestion), [](bool yes) {
+        Notices::AskUser(QLatin1String(kResetQuestion), [window = QPointer(this)](bool yes) {
             // The cycle of when the answer comes.
-            if (yes && g_cycle)
-                g_cycle->RestartPeriod();
+            if (yes && window && window->m_cycle)
+                window->m_cycle->RestartPeriod();
         });
 }
 

@@ -16,9 +16,10 @@ class TabPanel;
 // The controls of the window itself (the tab pages' own are PeriodTab's).
 enum class WindowControl : int;
 
-// The preferences window. It is created hidden at start-up and lives until
-// the program quits. Of the work/break cycle it knows only the narrow face
-// that the cycle gives it (SetCycle).
+// The preferences window. It is created hidden at start-up (Instance(): at
+// first use, and afresh after it was destroyed) and lives until the program
+// quits. Of the work/break cycle it knows only the narrow face
+// that its owner gives it (SetCycle).
 //
 // Its controls are built from tables, one row per control: the window's own
 // here, each tab page's in PeriodTab. Positions are those of the window's
@@ -30,14 +31,12 @@ public:
     static constexpr int ContentWidth = 463;
     static constexpr int ContentHeight = 483;
 
-    // The one window (Instance()) is created at first use, and afresh after
-    // it was destroyed.
     // Closes the window at quit (storing the settings when it was loaded in
     // this run) and destroys it.
     static void CloseAtQuit();
 
     // The cycle the window asks to restart a period (nullptr: none).
-    static void SetCycle(CycleFace* cycle);
+    void SetCycle(CycleFace* cycle) { m_cycle = cycle; }
 
     ~PreferencesWindow() override;
 
@@ -102,8 +101,11 @@ private:
     std::unique_ptr<MinutesRow> m_postponeMins;
     // Every control that holds a setting, with its key.
     PreferencesBinding::Bindings m_bindings;
-    // The work and break minutes last loaded or applied.
-    int m_origWM = -1;
-    int m_origBM = -1;
+    // The cycle the window asks to restart a period (SetCycle).
+    CycleFace* m_cycle = nullptr;
+    // The work and break minutes last loaded or applied: a change of the
+    // running period's length is measured against them.
+    int m_appliedWorkMinutes = -1;
+    int m_appliedBreakMinutes = -1;
     bool m_loaded = false;
 };

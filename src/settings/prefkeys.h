@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/rowtable.h"
+
 #include <QList>
 #include <QString>
 
@@ -97,14 +99,8 @@ inline constexpr std::array<PrefKey, 25> Table{{
 // clang-format on
 
 // Each row sits at its key's place, so a key finds its row directly.
-constexpr bool TableInKeyOrder() {
-    for (std::size_t i = 0; i < Table.size(); ++i) {
-        if (Table[i].key != Key(i))
-            return false;
-    }
-    return true;
-}
-static_assert(TableInKeyOrder(), "the key table's rows follow the order of Key");
+static_assert(RowsInIdOrder(Table, &PrefKey::key, Key(int(Key::IdleOption) + 1)),
+              "the key table's rows follow the order of Key");
 
 constexpr const PrefKey& Row(Key key) {
     return Table[std::size_t(key)];

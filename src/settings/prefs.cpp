@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,26 +37,29 @@ QString ErrorText(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// The whole file. False with the system's reason when it exists but cannot
-// be read (a folder, no permission); a missing file reads as empty.
-bool ReadFile(const QString& path, QByteArray* data, bool* exists, QString* reason) {
-    data->clear();
-    *exists = false;
+enum class Reading { Missing, Read, Failed };
+
+// Reads the file a piece at a time, handing each to take until take says
+// false (true: go on) or the file ends. Missing for a file that is not
+// there; Failed, with the system's reason, for one that exists but cannot be
+// read (a folder, no permission, a failing read).
+Reading ReadPieces(const QString& path, const std::function<bool(QByteArrayView)>& take,
+                   QString* reason) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT)
-            return true;
+            return Reading::Missing;
         *reason = ErrorText(errno);
-        return false;
+        return Reading::Failed;
     }
-    *exists = true;
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         ::close(fd);
         *reason = ErrorText(EISDIR);
-        return false;
+        return Reading::Failed;
     }
-    char buffer[16384];
+    char buffer[65536];
+    Reading outcome = Reading::Read;
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n == 0)
@@ -64,50 +68,53 @@ bool ReadFile(const QString& path, QByteArray* data, bool* exists, QString* reas
             if (errno == EINTR)
                 continue;
             *reason = ErrorText(errno);
-            ::close(fd);
-            return false;
+            outcome = Reading::Failed;
+            break;
         }
-        data->append(buffer, n);
+        if (!take(QByteArrayView(buffer, n)))
+            break;
     }
     ::close(fd);
-    return true;
+    return outcome;
+}
+
+// The whole file. False with the system's reason when it exists but cannot
+// be read; a missing file reads as empty.
+bool ReadFile(const QString& path, QByteArray* data, bool* exists, QString* reason) {
+    data->clear();
+    const Reading outcome = ReadPieces(
+        path,
+        [data](QByteArrayView piece) {
+            data->append(piece);
+            return true;
+        },
+        reason);
+    *exists = outcome != Reading::Missing;
+    return outcome != Reading::Failed;
 }
 
 // The key's value from the file, read a piece at a time and only as far as
 // the key's first line: the program's own keys stand at the top, so a file
 // that grew to many megabytes below them reads as fast as a small one.
 QString FindInFile(const QString& path, const QString& key) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return QString();
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return QString();
-    }
     QByteArray pending; // what follows the last whole line read so far
-    char buffer[65536];
     std::optional<QString> found;
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            // The end, or a failure: what is left is the last line.
-            if (n == 0)
-                found = PrefsText::Find(pending, key);
-            break;
-        }
-        pending.append(buffer, n);
-        const qsizetype cut = pending.lastIndexOf('\n');
-        if (cut < 0)
-            continue;
-        found = PrefsText::Find(QByteArrayView(pending).first(cut + 1), key);
-        if (found)
-            break;
-        pending.remove(0, cut + 1);
-    }
-    ::close(fd);
+    QString reason;
+    const Reading outcome = ReadPieces(
+        path,
+        [&](QByteArrayView piece) {
+            pending.append(piece);
+            const qsizetype cut = pending.lastIndexOf('\n');
+            if (cut < 0)
+                return true;
+            found = PrefsText::Find(QByteArrayView(pending).first(cut + 1), key);
+            pending.remove(0, cut + 1);
+            return !found;
+        },
+        &reason);
+    // At the end of a file read whole, what is left is its last line.
+    if (outcome == Reading::Read && !found)
+        found = PrefsText::Find(pending, key);
     return found.value_or(QString());
 }
 

@@ -1,15 +1,13 @@
 #include "tray/chosenstatusitem.h"
 
+#include "tray/panelhost.h"
 #include "tray/snistatusitem.h"
+#include "tray/statusarea.h"
 #include "tray/traystatusitem.h"
 
 #include <QDBusConnection>
-#include <QDBusServiceWatcher>
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QMenu>
 #include <QSystemTrayIcon>
-#include <QTimer>
 
 #include <cstdio>
 #include <initializer_list>
@@ -77,35 +75,9 @@ ChosenStatusItem::Kind ChosenStatusItem::Wait(Kind wanted) {
             return Kind::XEmbed;
         return Kind::Auto;
     };
-    Kind kind = found();
-    if (kind != Kind::Auto || m_waitMs <= 0)
-        return kind;
-
-    // A watcher's arrival wakes us through the bus; the XEmbed tray has no
-    // such signal and is looked for four times a second, only while we wait.
-    QEventLoop loop;
-    QDeadlineTimer deadline(m_waitMs);
-    std::unique_ptr<QDBusServiceWatcher> watcher;
-    if (bus.isConnected()) {
-        watcher =
-            std::make_unique<QDBusServiceWatcher>(QStringLiteral("org.kde.StatusNotifierWatcher"),
-                                                  bus, QDBusServiceWatcher::WatchForRegistration);
-        QObject::connect(watcher.get(), &QDBusServiceWatcher::serviceRegistered, &loop,
-                         &QEventLoop::quit);
-    }
-    QTimer look;
-    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-        if (deadline.hasExpired() || found() != Kind::Auto)
-            loop.quit();
-    });
-    look.start(250);
-    QTimer::singleShot(m_waitMs, &loop, &QEventLoop::quit);
-    kind = found();
-    if (kind == Kind::Auto) {
-        loop.exec();
-        kind = found();
-    }
-    return kind;
+    StatusArea::WaitFor(
+        m_waitMs, [&] { return found() != Kind::Auto; }, &bus);
+    return found();
 }
 
 bool ChosenStatusItem::CreateMenu() {
@@ -166,7 +138,7 @@ void ChosenStatusItem::SetMenu(QMenu* menu) {
 }
 
 bool ChosenStatusItem::DesktopIsGnomeShell() const {
-    return SniStatusItem::GnomeShellOnBus(m_bus);
+    return PanelHost::GnomeShellOnBus(m_bus);
 }
 
 bool ChosenStatusItem::IconCarriesTime() const {

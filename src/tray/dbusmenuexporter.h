@@ -19,6 +19,9 @@ class QMenu;
 class DBusMenuExporter : public QDBusVirtualObject {
     Q_OBJECT
 public:
+    // The menu interface's name on the bus.
+    static constexpr const char* Interface = "com.canonical.dbusmenu";
+
     DBusMenuExporter(const QDBusConnection& bus, const QString& path, QObject* parent = nullptr);
     ~DBusMenuExporter() override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tray/dbustypes.h"
+#include "tray/iconthemefiles.h"
 #include "tray/statusitem.h"
 
 #include <QDBusConnection>
@@ -12,7 +13,7 @@
 
 class DBusMenuExporter;
 class QDBusServiceWatcher;
-class SniItemObject;
+class QDBusVirtualObject;
 
 // The status item as our own StatusNotifierItem on the session bus, for
 // panels with a StatusNotifierWatcher. Unlike the toolkit's tray icon it
@@ -47,16 +48,6 @@ public:
     bool IconCarriesTime() const override { return !m_hostDrawsLabel; }
     void OnIconCarriesTimeChanged(std::function<void()> changed) override;
 
-    // Whether the program that owns the watcher is one known to draw the
-    // label beside the icon, from its process name (as /proc/PID/comm
-    // gives it, cut to 15 characters) and its executable's path (either
-    // may be empty when it cannot be read). Unknown programs draw none.
-    static bool HostDrawsLabel(const QString& processName, const QString& executable);
-    // Whether GNOME Shell owns the watcher or the shell's own bus name
-    // (org.gnome.Shell) on the bus, asked and waited for. False where
-    // neither name has an owner or its process cannot be read.
-    static bool GnomeShellOnBus(const QDBusConnection& bus);
-
 private:
     friend class SniItemObject;
     void Register();
@@ -78,7 +69,7 @@ private:
 
     QDBusConnection m_bus;
     QString m_service;
-    std::unique_ptr<SniItemObject> m_object;
+    std::unique_ptr<QDBusVirtualObject> m_object;
     std::unique_ptr<DBusMenuExporter> m_menuExporter;
     QDBusServiceWatcher* m_watcher = nullptr;
     QPointer<QMenu> m_menu;
@@ -89,18 +80,11 @@ private:
     // The icon at each exported size, and as the panel receives it.
     QList<QImage> m_images;
     SniPixmapList m_pixmaps;
-    // The icon's theme folders, for panels that read files, the current one
-    // last; none where the panel reads the pixmaps.
-    struct IconTheme {
-        QList<QImage> images;
-        QString folder;
-        QString name;
-    };
-    static constexpr qsizetype kKeptIconThemes = 4;
-    QList<IconTheme> m_iconThemes;
+    // The icon's theme folders, for panels that read files; none where the
+    // panel reads the pixmaps.
+    IconThemeFiles m_iconFiles;
     bool m_iconFileWanted = true;
     int m_number = 0;
-    int m_iconSerial = 0;
     bool m_created = false;
     bool m_hostDrawsLabel = false;
     // Each look-up's number: an answer about a watcher that has gone since

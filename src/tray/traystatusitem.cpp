@@ -1,14 +1,13 @@
 #include "tray/traystatusitem.h"
 
+#include "tray/statusarea.h"
+
 #include <QCursor>
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QPixmap>
 #include <QSystemTrayIcon>
-#include <QTimer>
 
 TrayStatusItem::TrayStatusItem(int waitForTrayMs, QObject* parent)
     : QObject(parent), m_waitForTrayMs(waitForTrayMs) {}
@@ -19,28 +18,16 @@ TrayStatusItem::~TrayStatusItem() {
 }
 
 bool TrayStatusItem::CreateMenu() {
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        // Poll while keeping the event loop alive; the panel may still be
-        // starting.
-        QDeadlineTimer deadline(m_waitForTrayMs);
-        QEventLoop loop;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (QSystemTrayIcon::isSystemTrayAvailable() || deadline.hasExpired())
-                loop.quit();
-        });
-        poll.start(250);
-        if (!deadline.hasExpired())
-            loop.exec();
-        if (!QSystemTrayIcon::isSystemTrayAvailable())
-            return false;
-    }
+    // The panel may still be starting.
+    if (!StatusArea::WaitFor(m_waitForTrayMs, &QSystemTrayIcon::isSystemTrayAvailable))
+        return false;
     m_tray = new QSystemTrayIcon(this);
     connect(m_tray, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 // A left click opens the menu, as the context click does.
                 // Not on Wayland, where a menu placed by us is a loose window.
-                if (reason == QSystemTrayIcon::Trigger && (m_eventMask & 6) && m_menu &&
+                if (reason == QSystemTrayIcon::Trigger &&
+                    (m_eventMask & (LeftMouseDown | LeftMouseUp)) && m_menu &&
                     QGuiApplication::platformName() == QLatin1String("xcb"))
                     m_menu->popup(QCursor::pos());
             });

@@ -1,6 +1,7 @@
 #include "widgets/accessibility.h"
 
 #include "widgets/controlbuilder.h"
+#include "widgets/labels.h"
 #include "widgets/smartcolorwell.h"
 
 #include <QAbstractSlider>
@@ -287,7 +288,6 @@ void Install() {
 void ShowsValueOf(QLabel* label, QAbstractSlider* slider) {
     if (!label || !slider)
         return;
-    Install();
     Partners().insert(label, slider);
     Partners().insert(slider, label);
     for (QObject* end : {static_cast<QObject*>(label), static_cast<QObject*>(slider)}) {

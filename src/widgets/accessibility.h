@@ -25,9 +25,10 @@ class QLabel;
 // ShowsValueOf replaces any made before it.
 namespace Accessibility {
 
-// Installs the program's interfaces with the toolkit; once is enough, and
-// it has to come after the QApplication is made (the toolkit's own are asked
-// after ours only when ours are installed later).
+// Installs the program's interfaces with the toolkit, once, at the program's
+// start (Startup::Run; the tests' main does the same): after the
+// QApplication is made (the toolkit's own are asked after ours only when
+// ours are installed later), before any control is.
 void Install();
 
 // The label shows the slider's value in words ("1h 30m", "50").

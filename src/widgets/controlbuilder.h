@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QLabel>
 #include <QWidget>
 
 #include <functional>
 
-class QAbstractButton;
-class QTabBar;
+class TabPanel;
 
 // Windows are described control by control in tables of ControlRow; one
 // builder turns each row into a widget, for the preferences window, the About
@@ -76,87 +74,6 @@ struct ControlRow {
     // else its help tag. A picture without one is the program's clock.
     const char* spokenName = nullptr;
 };
-
-// A label that reports a mouse press with the pointer's place in the label.
-class ClickLabel : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-
-    // A press from the keyboard or a screen reader: reported at the centre.
-    void Press();
-
-signals:
-    void MouseDown(int x, int y);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-};
-
-// A link: a label that reports a left click, and the pointer coming and
-// going. It takes the focus by Tab, shows it with a frame, and Return or
-// Space presses it.
-class LinkLabel : public ClickLabel {
-    Q_OBJECT
-public:
-    using ClickLabel::ClickLabel;
-
-signals:
-    void MouseEnter();
-    void MouseExit();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-};
-
-// A tab panel whose pages cover the whole panel, so that a control on a page
-// keeps the position it has in the window: the page is simply shown or
-// hidden with the selected tab, and each control keeps its own visibility.
-class TabPanel : public QWidget {
-    Q_OBJECT
-public:
-    TabPanel(const QStringList& titles, QWidget* parent);
-
-    int PageCount() const;
-    // Page 1 is the first tab.
-    QWidget* Page(int page) const;
-    void SetValue(int index);
-    QTabBar* TabBar() const { return m_bar; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    void ShowSelectedPage();
-    void PlaceTabBar();
-    QRect PaneRect() const;
-
-    QTabBar* m_bar = nullptr;
-    QList<QWidget*> m_pages;
-};
-
-// A point size of the tables on this desktop: scaled by the application's
-// default point size over 13, rounded to a half point, never below 7.
-qreal ScaledPointSize(int specified);
-
-// The font of a control of that size (0: the default) and flags (Bold; a
-// Link is underlined).
-QFont ControlFont(int pointSize, unsigned flags, ControlKind kind);
-
-// Makes a one-line label's caption fit its width: from the label's own
-// font (as built), its letters get smaller until the caption fits. Run
-// again whenever the caption changes.
-void FitCaption(QLabel* label);
-// The same for a check box's or push button's caption, within the room its
-// box or frame leaves.
-void FitCaption(QAbstractButton* button);
 
 // Builds one control from its row inside content (the window's content
 // area), on the given tab panel's page when the row names one, and returns

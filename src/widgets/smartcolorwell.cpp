@@ -1,9 +1,8 @@
 #include "widgets/smartcolorwell.h"
 
+#include "base/colourtext.h"
 #include "base/translation.h"
 #include "platform/desktopservices.h"
-#include "widgets/accessibility.h"
-#include "widgets/colourtext.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -65,7 +64,6 @@ void HLine(QPainter& p, int x1, int x2, int y, const QColor& color) {
 
 SmartColorWell::SmartColorWell(QWidget* parent) : QWidget(parent) {
     // A screen reader finds a button that tells its colour.
-    Accessibility::Install();
     setFocusPolicy(Qt::StrongFocus);
 }
 

@@ -76,7 +76,7 @@ TEST_F(TrayMenu, HelpAndWebsiteOpenThroughTheDesktop) {
     EXPECT_TRUE(WaitForOpened(QStringLiteral("file:///"), QStringLiteral("/help.pdf")))
         << desktop.OpenedUrls().join(QLatin1Char(' ')).toStdString();
     ASSERT_TRUE(desktop.ChooseMenuEntry(QStringLiteral("Website")));
-    EXPECT_TRUE(WaitForOpened(QStringLiteral("https://www.orvanti.example")))
+    EXPECT_TRUE(WaitForOpened(QStringLiteral("https://" ORVANTI_WEBSITE)))
         << desktop.OpenedUrls().join(QLatin1Char(' ')).toStdString();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/cycletimer.h"
-#include "app/services.h"
 #include "notices/services.h"
+#include "support/services.h"
 #include "tray/statusitem.h"
 
 #include <algorithm>

@@ -20,10 +20,11 @@
 // closes, so nothing is cut off by its exit.
 
 #include "audio/audiooutput.h"
+#include "audio/builtinvoice.h"
 #include "audio/phrases.h"
 #include "audio/sound.h"
 #include "audio/speech.h"
-#include "audio/speechengines.h"
+#include "audio/voicelibrary.h"
 #include "base/resources.h"
 
 #include <QApplication>
@@ -62,12 +63,12 @@ bool Decode(const QString& name, const QString& outPath) {
 }
 
 void Measure(const QString& text) {
-    Speech::PhraseCursor cursor(text);
+    Phrases::PhraseCursor cursor(text);
     QString phrase;
     double seconds = 0;
     int phrases = 0;
     while (cursor.Next(&phrase)) {
-        seconds += BuiltInVoiceEngine::Synthesise(phrase).Seconds();
+        seconds += BuiltInVoiceEngine::Synthesise(VoiceLibrary::Default(), phrase).Seconds();
         ++phrases;
     }
     std::printf("measured %.3f %d\n", seconds, phrases);

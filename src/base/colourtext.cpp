@@ -1,4 +1,4 @@
-#include "widgets/colourtext.h"
+#include "base/colourtext.h"
 
 #include <algorithm>
 

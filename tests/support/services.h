@@ -5,19 +5,17 @@
 class DesktopServices;
 class NotificationServices;
 
-// The program's seams to the desktop, in one place: the notification
-// windows with sound and speech, and the desktop's services (opening
-// addresses, the colour picker). An empty member means the desktop's own.
-// The program runs on the desktop's; tests install a set as a whole and get
-// the earlier set back when they are done.
+// The program's seams to the desktop, as the tests replace them: the
+// notification windows with sound and speech, and the desktop's services
+// (opening addresses, the colour picker). An empty member means the
+// desktop's own. A test installs a set as a whole and gets the earlier set
+// back when it is done.
 struct Services {
     NotificationServices* notifications = nullptr;
     DesktopServices* desktop = nullptr;
 
-    // The set in use now.
-    static Services Current();
-    // Puts a set in use.
-    static void Install(const Services& services);
+    // Puts a set in use; returns the set in use before.
+    static Services Install(const Services& services);
 };
 
 // Puts a set of services in use for as long as it lives; the set that was in

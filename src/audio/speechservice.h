@@ -1,47 +1,16 @@
 #pragma once
 
-#include "audio/sound.h"
+#include "audio/speechengine.h"
 
 #include <QElapsedTimer>
-#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 
-#include <atomic>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
-
-class QThread;
-class SoundPlayback;
-
-// Something that speaks phrases, in the order given, each to its end.
-class SpeechEngine : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-
-    // Whether the engine may be given phrases in the language (a BCP 47
-    // tag; empty is English). An engine that finds out only as it speaks
-    // says yes, and passes over a phrase it has no voice for.
-    virtual bool Speaks(const QString& language) const = 0;
-    // Speaks the phrase, in the language, after those it holds.
-    virtual void Add(const QString& phrase, const QString& language) = 0;
-    // Phrases given and not yet heard to their end.
-    virtual int Pending() const = 0;
-    // Drops every phrase at once, heard or not; no signal follows for them.
-    virtual void Stop() = 0;
-
-signals:
-    // The oldest phrase was heard to its end (or had nothing to say).
-    void PhraseDone();
-    // The engine cannot speak: it holds no phrase any more, and those it
-    // held were not heard.
-    void Failed();
-};
 
 class SpeechServiceLink;
 
@@ -71,7 +40,6 @@ public:
 
     bool Speaks(const QString&) const override { return true; }
     void Add(const QString& phrase, const QString& language) override;
-    int Pending() const override { return int(m_phrases.size()); }
     void Stop() override;
 
     // How long opening the service may take: when it is not running, the
@@ -121,54 +89,4 @@ private:
     std::vector<std::pair<int, int>> m_early; // events that came before their id
     QTimer m_watch;
     QElapsedTimer m_clock;
-};
-
-class FliteWorker;
-
-// The built-in voice: the flite library turns each phrase into samples on
-// one worker thread (flite is not safe to use from two threads at once), and
-// the samples play through the program's own audio output on a stream of
-// their own, so a sound does not cut them off. One phrase is made ahead
-// while the one before plays. The voice is English: it speaks English
-// phrases only. The library is optional (see voicelibrary.h).
-class BuiltInVoiceEngine : public SpeechEngine {
-    Q_OBJECT
-public:
-    // A new engine; nullptr when the voice's library cannot be loaded.
-    static BuiltInVoiceEngine* Make(QObject* parent);
-    explicit BuiltInVoiceEngine(QObject* parent);
-    // Waits only for the phrase being made, if any.
-    ~BuiltInVoiceEngine() override;
-
-    bool Speaks(const QString& language) const override;
-    // A phrase in another language is passed over unheard.
-    void Add(const QString& phrase, const QString& language) override;
-    int Pending() const override { return int(m_items.size()); }
-    void Stop() override;
-
-    // The phrase's samples, made on the calling thread; an empty clip when
-    // there is nothing to say, the voice cannot be loaded, or stopped()
-    // turned true on the way (it is asked as the samples come).
-    static Sound::Clip Synthesise(const QString& phrase, const std::function<bool()>& stopped = {});
-
-private:
-    struct Item {
-        QString text;
-        bool requested = false;
-        bool ready = false;
-        Sound::Clip clip;
-    };
-
-    void RequestNext();
-    void OnMade(quint64 generation, const Sound::Clip& clip);
-    void PlayNext();
-    void OnPlayed(bool heard);
-    void Fail();
-
-    std::deque<Item> m_items; // the front one plays or waits for its samples
-    bool m_making = false;    // the worker is making a phrase of this generation
-    QPointer<SoundPlayback> m_playing;
-    std::shared_ptr<std::atomic<quint64>> m_generation;
-    QThread* m_thread = nullptr;
-    FliteWorker* m_worker = nullptr;
 };
