@@ -11,10 +11,11 @@
 # The toolkit's own texts that the program shows (the colour dialog's labels
 # and buttons, a text field's context menu) come from Qt's catalogues
 # (qt6-translations-l10n). For a language that Debian's Qt has no catalogue
-# for, translations/toolkit/qtbase_<language>.ts carries them, in the
-# toolkit's own contexts; compiled beside the program's, it is read where the
-# toolkit's is missing. lupdate leaves these alone: no text of them is in our
-# code.
+# for, or one that lacks some of those texts (Slovak),
+# translations/toolkit/qtbase_<language>.ts carries them, in the toolkit's
+# own contexts; compiled beside the program's, it is read before the
+# toolkit's, which gives the rest. lupdate leaves these alone: no text of
+# them is in our code.
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 file(GLOB TRANSLATION_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/*.ts)
 file(GLOB TOOLKIT_TRANSLATION_SOURCES CONFIGURE_DEPENDS

@@ -63,19 +63,19 @@ QString Translated(const QString& catalogue, const char* context, const char* en
 }
 
 // "Preferences" in a language of the program's, and the toolkit's "Cancel"
-// in it: Qt's own, else the one the program carries for a language Qt has no
-// catalogue for ("Cancel" where neither has the language).
+// in it: the one the program carries, for a language Qt has no catalogue for
+// or whose catalogue lacks it, else Qt's own ("Cancel" where neither has it).
 QString ProgramText(const QString& code) {
     return Translated(QStringLiteral("orvanti-dozel_") + code, "OrvantiDozel", "Preferences",
                       ResourcesFolder());
 }
 QString ToolkitText(const QString& code) {
     const QString name = QStringLiteral("qtbase_") + code;
-    const QString qt = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QString carried = Translated(name, "QPlatformTheme", "Cancel", ResourcesFolder());
+    if (carried != QLatin1String("Cancel"))
+        return carried;
     return Translated(name, "QPlatformTheme", "Cancel",
-                      QFileInfo::exists(QDir(qt).filePath(name + QStringLiteral(".qm")))
-                          ? qt
-                          : ResourcesFolder());
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 // The manual Help opens: the language's own where the build renders one.
@@ -134,7 +134,8 @@ QStringList ColourDialogTexts(const QString& settings) {
 
 // The colour dialog shows its labels and buttons in the program's language:
 // from Qt's catalogues, and from the program's own where Debian's Qt has
-// none (Swedish, Portugal's Portuguese). Only the names that every language
+// none (Swedish, Portugal's Portuguese, Greek, Romanian, Slovenian,
+// Lithuanian) or lacks some (Slovak). Only the names that every language
 // writes as English does may stay.
 TEST(Language, TheColourDialogSpeaksTheProgramsLanguage) {
     const QStringList english = ColourDialogTexts(QStringLiteral("LANG=C.UTF-8"));
@@ -142,7 +143,7 @@ TEST(Language, TheColourDialogSpeaksTheProgramsLanguage) {
                 english.contains(QStringLiteral("Cancel")))
         << english.join(QStringLiteral(" | ")).toStdString();
     const QStringList alike = {QStringLiteral("&HTML:"), QStringLiteral("OK")};
-    for (const char* code : {"sv", "pt_PT", "de", "ja"}) {
+    for (const char* code : {"sv", "pt_PT", "el", "ro", "sl", "lt", "sk", "de", "ja"}) {
         const QStringList shown = ColourDialogTexts(QStringLiteral("LANG=%1.UTF-8").arg(code));
         ASSERT_EQ(shown.size(), english.size())
             << code << ": " << shown.join(QStringLiteral(" | ")).toStdString();

@@ -132,16 +132,19 @@ bool Load() {
         // The toolkit's own texts (the colour picker's buttons and labels)
         // in the language the program shows, never in one the program has
         // no texts for: with LANGUAGE=cs:de and no Czech catalogue both are
-        // German. Where the toolkit lacks the language, the program's
-        // folder may carry those texts (qtbase_sv.qm); else they stay
-        // English.
-        auto* toolkit = new QTranslator(QCoreApplication::instance());
+        // German. The program's folder may carry those texts (qtbase_sv.qm)
+        // where the toolkit lacks the language or some of the texts the
+        // program shows (Slovak's has no "Cancel" in the colour dialog);
+        // installed last, it is read first, the toolkit's for the rest.
+        // Where neither has the language they stay English.
         const QString toolkitName = QStringLiteral("qtbase_") + chosen;
-        if (toolkit->load(toolkitName, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
-            toolkit->load(toolkitName, folder))
-            QCoreApplication::installTranslator(toolkit);
-        else
-            delete toolkit;
+        for (const QString& place : {QLibraryInfo::path(QLibraryInfo::TranslationsPath), folder}) {
+            auto* toolkit = new QTranslator(QCoreApplication::instance());
+            if (toolkit->load(toolkitName, place))
+                QCoreApplication::installTranslator(toolkit);
+            else
+                delete toolkit;
+        }
         return true;
     }
     return false;
