@@ -33,6 +33,10 @@ QString AudioHelperPath() {
     return Override("ORVANTI_TEST_AUDIO_HELPER", QStringLiteral(ORVANTI_AUDIO_HELPER));
 }
 
+QString BinDir() {
+    return Override("ORVANTI_TEST_BIN_DIR", QStringLiteral(ORVANTI_BIN_DIR));
+}
+
 bool WaitUntil(const std::function<bool()>& cond, int timeoutMs, int pollMs) {
     QDeadlineTimer deadline(timeoutMs);
     while (true) {
@@ -185,8 +189,7 @@ bool PrivateDesktop::StartBus(QString* error, bool withWatcher) {
 
     m_watcher = std::make_unique<QProcess>();
     if (withWatcher &&
-        !StartProcess(m_watcher.get(), QStringLiteral(ORVANTI_BIN_DIR "/sni-watcher"), {}, &line,
-                      error))
+        !StartProcess(m_watcher.get(), BinDir() + QStringLiteral("/sni-watcher"), {}, &line, error))
         return false;
     if (withWatcher && line != "ready") {
         *error = QStringLiteral("sni-watcher: ") + QString::fromLatin1(line);

@@ -18,6 +18,8 @@
 QString ProgramPath();
 QString ResourceDir();
 QString AudioHelperPath();
+// The build's folder of programs (the tray watcher, the test tools).
+QString BinDir();
 
 // Polls cond until it holds or timeoutMs pass, keeping events flowing. Most
 // conditions run a helper program (xdotool, xprop) to look, so the default

@@ -24,6 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPoint>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -136,7 +137,7 @@ public:
             QStringList args{text};
             if (enter)
                 args << QStringLiteral("Return");
-            return Succeeds(QStringLiteral(ORVANTI_BIN_DIR "/fakeinput"), args);
+            return Succeeds(BinDir() + QStringLiteral("/fakeinput"), args);
         }
         case Kind::Gnome: {
             QString keys;
@@ -162,7 +163,7 @@ public:
             return false;
         case Kind::Kwin:
             return Succeeds(
-                QStringLiteral(ORVANTI_BIN_DIR "/fakeinput"),
+                BinDir() + QStringLiteral("/fakeinput"),
                 {QStringLiteral("click"), QString::number(at.x()), QString::number(at.y())});
         case Kind::Gnome:
             return Eval(QStringLiteral(
@@ -581,8 +582,26 @@ Coloured FindColour(const QImage& screen) {
 // The user the cases run as when started as root (sway runs no root client).
 const char* const kUser = "nobody";
 
+// Copies the file, or the folder with all it holds, to the target path.
+bool CopyInto(const QString& from, const QString& to) {
+    const QFileInfo source(from);
+    if (!source.isDir())
+        return QDir().mkpath(QFileInfo(to).path()) && QFile::copy(from, to);
+    if (!QDir().mkpath(to))
+        return false;
+    for (const QFileInfo& entry :
+         QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (!CopyInto(entry.filePath(), to + QLatin1Char('/') + entry.fileName()))
+            return false;
+    }
+    return true;
+}
+
 // As root: runs the current case again as kUser, its output passed on, and
 // reports how it went; false as any other user (the case runs as it is).
+// The build may lie in a folder kUser cannot enter (a checkout under a
+// private folder): what the case runs is copied, in the build's layout, to a
+// folder of its own that kUser can read, and run from there.
 bool RanAsUser() {
     if (::geteuid() != 0)
         return false;
@@ -591,13 +610,42 @@ bool RanAsUser() {
         ADD_FAILURE() << "no user " << kUser;
         return true;
     }
+    QTemporaryDir copy;
+    const QString root = copy.path();
+    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    const QString helper =
+        root + QStringLiteral("/lib/orvanti-dozel/") + QFileInfo(AudioHelperPath()).fileName();
+    bool copied = QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                  QFileDevice::ExeOther | QFileDevice::ReadGroup |
+                                                  QFileDevice::ExeGroup) &&
+                  CopyInto(exe, root + QStringLiteral("/bin/") + QFileInfo(exe).fileName()) &&
+                  CopyInto(ProgramPath(), root + QStringLiteral("/bin/orvanti-dozel")) &&
+                  CopyInto(BinDir() + QStringLiteral("/sni-watcher"),
+                           root + QStringLiteral("/bin/sni-watcher")) &&
+                  CopyInto(AudioHelperPath(), helper) &&
+                  CopyInto(ResourceDir(), root + QStringLiteral("/share/orvanti-dozel"));
+    if (QFileInfo::exists(BinDir() + QStringLiteral("/fakeinput")))
+        copied = copied && CopyInto(BinDir() + QStringLiteral("/fakeinput"),
+                                    root + QStringLiteral("/bin/fakeinput"));
+    if (!copied) {
+        ADD_FAILURE() << "could not copy the build to " << root.toStdString();
+        return true;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ORVANTI_TEST_EXE"), root + QStringLiteral("/bin/orvanti-dozel"));
+    env.insert(QStringLiteral("ORVANTI_TEST_AUDIO_HELPER"), helper);
+    env.insert(QStringLiteral("ORVANTI_TEST_RESOURCE_DIR"),
+               root + QStringLiteral("/share/orvanti-dozel"));
+    env.insert(QStringLiteral("ORVANTI_TEST_BIN_DIR"), root + QStringLiteral("/bin"));
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     QProcess run;
+    run.setProcessEnvironment(env);
     run.setProcessChannelMode(QProcess::ForwardedChannels);
     run.start(QStringLiteral("setpriv"),
               {QStringLiteral("--reuid=%1").arg(user->pw_uid),
                QStringLiteral("--regid=%1").arg(user->pw_gid), QStringLiteral("--clear-groups"),
-               QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
+               root + QStringLiteral("/bin/") + QFileInfo(exe).fileName(),
                QStringLiteral("--gtest_filter=%1.%2")
                    .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()))});
     EXPECT_TRUE(run.waitForFinished(600000));
@@ -619,7 +667,7 @@ TEST_P(Wayland, BreakMessageIsSeenAndLeavesTheKeysToTheUsersWindow) {
             GTEST_SKIP() << program.toStdString() << " is not installed";
     }
     if (compositor.kind == Kind::Kwin &&
-        !QFileInfo::exists(QStringLiteral(ORVANTI_BIN_DIR "/fakeinput")))
+        !QFileInfo::exists(BinDir() + QStringLiteral("/fakeinput")))
         GTEST_SKIP() << "fakeinput was not built (libwayland-dev, plasma-wayland-protocols)";
 
     if (RanAsUser())
