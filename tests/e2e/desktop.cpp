@@ -37,6 +37,11 @@ QString BinDir() {
     return Override("ORVANTI_TEST_BIN_DIR", QStringLiteral(ORVANTI_BIN_DIR));
 }
 
+QString ScriptDir() {
+    return Override("ORVANTI_TEST_SCRIPT_DIR",
+                    QFileInfo(QStringLiteral(__FILE__)).dir().absolutePath());
+}
+
 bool WaitUntil(const std::function<bool()>& cond, int timeoutMs, int pollMs) {
     QDeadlineTimer deadline(timeoutMs);
     while (true) {
@@ -695,7 +700,7 @@ bool PrivateDesktop::Screenshot(const QString& pngPath) {
 
 namespace {
 QString ScreenReaderScript() {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("a11ytree.py"));
+    return ScriptDir() + QStringLiteral("/a11ytree.py");
 }
 const QString kApplication = QStringLiteral("orvanti-dozel");
 
@@ -770,8 +775,7 @@ QString PrivateDesktop::StartScreenReader(const QString& folder, QString* error)
     }
     custom.close();
     // Orca runs beside other tests' copies (orca_alone.py).
-    const QString orca =
-        QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("orca_alone.py"));
+    const QString orca = ScriptDir() + QStringLiteral("/orca_alone.py");
     if (!StartHelper(QStringLiteral("/usr/bin/python3"),
                      {orca, QStringLiteral("--user-prefs"), prefs, QStringLiteral("--debug-file"),
                       log, QStringLiteral("--disable"), QStringLiteral("speech")})) {

@@ -20,6 +20,8 @@ QString ResourceDir();
 QString AudioHelperPath();
 // The build's folder of programs (the tray watcher, the test tools).
 QString BinDir();
+// The folder of the tests' own scripts (the accessibility tree, Orca).
+QString ScriptDir();
 
 // Polls cond until it holds or timeoutMs pass, keeping events flowing. Most
 // conditions run a helper program (xdotool, xprop) to look, so the default

@@ -625,6 +625,9 @@ bool RanAsUser() {
                            root + QStringLiteral("/bin/sni-watcher")) &&
                   CopyInto(AudioHelperPath(), helper) &&
                   CopyInto(ResourceDir(), root + QStringLiteral("/share/orvanti-dozel"));
+    for (const char* script : {"a11ytree.py", "orca_alone.py"})
+        copied = copied && CopyInto(ScriptDir() + QLatin1Char('/') + QLatin1String(script),
+                                    root + QStringLiteral("/scripts/") + QLatin1String(script));
     if (QFileInfo::exists(BinDir() + QStringLiteral("/fakeinput")))
         copied = copied && CopyInto(BinDir() + QStringLiteral("/fakeinput"),
                                     root + QStringLiteral("/bin/fakeinput"));
@@ -638,6 +641,7 @@ bool RanAsUser() {
     env.insert(QStringLiteral("ORVANTI_TEST_RESOURCE_DIR"),
                root + QStringLiteral("/share/orvanti-dozel"));
     env.insert(QStringLiteral("ORVANTI_TEST_BIN_DIR"), root + QStringLiteral("/bin"));
+    env.insert(QStringLiteral("ORVANTI_TEST_SCRIPT_DIR"), root + QStringLiteral("/scripts"));
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     QProcess run;
     run.setProcessEnvironment(env);
