@@ -117,6 +117,23 @@ struct PrivateCopy {
     }
 };
 
+// The program's windows titled as the preferences window is, each once. Its
+// title drops the ending once it is active, and while the title changes one
+// of its two title properties may hold the old text and the other the new:
+// a window is counted once, and looked for until it is found under either.
+QStringList PreferencesWindows(PrivateDesktop& desktop) {
+    QStringList ids;
+    WaitUntil(
+        [&] {
+            ids = desktop.WindowsTitled(QStringLiteral("Orvanti Dozel")) +
+                  desktop.WindowsTitled(QStringLiteral("Orvanti Dozel - Preferences"));
+            ids.removeDuplicates();
+            return !ids.isEmpty();
+        },
+        5000);
+    return ids;
+}
+
 // The preferences window: its title drops the ending once it is active.
 bool PreferencesShown(PrivateDesktop& desktop) {
     return !desktop.WindowsTitled(QStringLiteral("Orvanti Dozel - Preferences")).isEmpty() ||
@@ -283,8 +300,7 @@ TEST_F(Startup, ASecondStartBringsThePreferencesForwardAndEnds) {
 
     // Once more with the window up but covered by another program's window:
     // it stays the one window and comes above the other.
-    QStringList prefs = desktop.WindowsTitled(QStringLiteral("Orvanti Dozel")) +
-                        desktop.WindowsTitled(QStringLiteral("Orvanti Dozel - Preferences"));
+    QStringList prefs = PreferencesWindows(desktop);
     ASSERT_EQ(prefs.size(), 1);
     QProcess cover;
     cover.setProcessEnvironment(desktop.Environment());
@@ -299,8 +315,7 @@ TEST_F(Startup, ASecondStartBringsThePreferencesForwardAndEnds) {
     ASSERT_TRUE(third.finished);
     EXPECT_EQ(third.process.exitCode(), 0);
     EXPECT_TRUE(WaitUntil([&] { return Above(desktop, prefs.first(), coverId); }, kWait));
-    prefs = desktop.WindowsTitled(QStringLiteral("Orvanti Dozel")) +
-            desktop.WindowsTitled(QStringLiteral("Orvanti Dozel - Preferences"));
+    prefs = PreferencesWindows(desktop);
     EXPECT_EQ(prefs.size(), 1);
     EXPECT_EQ(desktop.RegisteredItems().size(), 1);
     cover.kill();
